@@ -1,0 +1,297 @@
+// The C interface. Keeps the library's settings, the last error text, the
+// texts handed out, and the file selected for coordtrans4.
+#include "grid_transformer.h"
+#include "header_text.h"
+#include "number_text.h"
+#include "sondrik.h"
+#include "validity_writer.h"
+
+#include <memory>
+#include <optional>
+
+namespace sondrik {
+
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+
+// Coordinate system and datum codes of coordtrans4.
+constexpr int16_t kGeographicDegrees = 6;
+constexpr int16_t kSourceDatum = 208;
+constexpr int16_t kTargetDatum = 209;
+
+struct LibraryState {
+    Language language = Language::English;
+    bool eventLoop = false;
+    EventPump::Hook hook = nullptr;
+    bool polyValid = false;
+    std::unique_ptr<GridTransformer> selected;
+
+    // Texts handed out; each stays valid until its function is called again.
+    std::string errorText;
+    std::string errorOut;
+    std::string versionOut;
+    std::string disclaimerOut;
+    std::string headerOut;
+    std::string gridHeaderOut;
+};
+
+LibraryState& state()
+{
+    static LibraryState library;
+    return library;
+}
+
+EventPump pump()
+{
+    return state().eventLoop ? EventPump(state().hook) : EventPump();
+}
+
+int32_t fail(const Error& error)
+{
+    state().errorText = formatMessage(state().language, error.id, error.args);
+    return 0;
+}
+
+int32_t ok()
+{
+    state().errorText.clear();
+    return 1;
+}
+
+int32_t handOut(std::string& slot, std::string text, char** out)
+{
+    if (!out)
+        return fail(makeError(MessageId::MissingBuffer));
+    slot = std::move(text);
+    *out = slot.data();
+    return ok();
+}
+
+std::optional<Error> checkReserved(int64_t value, const char* name)
+{
+    if (value != 0)
+        return makeError(MessageId::ReservedNotZero, {name, integer(value)});
+    return std::nullopt;
+}
+
+Result<Ntv2File> readNtv2(const char* path)
+{
+    if (!path || !*path)
+        return makeError(MessageId::MissingPath);
+    return Ntv2File::read(path);
+}
+
+} // namespace
+
+} // namespace sondrik
+
+using namespace sondrik;
+
+extern "C" {
+
+int32_t setdllinit(void)
+{
+    LibraryState& library = state();
+    library.selected.reset();
+    library.polyValid = false;
+    library.eventLoop = false;
+    return ok();
+}
+
+int32_t setmultithreading(int32_t)
+{
+    return ok(); // every call runs in the caller's thread
+}
+
+int32_t setstaticuse(int32_t)
+{
+    return ok();
+}
+
+int32_t setstringallocate(int32_t)
+{
+    return ok(); // texts are always owned by the library
+}
+
+int32_t setlanguage(int16_t language)
+{
+    state().language = language == int16_t(Language::German) ? Language::German : Language::English;
+    return ok();
+}
+
+int32_t seteventloop(int32_t on)
+{
+    state().eventLoop = on != 0;
+    return ok();
+}
+
+int32_t seteventhook(void (*hook)(void))
+{
+    state().hook = hook;
+    return ok();
+}
+
+int32_t geterrorcode(char** text)
+{
+    LibraryState& library = state();
+    if (!text)
+        return 0;
+    library.errorOut = library.errorText;
+    *text = library.errorOut.data();
+    return 1;
+}
+
+int32_t getdllversion(char** text)
+{
+    return handOut(state().versionOut, formatMessage(state().language, MessageId::Version, {kVersion}), text);
+}
+
+int32_t getdisclaimer(char** text)
+{
+    return handOut(
+        state().disclaimerOut, formatMessage(state().language, MessageId::Disclaimer, {kVersion}), text);
+}
+
+int32_t getntvheader(const char* path, int32_t reserved, char** text)
+{
+    if (auto error = checkReserved(reserved, "2"))
+        return fail(*error);
+    auto file = readNtv2(path);
+    if (!file)
+        return fail(file.error());
+    return handOut(state().headerOut, overviewHeaderText(file.value(), state().language), text);
+}
+
+int32_t getntvgridheader(const char* path, int32_t reserved, int16_t subGrid, char** text)
+{
+    if (auto error = checkReserved(reserved, "2"))
+        return fail(*error);
+    auto file = readNtv2(path);
+    if (!file)
+        return fail(file.error());
+    EventPump events = pump();
+    auto header = subGridHeaderText(file.value(), subGrid, state().language, events);
+    if (!header)
+        return fail(header.error());
+    return handOut(state().gridHeaderOut, header.release(), text);
+}
+
+int32_t getntvgridcount(const char* path, int32_t reserved, int16_t* count)
+{
+    if (auto error = checkReserved(reserved, "2"))
+        return fail(*error);
+    if (!count)
+        return fail(makeError(MessageId::MissingBuffer));
+    auto file = readNtv2(path);
+    if (!file)
+        return fail(file.error());
+    *count = int16_t(file.value().subGrids().size()); // NUM_FILE is at most 32767
+    return ok();
+}
+
+int32_t getntvgridarray(const char* path, int32_t reserved, int16_t subGrid, double* records, double* extent,
+    int32_t reserved2, int16_t capacity, int16_t* delivered)
+{
+    if (auto error = checkReserved(reserved, "2"))
+        return fail(*error);
+    if (auto error = checkReserved(reserved2, "6"))
+        return fail(*error);
+    if (!extent || !delivered || (capacity > 0 && !records))
+        return fail(makeError(MessageId::MissingBuffer));
+    auto file = readNtv2(path);
+    if (!file)
+        return fail(file.error());
+    const auto& grids = file.value().subGrids();
+    if (subGrid < 0 || size_t(subGrid) > grids.size())
+        return fail(
+            makeError(MessageId::NoSuchSubGrid, {path, integer(int64_t(grids.size())), integer(subGrid)}));
+
+    // Degrees, longitudes positive east: east = -E_LONG, west = -W_LONG.
+    double south = grids[0].south, north = grids[0].north, east = grids[0].east, west = grids[0].west;
+    for (const SubGrid& grid : grids) {
+        south = std::min(south, grid.south);
+        north = std::max(north, grid.north);
+        east = std::min(east, grid.east);
+        west = std::max(west, grid.west);
+    }
+    extent[0] = south / 3600.0;
+    extent[1] = north / 3600.0;
+    extent[2] = -east / 3600.0;
+    extent[3] = -west / 3600.0;
+
+    const size_t first = subGrid == 0 ? 0 : size_t(subGrid - 1);
+    const size_t end = subGrid == 0 ? grids.size() : first + 1;
+    int16_t count = 0;
+    for (size_t g = first; g < end && count < capacity; ++g, ++count) {
+        const SubGrid& grid = grids[g];
+        double* record = records + size_t(count) * 6;
+        record[0] = grid.south / 3600.0;
+        record[1] = grid.north / 3600.0;
+        record[2] = -grid.east / 3600.0;
+        record[3] = -grid.west / 3600.0;
+        record[4] = grid.latInc / 3600.0;
+        record[5] = grid.lonInc / 3600.0;
+    }
+    *delivered = count;
+    return ok();
+}
+
+int32_t convntvbin2polyvalid(const char* input, const char* output, const char* shapefile, int16_t polyTyp)
+{
+    if (!input || !output || !shapefile)
+        return fail(makeError(MessageId::MissingPath));
+    EventPump events = pump();
+    const Status status = convertToPolyValid(input, output, shapefile, polyTyp, events);
+    if (!status)
+        return fail(status.error());
+    return ok();
+}
+
+int32_t setntvbinaryfile(const char* path)
+{
+    LibraryState& library = state();
+    library.selected.reset();
+    if (!path || !*path)
+        return ok(); // the selection is ended
+    auto file = Ntv2File::read(path);
+    if (!file)
+        return fail(file.error());
+    library.selected = std::make_unique<GridTransformer>(file.release());
+    return ok();
+}
+
+int32_t setntvpolyvalid(int32_t on)
+{
+    state().polyValid = on != 0;
+    return ok();
+}
+
+int32_t coordtrans4(double x, double y, int16_t systemIn, int16_t datumIn, double* xOut, double* yOut,
+    int16_t systemOut, int16_t datumOut, int16_t height)
+{
+    LibraryState& library = state();
+    if (!xOut || !yOut)
+        return fail(makeError(MessageId::MissingBuffer));
+    const bool geographic = systemIn == kGeographicDegrees && systemOut == kGeographicDegrees;
+    const bool forward = geographic && datumIn == kSourceDatum && datumOut == kTargetDatum;
+    const bool inverse = geographic && datumIn == kTargetDatum && datumOut == kSourceDatum;
+    if (!forward && !inverse)
+        return fail(makeError(MessageId::BadSystems,
+            {integer(systemIn), integer(datumIn), integer(systemOut), integer(datumOut)}));
+    if (height != 0)
+        return fail(makeError(MessageId::HeightNotSupported, {integer(height)}));
+    if (!library.selected)
+        return fail(makeError(MessageId::NoFileSelected));
+
+    const GeoPoint point{x, y};
+    auto result = forward ? library.selected->forward(point, library.polyValid)
+                          : library.selected->inverse(point, library.polyValid);
+    if (!result)
+        return fail(result.error());
+    *xOut = result.value().lon;
+    *yOut = result.value().lat;
+    return ok();
+}
+
+} // extern "C"

@@ -1,0 +1,181 @@
+// coordtrans4 through a selected file: interpolation, inversion, the choice
+// of sub-grid, and the calls it refuses.
+#include "api_helpers.h"
+#include "ntv2_writer.h"
+#include "temp_dir.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace sondriktest;
+using namespace testsupport;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Shifts that vary linearly over the grid, which bilinear interpolation
+// reproduces exactly: x counts cells from the east edge, y from the south.
+double latShiftAt(double x, double y)
+{
+    return 1.0 + 0.2 * y + 0.1 * x;
+}
+double lonShiftAt(double x, double y)
+{
+    return -3.0 + 0.05 * y - 0.3 * x;
+} // positive west
+
+// Longitude 10..12 E, latitude 50..51, quarter degrees.
+Ntv2File linearGrid(Endian endian)
+{
+    Ntv2File file;
+    file.endian = endian;
+    file.subGrids.push_back(makeSubGrid("LINEAR", "NONE", 50, 51, 10, 12, 0.25, 0.25, [](int row, int col) {
+        return Ntv2Node{float(latShiftAt(col, row)), float(lonShiftAt(col, row)), 0.01f, 0.01f};
+    }));
+    return file;
+}
+
+struct Point {
+    double lon, lat;
+};
+
+std::optional<Point> transform(Point p, bool forward = true)
+{
+    Point out{};
+    if (!coordtrans4(p.lon, p.lat, 6, forward ? 208 : 209, &out.lon, &out.lat, 6, forward ? 209 : 208, 0))
+        return std::nullopt;
+    return out;
+}
+
+class Transform : public ::testing::TestWithParam<Endian> {
+protected:
+    void SetUp() override
+    {
+        resetLibrary();
+        path = (dir.path() / "grid.gsb").string();
+    }
+    void TearDown() override { setntvbinaryfile(""); }
+    void select(const Ntv2File& file)
+    {
+        writeNtv2(path, file);
+        ASSERT_TRUE(setntvbinaryfile(path.c_str())) << errorText();
+    }
+
+    TempDir dir;
+    std::string path;
+};
+
+TEST_P(Transform, ForwardInterpolatesBilinearlyAndInverseUndoesIt)
+{
+    select(linearGrid(GetParam()));
+    const Point points[] = {{11.1, 50.3}, {10.0, 50.0}, {12.0, 51.0}, {10.0, 51.0}, {12.0, 50.0},
+        {11.875, 50.125}, {10.01, 50.99}, {11.5, 50.5}};
+    for (const Point& p : points) {
+        const double x = (12.0 - p.lon) / 0.25, y = (p.lat - 50.0) / 0.25;
+        const auto out = transform(p);
+        ASSERT_TRUE(out) << errorText();
+        EXPECT_NEAR(out->lat, p.lat + latShiftAt(x, y) / 3600, 1e-10) << p.lon << ", " << p.lat;
+        EXPECT_NEAR(out->lon, p.lon - lonShiftAt(x, y) / 3600, 1e-10) << p.lon << ", " << p.lat;
+
+        // Points on the edge may step outside in the inverse; inner ones come back.
+        if (p.lon > 10 && p.lon < 12 && p.lat > 50 && p.lat < 51) {
+            const auto back = transform(*out, false);
+            ASSERT_TRUE(back) << errorText();
+            EXPECT_NEAR(back->lon, p.lon, 1e-11);
+            EXPECT_NEAR(back->lat, p.lat, 1e-11);
+        }
+    }
+}
+
+TEST_P(Transform, TheFirstContainingSubGridAndThenItsDeepestChildDecide)
+{
+    auto constant = [](float shift) {
+        return [shift](int, int) { return Ntv2Node{shift, 0, 0.01f, 0.01f}; };
+    };
+    Ntv2File file;
+    file.endian = GetParam();
+    file.subGrids.push_back(makeSubGrid("PARENT", "NONE", 50, 52, 10, 14, 0.5, 0.5, constant(1)));
+    file.subGrids.push_back(makeSubGrid("CHILD", "PARENT", 50.5, 51, 11, 12, 0.25, 0.25, constant(2)));
+    file.subGrids.push_back(
+        makeSubGrid("GRANDCH", "CHILD", 50.5, 50.75, 11, 11.5, 0.125, 0.125, constant(4)));
+    file.subGrids.push_back(makeSubGrid("SECOND", "NONE", 51.5, 53, 13, 15, 0.5, 0.5, constant(3)));
+    select(file);
+
+    struct Case {
+        Point point;
+        double shift;
+    };
+    const Case cases[] = {
+        {{10.5, 50.2}, 1}, // parent only
+        {{11.75, 50.9}, 2}, // child
+        {{12.0, 51.0}, 2}, // child's corner: edges belong to the child
+        {{11.25, 50.6}, 4}, // grandchild
+        {{13.5, 51.75}, 1}, // parent and second overlap: the first in file order
+        {{14.5, 52.5}, 3}, // second only
+    };
+    for (const Case& c : cases) {
+        const auto out = transform(c.point);
+        ASSERT_TRUE(out) << errorText();
+        EXPECT_NEAR((out->lat - c.point.lat) * 3600, c.shift, 1e-9) << c.point.lon << ", " << c.point.lat;
+    }
+}
+
+TEST_P(Transform, PointsOutsideEverySubGridFail)
+{
+    select(linearGrid(GetParam()));
+    for (const Point p : {Point{9.999, 50.5}, Point{12.001, 50.5}, Point{11, 49.999}, Point{11, 51.001}}) {
+        EXPECT_FALSE(transform(p));
+        EXPECT_THAT(errorText(), HasSubstr("lies outside every sub-grid of '" + path + "'"));
+    }
+    EXPECT_FALSE(transform({NAN, 50.5}));
+    EXPECT_THAT(errorText(), HasSubstr("is not a finite coordinate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothByteOrders, Transform, ::testing::Values(Endian::Little, Endian::Big),
+    [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
+
+TEST(TransformCalls, OnlyTheTwoDirectionsOfTheSelectedFileAreAccepted)
+{
+    resetLibrary();
+    TempDir dir;
+    const std::string path = (dir.path() / "grid.gsb").string();
+    writeNtv2(path, linearGrid(Endian::Little));
+
+    double x = 0, y = 0;
+    EXPECT_FALSE(coordtrans4(11, 50.5, 6, 208, &x, &y, 6, 209, 0));
+    EXPECT_THAT(errorText(), HasSubstr("No NTv2 file is selected"));
+
+    ASSERT_TRUE(setntvbinaryfile(path.c_str()));
+    struct Codes {
+        int16_t systemIn, datumIn, systemOut, datumOut, height;
+        bool ok;
+        const char* error;
+    };
+    const Codes table[] = {
+        {6, 208, 6, 209, 0, true, ""},
+        {6, 209, 6, 208, 0, true, ""},
+        {6, 208, 6, 208, 0, false, "6/208 to 6/208 are not supported"},
+        {5, 208, 6, 209, 0, false, "5/208 to 6/209 are not supported"},
+        {6, 208, 6, 210, 0, false, "are not supported"},
+        {6, 208, 6, 209, 1, false, "Heights (code 1) are not supported"},
+    };
+    for (const Codes& c : table) {
+        EXPECT_EQ(
+            coordtrans4(11, 50.5, c.systemIn, c.datumIn, &x, &y, c.systemOut, c.datumOut, c.height) != 0,
+            c.ok);
+        if (!c.ok) {
+            EXPECT_THAT(errorText(), HasSubstr(c.error));
+        }
+    }
+    EXPECT_FALSE(coordtrans4(11, 50.5, 6, 208, nullptr, &y, 6, 209, 0));
+
+    // A failed selection leaves none; the empty path ends one.
+    EXPECT_FALSE(setntvbinaryfile((dir.path() / "missing.gsb").c_str()));
+    EXPECT_FALSE(coordtrans4(11, 50.5, 6, 208, &x, &y, 6, 209, 0));
+    ASSERT_TRUE(setntvbinaryfile(path.c_str()));
+    EXPECT_TRUE(setntvbinaryfile(""));
+    EXPECT_FALSE(coordtrans4(11, 50.5, 6, 208, &x, &y, 6, 209, 0));
+}
+
+} // namespace

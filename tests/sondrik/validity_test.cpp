@@ -1,0 +1,346 @@
+// Writing validity areas: the cell marks of both kinds checked cell by cell on
+// a hand-made case, the output equal to the input elsewhere, the refusals, and
+// what coordtrans4 accepts in the written files.
+#include "api_helpers.h"
+#include "ntv2_file.h"
+#include "ntv2_writer.h"
+#include "shapefile_writer.h"
+#include "temp_dir.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace sondriktest;
+using namespace testsupport;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Cell maps are drawn as seen on a map: the north row first, west on the left.
+using CellMap = std::vector<std::string>;
+
+// Parent: nodes at whole degrees, longitude 0..6 E, latitude 0..5: 6 × 5 cells
+// with centres at x.5. Child: 3..5 E, 2..4 N in half degrees: 4 × 4 cells.
+Ntv2File handMadeGrid(Endian endian)
+{
+    auto node = [](int row, int col) {
+        return Ntv2Node{float(1 + 0.1 * row), float(2 + 0.1 * col), 0.02f, 0.03f};
+    };
+    Ntv2File file;
+    file.endian = endian;
+    file.subGrids.push_back(makeSubGrid("PARENT", "NONE", 0, 5, 0, 6, 1, 1, node));
+    file.subGrids.push_back(makeSubGrid("CHILD", "PARENT", 2, 4, 3, 5, 0.5, 0.5, node));
+    return file;
+}
+
+std::vector<ShpPoint> rectangle(double west, double south, double east, double north, bool clockwise)
+{
+    std::vector<ShpPoint> ring{{west, south}, {west, north}, {east, north}, {east, south}, {west, south}};
+    if (!clockwise)
+        std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
+// Record 1: a square with a hole. Record 2: two parts, one of them
+// overlapping record 1. A point record that must be ignored.
+Shapefile handMadePolygons()
+{
+    Shapefile file;
+    file.shapeType = shape::Polygon;
+    file.records.push_back(
+        {shape::Polygon, {rectangle(0.2, 0.2, 3.8, 3.8, true), rectangle(1.2, 1.2, 2.8, 2.8, false)}});
+    file.records.push_back(
+        {shape::Polygon, {rectangle(5.2, 4.2, 5.8, 4.8, true), rectangle(3.2, 2.2, 4.8, 2.8, true)}});
+    return file;
+}
+
+const CellMap kParentInside = {
+    ".....X",
+    "XXXX..",
+    "X..XX.",
+    "X..X..",
+    "XXXX..",
+};
+const CellMap kChildInside = {
+    "XX..",
+    "XX..",
+    "XXXX",
+    "XXXX",
+};
+// Shift marks also accept an outside cell whose four corners all belong to
+// inside cells: here the cell centred at 4.5 E, 3.5 N.
+const CellMap kParentAcceptedByShiftMarks = {
+    ".....X",
+    "XXXXX.",
+    "X..XX.",
+    "X..X..",
+    "XXXX..",
+};
+
+bool mapSays(const CellMap& map, int row, int column)
+{
+    // Files count rows from the south and columns from the east.
+    const size_t rows = map.size();
+    const size_t columns = map.front().size();
+    return map[rows - 1 - size_t(row)][columns - 1 - size_t(column)] == 'X';
+}
+
+class Validity : public ::testing::TestWithParam<Endian> {
+protected:
+    void SetUp() override
+    {
+        resetLibrary();
+        input = (dir.path() / "input.gsb").string();
+        output = (dir.path() / "output.gsb").string();
+        shp = (dir.path() / "areas.shp").string();
+        writeNtv2(input, handMadeGrid(GetParam()));
+        writeShapefile(shp, handMadePolygons());
+    }
+
+    sondrik::Ntv2File convert(int polyTyp)
+    {
+        const auto before = fileBytes(input);
+        EXPECT_TRUE(convntvbin2polyvalid(input.c_str(), output.c_str(), shp.c_str(), int16_t(polyTyp)))
+            << errorText();
+        EXPECT_EQ(fileBytes(input), before) << "the input was changed";
+        auto file = sondrik::Ntv2File::read(output);
+        EXPECT_TRUE(file.ok());
+        return file.release();
+    }
+
+    bool accepted(double lon, double lat)
+    {
+        double x = 0, y = 0;
+        return coordtrans4(lon, lat, 6, 208, &x, &y, 6, 209, 0) != 0;
+    }
+
+    TempDir dir;
+    std::string input, output, shp;
+};
+
+TEST_P(Validity, AccuracyMarksFallOnTheOwningNodeOfEveryOutsideCell)
+{
+    const sondrik::Ntv2File result = convert(1);
+    const auto original = sondrik::Ntv2File::read(input).release();
+    const CellMap* maps[] = {&kParentInside, &kChildInside};
+    using sondrik::NodeValue;
+    for (size_t g = 0; g < 2; ++g) {
+        const sondrik::SubGrid& grid = result.subGrids()[g];
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int col = 0; col < grid.columns; ++col) {
+                const int64_t node = int64_t(row) * grid.columns + col;
+                const bool ownsCell = row + 1 < grid.rows && col + 1 < grid.columns;
+                const bool marked = ownsCell && !mapSays(*maps[g], row, col);
+                SCOPED_TRACE(
+                    testing::Message() << "sub-grid " << g + 1 << " row " << row << " column " << col);
+                EXPECT_EQ(std::isnan(result.value(grid, node, NodeValue::LatAccuracy)), marked);
+                EXPECT_EQ(std::isnan(result.value(grid, node, NodeValue::LonAccuracy)), marked);
+                EXPECT_EQ(result.value(grid, node, NodeValue::LatShift),
+                    original.value(grid, node, NodeValue::LatShift));
+                EXPECT_EQ(result.value(grid, node, NodeValue::LonShift),
+                    original.value(grid, node, NodeValue::LonShift));
+                if (!marked) {
+                    EXPECT_EQ(result.value(grid, node, NodeValue::LatAccuracy), 0.02f);
+                }
+            }
+        }
+    }
+}
+
+TEST_P(Validity, ShiftMarksFallOnEveryNodeThatIsNoCornerOfAnInsideCell)
+{
+    const sondrik::Ntv2File result = convert(2);
+    const CellMap* maps[] = {&kParentInside, &kChildInside};
+    using sondrik::NodeValue;
+    for (size_t g = 0; g < 2; ++g) {
+        const sondrik::SubGrid& grid = result.subGrids()[g];
+        auto inside = [&](int row, int col) {
+            return row >= 0 && col >= 0 && row + 1 < grid.rows && col + 1 < grid.columns
+                && mapSays(*maps[g], row, col);
+        };
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int col = 0; col < grid.columns; ++col) {
+                const int64_t node = int64_t(row) * grid.columns + col;
+                const bool kept = inside(row - 1, col - 1) || inside(row - 1, col) || inside(row, col - 1)
+                    || inside(row, col);
+                SCOPED_TRACE(
+                    testing::Message() << "sub-grid " << g + 1 << " row " << row << " column " << col);
+                EXPECT_EQ(std::isnan(result.value(grid, node, NodeValue::LatShift)), !kept);
+                EXPECT_EQ(std::isnan(result.value(grid, node, NodeValue::LonShift)), !kept);
+                EXPECT_EQ(result.value(grid, node, NodeValue::LatAccuracy), 0.02f);
+            }
+        }
+    }
+}
+
+TEST_P(Validity, EveryByteButTheMarksIsCopied)
+{
+    for (int polyTyp : {1, 2}) {
+        convert(polyTyp);
+        const auto before = fileBytes(input);
+        const auto after = fileBytes(output);
+        ASSERT_EQ(before.size(), after.size());
+        // NaN bytes (0x7FC00000) in the file's order: only node values differ.
+        const size_t firstNode = 11 * 16 * 2;
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (before[i] == after[i])
+                continue;
+            ASSERT_GE(i, firstNode) << "header byte " << i << " changed";
+            const size_t start = i - i % 4;
+            const uint8_t nan[2][4] = {{0x00, 0x00, 0xC0, 0x7F}, {0x7F, 0xC0, 0x00, 0x00}};
+            const auto& expected = nan[GetParam() == Endian::Little ? 0 : 1];
+            ASSERT_TRUE(std::equal(expected, expected + 4, after.begin() + long(start))) << "byte " << i;
+        }
+    }
+}
+
+TEST_P(Validity, CoordTransAcceptsExactlyTheValidCells)
+{
+    setntvpolyvalid(1);
+    for (int polyTyp : {1, 2}) {
+        convert(polyTyp);
+        ASSERT_TRUE(setntvbinaryfile(output.c_str())) << errorText();
+        const CellMap& parent = polyTyp == 1 ? kParentInside : kParentAcceptedByShiftMarks;
+        // Centres of the parent's cells outside the child, and all of the child's.
+        for (int row = 0; row < 5; ++row) {
+            for (int col = 0; col < 6; ++col) {
+                const double lon = 6 - (col + 0.5), lat = row + 0.5;
+                if (lon > 3 && lon < 5 && lat > 2 && lat < 4)
+                    continue;
+                EXPECT_EQ(accepted(lon, lat), mapSays(parent, row, col))
+                    << "PolyTyp " << polyTyp << " at " << lon << ", " << lat;
+            }
+        }
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                const double lon = 5 - 0.5 * (col + 0.5), lat = 2 + 0.5 * (row + 0.5);
+                EXPECT_EQ(accepted(lon, lat), mapSays(kChildInside, row, col))
+                    << "PolyTyp " << polyTyp << " at " << lon << ", " << lat;
+            }
+        }
+    }
+    setntvbinaryfile("");
+}
+
+TEST_P(Validity, SubGridHeaderCountsTheValidCells)
+{
+    convert(1);
+    EXPECT_THAT(
+        *subGridHeader(output, 1), HasSubstr("Validity areas: in the accuracy values, 14 of 30 cells valid"));
+    convert(2);
+    EXPECT_THAT(
+        *subGridHeader(output, 1), HasSubstr("Validity areas: in the shift values, 15 of 30 cells valid"));
+    EXPECT_THAT(
+        *subGridHeader(output, 2), HasSubstr("Validity areas: in the shift values, 12 of 16 cells valid"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothByteOrders, Validity, ::testing::Values(Endian::Little, Endian::Big),
+    [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
+
+// A refused conversion: how to set it up, and what the error says. The output
+// file exists beforehand and must keep its content.
+struct RefusalCase {
+    const char* name;
+    std::function<void(
+        const std::filesystem::path& dir, std::string& input, std::string& output, std::string& shp)>
+        setUp;
+    int polyTyp;
+    const char* expected;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> { };
+
+TEST_P(Refusal, LeavesTheOutputAsItWasAndSaysWhy)
+{
+    resetLibrary();
+    TempDir dir;
+    std::string input = (dir.path() / "input.gsb").string();
+    std::string output = (dir.path() / "output.gsb").string();
+    std::string shp = (dir.path() / "areas.shp").string();
+    writeNtv2(input, handMadeGrid(Endian::Little));
+    writeShapefile(shp, handMadePolygons());
+    writeBytes(output, {'o', 'l', 'd'});
+    GetParam().setUp(dir.path(), input, output, shp);
+    const auto inputBefore = fileBytes(input);
+    const auto outputBefore = fileBytes(output);
+
+    EXPECT_FALSE(
+        convntvbin2polyvalid(input.c_str(), output.c_str(), shp.c_str(), int16_t(GetParam().polyTyp)));
+    EXPECT_THAT(errorText(), HasSubstr(GetParam().expected));
+    EXPECT_EQ(fileBytes(input), inputBefore);
+    EXPECT_EQ(fileBytes(output), outputBefore);
+    // No temporary file is left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+const RefusalCase kRefusals[] = {
+    {"PolyTypZero", [](auto&, auto&, auto&, auto&) {}, 0, "PolyTyp 0 is not valid"},
+    {"PolyTypThree", [](auto&, auto&, auto&, auto&) {}, 3, "PolyTyp 3 is not valid"},
+    {"OutputIsInput", [](auto&, auto& in, auto& out, auto&) { out = in; }, 1, "name the same file"},
+    {"OutputIsInputThroughALink",
+        [](const std::filesystem::path& dir, auto& in, auto& out, auto&) {
+            std::filesystem::create_directory(dir / "sub");
+            std::filesystem::create_symlink(dir, dir / "sub" / "back");
+            out = (dir / "sub" / "back" / "input.gsb").string();
+            (void)in;
+        },
+        1, "name the same file"},
+    {"OutputIsShapefile", [](auto&, auto&, auto& out, auto& shp) { out = shp; }, 2, "name the same file"},
+    {"InputAlreadyMarked",
+        [](const std::filesystem::path& dir, auto& in, auto&, auto& shp) {
+            const std::string marked = (dir / "marked.gsb").string();
+            ASSERT_TRUE(convntvbin2polyvalid(in.c_str(), marked.c_str(), shp.c_str(), 1));
+            in = marked;
+        },
+        2, "already carries validity areas or no-data values (sub-grid 1, node 0)"},
+    {"InputMissing",
+        [](const std::filesystem::path& dir, auto& in, auto&, auto&) { in = (dir / "none.gsb").string(); }, 1,
+        "cannot be opened"},
+    {"ShapefileWithoutPolygons",
+        [](auto&, auto&, auto&, auto& shp) {
+            Shapefile points;
+            points.shapeType = shape::Point;
+            points.records.push_back({shape::Point, {{{1.0, 1.0}}}});
+            writeShapefile(shp, points);
+        },
+        1, "contains no usable polygon"},
+    {"ShapefileDamaged",
+        [](auto&, auto&, auto&, auto& shp) {
+            auto bytes = fileBytes(shp);
+            bytes.resize(bytes.size() - 20);
+            writeBytes(shp, bytes);
+        },
+        1, "runs past the end of the file"},
+    {"OutputFolderMissing",
+        [](const std::filesystem::path& dir, auto&, auto& out, auto&) {
+            out = (dir / "no" / "out.gsb").string();
+        },
+        1, "no temporary file can be created"},
+    {"OutputIsAFolder", [](const std::filesystem::path& dir, auto&, auto& out, auto&) { out = dir.string(); },
+        1, "is a folder"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Refusal, ::testing::ValuesIn(kRefusals),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValidityEvents, TheHookRunsOnlyWhileTheEventLoopIsOn)
+{
+    resetLibrary();
+    TempDir dir;
+    const std::string input = (dir.path() / "input.gsb").string();
+    const std::string output = (dir.path() / "output.gsb").string();
+    const std::string shp = (dir.path() / "areas.shp").string();
+    writeNtv2(input, handMadeGrid(Endian::Little));
+    writeShapefile(shp, handMadePolygons());
+    static int calls = 0;
+    calls = 0;
+    seteventhook([] { ++calls; });
+    seteventloop(0);
+    ASSERT_TRUE(convntvbin2polyvalid(input.c_str(), output.c_str(), shp.c_str(), 1));
+    EXPECT_EQ(calls, 0);
+    seteventhook(nullptr);
+}
+
+} // namespace
