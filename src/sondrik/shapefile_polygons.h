@@ -20,7 +20,7 @@ struct PolygonPoint {
 // alike) as consecutive runs of `points`; ring i runs from ringStarts[i] to
 // ringStarts[i + 1] (or the end). Z and M values are dropped.
 struct PolygonRecord {
-    int32_t recordNumber = 0;
+    int32_t recordNumber = 0; // position in the file, from 1
     std::vector<PolygonPoint> points;
     std::vector<uint32_t> ringStarts;
 };
