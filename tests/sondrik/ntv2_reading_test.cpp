@@ -109,7 +109,7 @@ TEST_P(Ntv2Reading, SubGridHeaderGivesOneBlockOrAllBlocks)
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, Ntv2Reading, ::testing::Values(Endian::Little, Endian::Big),
     [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
 
-TEST(Ntv2ReadingTexts, GermanTextsFollowTheLanguage)
+TEST(LibraryTexts, FollowTheLanguage)
 {
     resetLibrary();
     TempDir dir;
@@ -119,7 +119,20 @@ TEST(Ntv2ReadingTexts, GermanTextsFollowTheLanguage)
     EXPECT_THAT(lines(*overviewHeader(path)).back(), "Byte-Reihenfolge: Little-Endian (Intel)");
     EXPECT_FALSE(overviewHeader((dir.path() / "missing.gsb").string()));
     EXPECT_THAT(errorText(), HasSubstr("kann nicht geöffnet werden"));
+
+    // Version and notice: one line, and several lines separated by CR LF.
+    char* german = nullptr;
+    ASSERT_TRUE(getdisclaimer(&german));
+    const std::string germanNotice = german;
     setlanguage(2);
+    char* english = nullptr;
+    ASSERT_TRUE(getdisclaimer(&english));
+    EXPECT_GE(lines(english).size(), 2u);
+    EXPECT_NE(germanNotice, english);
+    char* version = nullptr;
+    ASSERT_TRUE(getdllversion(&version));
+    EXPECT_THAT(version, HasSubstr("Sondrik"));
+    EXPECT_EQ(std::string(version).find('\n'), std::string::npos);
 }
 
 // A damaged file: how it is made from a sound one, and what the error says.
