@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -67,7 +68,7 @@ mode_t newFileMode()
 
 } // namespace
 
-Result<std::vector<uint8_t>> readWholeFile(const std::string& path)
+Result<ByteBuffer> readWholeFile(const std::string& path)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -78,22 +79,47 @@ Result<std::vector<uint8_t>> readWholeFile(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return makeError(MessageId::CannotOpen, {path, systemText(EISDIR)});
 
-    std::vector<uint8_t> bytes;
-    if (S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<size_t>(info.st_size));
-    uint8_t chunk[1 << 16];
+    // Read straight into a buffer of the file's size; a file that grows
+    // meanwhile (or has no size, like a pipe) is read on to its end.
+    auto buffer = ByteBuffer::allocate(S_ISREG(info.st_mode) ? size_t(info.st_size) : 0);
+    if (!buffer)
+        return makeError(MessageId::CannotRead, {path, systemText(ENOMEM)});
+    size_t filled = 0;
+    auto readSome = [&](uint8_t* into, size_t room) {
+        ssize_t n;
+        do
+            n = ::read(fd.get(), into, room);
+        while (n < 0 && errno == EINTR);
+        return n;
+    };
     for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return makeError(MessageId::CannotRead, {path, systemText(errno)});
+        if (filled < buffer->size()) {
+            const ssize_t n = readSome(buffer->data() + filled, buffer->size() - filled);
+            if (n < 0)
+                return makeError(MessageId::CannotRead, {path, systemText(errno)});
+            if (n == 0)
+                break;
+            filled += size_t(n);
+            continue;
         }
+        // Full: only a file that is longer than it said needs a larger buffer.
+        uint8_t probe[4096];
+        const ssize_t n = readSome(probe, sizeof probe);
+        if (n < 0)
+            return makeError(MessageId::CannotRead, {path, systemText(errno)});
         if (n == 0)
             break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        auto larger = ByteBuffer::allocate(2 * buffer->size() + sizeof probe);
+        if (!larger)
+            return makeError(MessageId::CannotRead, {path, systemText(ENOMEM)});
+        if (filled > 0)
+            std::memcpy(larger->data(), buffer->data(), filled);
+        std::memcpy(larger->data() + filled, probe, size_t(n));
+        filled += size_t(n);
+        buffer = std::move(larger);
     }
-    return bytes;
+    buffer->truncate(filled);
+    return std::move(*buffer);
 }
 
 Status replaceFileAtomically(const std::string& path, std::span<const uint8_t> bytes)

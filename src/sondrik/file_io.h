@@ -1,6 +1,7 @@
 // Whole-file reading and atomic replacement of a file.
 #pragma once
 
+#include "byte_buffer.h"
 #include "error.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace sondrik {
 
 // Reads the whole file. Fails with CannotOpen/CannotRead naming the file and
 // the system's reason.
-Result<std::vector<uint8_t>> readWholeFile(const std::string& path);
+Result<ByteBuffer> readWholeFile(const std::string& path);
 
 // Writes `bytes` to a temporary file in the folder of `path`, then renames it
 // over `path`. After a failure `path` holds what it held before.

@@ -3,7 +3,9 @@
 #include "file_io.h"
 #include "number_text.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace sondrik {
@@ -57,12 +59,21 @@ bool equalsIgnoringCase(const std::string& a, const char* b)
 
 std::string Ntv2File::label(uint64_t offset) const
 {
-    return printable(std::span(m_bytes).subspan(offset, 8));
+    return printable(bytes().subspan(offset, 8));
 }
 
 std::string Ntv2File::textValue(uint64_t offset) const
 {
-    return trimmed(printable(std::span(m_bytes).subspan(offset + 8, 8)));
+    return trimmed(printable(bytes().subspan(offset + 8, 8)));
+}
+
+void Ntv2File::setNaN(const SubGrid& grid, int64_t node, NodeValue which)
+{
+    static constexpr uint8_t little[4] = {0x00, 0x00, 0xC0, 0x7F};
+    static constexpr uint8_t big[4] = {0x7F, 0xC0, 0x00, 0x00};
+    const uint64_t offset = valueOffset(grid, node, which);
+    assert(offset + 4 <= m_bytes.size());
+    std::memcpy(m_bytes.data() + offset, m_order == ByteOrder::Little ? little : big, 4);
 }
 
 bool Ntv2File::cornersHaveShifts(const SubGrid& grid, int64_t row, int64_t column) const
@@ -91,7 +102,15 @@ Result<Ntv2File> Ntv2File::read(const std::string& path)
     return parse(bytes.release(), path);
 }
 
-Result<Ntv2File> Ntv2File::parse(std::vector<uint8_t> bytes, std::string fileName)
+Result<Ntv2File> Ntv2File::parse(std::span<const uint8_t> bytes, std::string fileName)
+{
+    auto buffer = ByteBuffer::copyOf(bytes);
+    if (!buffer)
+        return makeError(MessageId::CannotRead, {fileName, "out of memory"});
+    return parse(std::move(*buffer), std::move(fileName));
+}
+
+Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
 {
     Ntv2File file;
     file.m_bytes = std::move(bytes);
@@ -100,8 +119,8 @@ Result<Ntv2File> Ntv2File::parse(std::vector<uint8_t> bytes, std::string fileNam
     const uint64_t size = file.m_bytes.size();
 
     // The byte order is the one in which NUM_OREC reads 11.
-    const ByteReader little(file.m_bytes, ByteOrder::Little);
-    const ByteReader big(file.m_bytes, ByteOrder::Big);
+    const ByteReader little(file.bytes(), ByteOrder::Little);
+    const ByteReader big(file.bytes(), ByteOrder::Big);
     if (!little.has(kNumOrecValue, 4))
         return makeError(MessageId::OverviewTruncated, {name, integer(int64_t(size))});
     if (little.i32(kNumOrecValue) == 11)

@@ -4,6 +4,7 @@
 // file's own byte order, so a loaded file costs little more than its size.
 #pragma once
 
+#include "byte_buffer.h"
 #include "byte_reader.h"
 #include "error.h"
 
@@ -64,13 +65,14 @@ struct SubGrid {
 class Ntv2File {
 public:
     // Checks `bytes` as an NTv2 file; `fileName` names it in error texts.
-    static Result<Ntv2File> parse(std::vector<uint8_t> bytes, std::string fileName);
+    static Result<Ntv2File> parse(ByteBuffer bytes, std::string fileName);
+    static Result<Ntv2File> parse(std::span<const uint8_t> bytes, std::string fileName);
     static Result<Ntv2File> read(const std::string& path);
 
     const std::string& fileName() const { return m_fileName; }
     ByteOrder byteOrder() const { return m_order; }
-    std::span<const uint8_t> bytes() const { return m_bytes; }
-    ByteReader reader() const { return ByteReader(m_bytes, m_order); }
+    std::span<const uint8_t> bytes() const { return m_bytes.span(); }
+    ByteReader reader() const { return ByteReader(m_bytes.span(), m_order); }
     const std::vector<SubGrid>& subGrids() const { return m_subGrids; }
     const std::vector<int>& topLevel() const { return m_topLevel; }
 
@@ -82,6 +84,9 @@ public:
     {
         return reader().f32(valueOffset(grid, node, which));
     }
+
+    // Marks one node value as invalid: a quiet NaN in the file's byte order.
+    void setNaN(const SubGrid& grid, int64_t node, NodeValue which);
 
     // Whether the four corner nodes of cell (row, column) all have finite
     // shifts, and whether its owning node (the south-east corner) has finite
@@ -97,7 +102,7 @@ public:
 private:
     Ntv2File() = default;
 
-    std::vector<uint8_t> m_bytes;
+    ByteBuffer m_bytes;
     std::string m_fileName;
     ByteOrder m_order = ByteOrder::Little;
     std::vector<SubGrid> m_subGrids;

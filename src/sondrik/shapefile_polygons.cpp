@@ -180,7 +180,7 @@ Result<std::vector<PolygonRecord>> readShapefilePolygons(const std::string& path
     auto bytes = readWholeFile(path);
     if (!bytes)
         return bytes.error();
-    return parseShapefilePolygons(bytes.value(), path);
+    return parseShapefilePolygons(bytes.value().span(), path);
 }
 
 } // namespace sondrik

@@ -4,21 +4,8 @@
 #include "number_text.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace sondrik {
-
-namespace {
-
-void writeNaN(std::vector<uint8_t>& bytes, uint64_t offset, ByteOrder order)
-{
-    // A quiet NaN, 0x7FC00000, in the file's byte order.
-    static constexpr uint8_t little[4] = {0x00, 0x00, 0xC0, 0x7F};
-    static constexpr uint8_t big[4] = {0x7F, 0xC0, 0x00, 0x00};
-    std::memcpy(bytes.data() + offset, order == ByteOrder::Little ? little : big, 4);
-}
-
-} // namespace
 
 std::optional<std::pair<int, int64_t>> findNaN(const Ntv2File& file, EventPump& pump)
 {
@@ -40,10 +27,8 @@ std::optional<std::pair<int, int64_t>> findNaN(const Ntv2File& file, EventPump& 
     return std::nullopt;
 }
 
-void markOutsideCells(std::vector<uint8_t>& output, const Ntv2File& file, const CellRasterizer& rasterizer,
-    PolyTyp polyTyp, EventPump& pump)
+void markOutsideCells(Ntv2File& file, const CellRasterizer& rasterizer, PolyTyp polyTyp, EventPump& pump)
 {
-    const ByteOrder order = file.byteOrder();
     for (const SubGrid& grid : file.subGrids()) {
         const std::vector<uint8_t> inside = rasterizer.insideCells(grid, pump);
         const int64_t cellColumns = grid.columns - 1;
@@ -60,8 +45,8 @@ void markOutsideCells(std::vector<uint8_t>& output, const Ntv2File& file, const 
                     if (isInside(row, column))
                         continue;
                     const int64_t owner = row * grid.columns + column;
-                    writeNaN(output, Ntv2File::valueOffset(grid, owner, NodeValue::LatAccuracy), order);
-                    writeNaN(output, Ntv2File::valueOffset(grid, owner, NodeValue::LonAccuracy), order);
+                    file.setNaN(grid, owner, NodeValue::LatAccuracy);
+                    file.setNaN(grid, owner, NodeValue::LonAccuracy);
                 }
             }
             continue;
@@ -76,8 +61,8 @@ void markOutsideCells(std::vector<uint8_t>& output, const Ntv2File& file, const 
                 if (corner)
                     continue;
                 const int64_t node = row * grid.columns + column;
-                writeNaN(output, Ntv2File::valueOffset(grid, node, NodeValue::LatShift), order);
-                writeNaN(output, Ntv2File::valueOffset(grid, node, NodeValue::LonShift), order);
+                file.setNaN(grid, node, NodeValue::LatShift);
+                file.setNaN(grid, node, NodeValue::LonShift);
             }
         }
     }
@@ -108,11 +93,11 @@ Status convertToPolyValid(const std::string& input, const std::string& output, c
         return polygons.error();
     pump.tick();
 
+    // The marks go into the input's bytes in memory, which become the output.
     const CellRasterizer rasterizer(polygons.value());
-    std::vector<uint8_t> bytes(file.value().bytes().begin(), file.value().bytes().end());
-    markOutsideCells(bytes, file.value(), rasterizer, PolyTyp(polyTyp), pump);
+    markOutsideCells(file.value(), rasterizer, PolyTyp(polyTyp), pump);
     pump.tick();
-    return replaceFileAtomically(output, bytes);
+    return replaceFileAtomically(output, file.value().bytes());
 }
 
 } // namespace sondrik

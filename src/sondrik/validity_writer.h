@@ -19,9 +19,8 @@ enum class PolyTyp {
 // or nothing. Marks are never stacked on a file that already has some.
 std::optional<std::pair<int, int64_t>> findNaN(const Ntv2File& file, EventPump& pump);
 
-// Marks the cells outside the polygons in `output`, a copy of the file's bytes.
-void markOutsideCells(std::vector<uint8_t>& output, const Ntv2File& file, const CellRasterizer& rasterizer,
-    PolyTyp polyTyp, EventPump& pump);
+// Marks the cells outside the polygons in the file's bytes in memory.
+void markOutsideCells(Ntv2File& file, const CellRasterizer& rasterizer, PolyTyp polyTyp, EventPump& pump);
 
 // The whole conversion: reads and checks both inputs, refuses files that
 // already carry marks and an output that names an input, and replaces the

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace sondrik;
-    auto file = Ntv2File::parse(std::vector<uint8_t>(data, data + size), "fuzz.gsb");
+    auto file = Ntv2File::parse(std::span<const uint8_t>(data, size), "fuzz.gsb");
     if (!file)
         return 0;
     // Keep each run short: large grids add nothing the reader has not checked.
@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     triangle.ringStarts = {0};
     const CellRasterizer rasterizer({triangle});
     for (PolyTyp polyTyp : {PolyTyp::Accuracy, PolyTyp::Shift}) {
-        std::vector<uint8_t> output(file.value().bytes().begin(), file.value().bytes().end());
-        markOutsideCells(output, file.value(), rasterizer, polyTyp, pump);
+        auto copy = Ntv2File::parse(file.value().bytes(), "copy.gsb");
+        markOutsideCells(copy.value(), rasterizer, polyTyp, pump);
     }
 
     const GridTransformer transformer(file.release());

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Measures Sondrik against its anchors on the same inputs, in the same run:
+#   coordtrans4 (forward, inverse)  vs  PROJ's proj_trans_generic (proj_anchor)
+#   convntvbin2polyvalid            vs  gdal_rasterize burning NaN into the grid's bands
+# and prints one ratio per case (> 1 means Sondrik is faster).
+#
+# Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
+#   --bin DIR: where sondrik_bench and proj_anchor are (default build/default/bin)
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=1
+bin=
+keep=0
+repetitions=5
+gsb=/usr/share/proj/ntf_r93.gsb
+
+usage() { sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+
+while (($#)); do
+    case $1 in
+        --no-build) build=0 ;;
+        --bin) bin=${2:?--bin needs a folder}; shift ;;
+        --keep) keep=1 ;;
+        --repetitions) repetitions=${2:?--repetitions needs a number}; shift ;;
+        --gsb) gsb=${2:?--gsb needs a path}; shift ;;
+        -h | --help) usage; exit 0 ;;
+        *) echo "compare.sh: unknown argument $1" >&2; usage >&2; exit 2 ;;
+    esac
+    shift
+done
+
+die() { echo "compare.sh: $*" >&2; exit 1; }
+
+for tool in gdal_rasterize gdal_translate gdalinfo awk; do
+    command -v "$tool" >/dev/null || die "$tool is missing (Debian: gdal-bin)"
+done
+[[ -r $gsb ]] || die "cannot read $gsb (Debian: proj-data)"
+[[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
+
+if ((build)); then
+    echo "== Building sondrik_bench and proj_anchor (preset default)"
+    (cd "$repo" && cmake --preset default >/dev/null && cmake --build --preset default --target sondrik_bench proj_anchor) ||
+        die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
+fi
+bin=${bin:-$repo/build/default/bin}
+for program in sondrik_bench proj_anchor; do
+    [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sondrik-compare.XXXXXX")
+if ((keep)); then
+    echo "== Keeping $work"
+else
+    trap 'rm -rf "$work"' EXIT
+fi
+inputs=$work/inputs
+common=(--inputs="$inputs" --gsb="$gsb")
+
+echo "== Writing the shared inputs to $inputs"
+"$bin/sondrik_bench" "${common[@]}" --prepare-only
+
+# ---- Sondrik --------------------------------------------------------------
+echo "== sondrik_bench (median of $repetitions repetitions)"
+sync
+"$bin/sondrik_bench" "${common[@]}" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/sondrik.json" --benchmark_out_format=json
+
+# Prints FIELD of the benchmark named NAME from Google Benchmark's JSON, in
+# which every field sits on a line of its own; "n/a" when it is missing.
+# Settings Google Benchmark appends to names ("/iterations:5") are ignored.
+bench_field() {
+    awk -v want="$1" -v field="\"$2\":" '
+        $1 == "\"name\":" { name = $2; gsub(/[",]/, "", name); gsub(/\/[a-z_]+:[0-9.]+/, "", name) }
+        name == want && $1 == field { value = $2; gsub(/[",]/, "", value); print value; found = 1; exit }
+        END { if (!found) print "n/a" }
+    ' "$work/sondrik.json"
+}
+
+# Our time in milliseconds for a benchmark (the bench reports in ms).
+bench_ms() {
+    local unit
+    unit=$(bench_field "$1_median" time_unit)
+    [[ $unit == ms || $unit == n/a ]] || die "$1 is reported in $unit, expected ms"
+    bench_field "$1_median" real_time | awk '{ if ($1 == "n/a") print $1; else printf "%.3f\n", $1 }'
+}
+
+# ---- PROJ -----------------------------------------------------------------
+echo "== proj_anchor (median of $repetitions repetitions)"
+"$bin/proj_anchor" "${common[@]}" --repetitions="$repetitions" | tee "$work/proj.txt"
+proj_value() { awk -v key="$1" '$1 == key { print $2; found = 1 } END { if (!found) print "n/a" }' "$work/proj.txt"; }
+
+# ---- GDAL -----------------------------------------------------------------
+# gdal_rasterize -i burns NaN into every pixel outside the polygons: bands 3
+# and 4 (accuracies) match PolyTyp 1, bands 1 and 2 (shifts) PolyTyp 2.
+grid=$inputs/grid1000.gsb
+target=$work/gdal_target.gsb
+base=$grid
+cp "$grid" "$target"
+if gdal_rasterize -q -i -b 3 -burn nan "$inputs/many_1000x64.shp" "$target" >"$work/gdal_probe.log" 2>&1; then
+    echo "== gdal_rasterize updates the NTv2 file in place"
+else
+    echo "== GDAL cannot update the NTv2 file in place ($(tail -n 1 "$work/gdal_probe.log"));"
+    echo "   burning into a GTiff copy of the same size and geotransform instead"
+    base=$work/grid1000.tif
+    target=$work/gdal_target.tif
+    gdal_translate -q -of GTiff "$grid" "$base"
+fi
+
+now_ns() { date +%s%N; }
+
+# Median over the repetitions of the wall time, in ms, of a command that
+# runs on a fresh copy of the grid each time (copying is not timed).
+median_ms() {
+    local times=() start end i
+    for ((i = 0; i < repetitions; i++)); do
+        cp "$base" "$target"
+        sync # so the copy's write-back is not timed
+        start=$(now_ns)
+        "$@" >"$work/gdal.log" 2>&1 || { cat "$work/gdal.log" >&2; die "failed: $*"; }
+        end=$(now_ns)
+        times+=("$(((end - start) / 1000))")
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f\n", t[int((NR + 1) / 2)] / 1000 }'
+}
+
+echo "== gdal_rasterize (median of $repetitions runs, each a fresh copy of the grid)"
+startup_ms=$(median_ms gdal_rasterize --version)
+echo "   start-up alone (gdal_rasterize --version): $startup_ms ms"
+declare -A gdal_ms
+for set in single_10000 many_1000x64; do
+    for polytyp in 1 2; do
+        if ((polytyp == 1)); then bands=(-b 3 -b 4); else bands=(-b 1 -b 2); fi
+        gdal_ms[$set/$polytyp]=$(median_ms gdal_rasterize -q -i "${bands[@]}" -burn nan -burn nan \
+            "$inputs/$set.shp" "$target")
+        echo "   $set polytyp $polytyp: ${gdal_ms[$set/$polytyp]} ms"
+    done
+done
+
+# ---- Report ---------------------------------------------------------------
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b + 0 == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
+# a - b, or n/a when that is not positive (start-up measured slower than a run: noise).
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || a - b <= 0) print "n/a"; else printf "%.3f\n", a - b }'; }
+rate() { awk -v v="$1" 'BEGIN { if (v == "n/a") print v; else printf "%.4g\n", v }'; }
+check() { awk -v r="$1" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 >= 1) print "ok"; else print "BELOW TARGET" }'; }
+
+echo
+echo "== Results (ratio > 1: Sondrik faster; target: ratio >= 1)"
+printf '%-44s %14s %14s %8s  %s\n' case sondrik anchor ratio target
+for direction in forward inverse; do
+    ours=$(bench_field "coordtrans4/${direction}_median" items_per_second)
+    theirs=$(proj_value "${direction}_points_per_second")
+    r=$(ratio "$ours" "$theirs")
+    if [[ $direction == forward ]]; then verdict=$(check "$r"); else verdict="(no target)"; fi
+    printf '%-44s %14s %14s %8s  %s\n' "coordtrans4 $direction [points/s]" \
+        "$(rate "$ours")" "$(rate "$theirs")" "$r" "$verdict"
+done
+for set in single_10000 many_1000x64; do
+    for polytyp in 1 2; do
+        ours=$(bench_ms "convntvbin2polyvalid/$set/polytyp$polytyp")
+        theirs=${gdal_ms[$set/$polytyp]}
+        r=$(ratio "$theirs" "$ours")
+        if [[ $set == single_10000 ]]; then verdict=$(check "$r"); else verdict="(no target)"; fi
+        printf '%-44s %14s %14s %8s  %s\n' "convert $set polytyp $polytyp [ms]" "$ours" "$theirs" "$r" "$verdict"
+    done
+done
+
+echo
+echo "Notes:"
+echo " - gdal_rasterize times are whole processes; its start-up alone (gdal_rasterize --version)"
+echo "   took $startup_ms ms. Ratios with that subtracted from gdal_rasterize's time:"
+for set in single_10000 many_1000x64; do
+    for polytyp in 1 2; do
+        ours=$(bench_ms "convntvbin2polyvalid/$set/polytyp$polytyp")
+        printf '     convert %-14s polytyp %s: %s\n' "$set" "$polytyp" \
+            "$(ratio "$(minus "${gdal_ms[$set/$polytyp]}" "$startup_ms")" "$ours")"
+    done
+done
+echo " - convntvbin2polyvalid reads the input grid and writes a complete new file; gdal_rasterize"
+echo "   rewrites two bands of $(basename "$target") in place."
+for direction in forward inverse; do
+    echo " - $direction: Sondrik vs PROJ max difference $(proj_value "${direction}_max_difference_degrees") deg" \
+        "over $(proj_value "${direction}_compared_points") points;" \
+        "failures: Sondrik $(proj_value "${direction}_sondrik_failures"), PROJ $(proj_value "${direction}_proj_failures")"
+    awk -v d="$(proj_value "${direction}_max_difference_degrees")" \
+        'BEGIN { if (d == "n/a" || d + 0 > 1e-9) print "   WARNING: above the 1e-9 degree agreement Sondrik promises" }'
+done
