@@ -1,0 +1,74 @@
+// The program-wide variables of the application frame, with the values they
+// hold when the application's start method begins. Windows and dialogs of
+// later subsystems add theirs here as their classes come.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace frame {
+
+// {south, north, east, west} in degrees, longitudes positive east.
+struct ExtentRow {
+    double south = 0, north = 0, east = 0, west = 0;
+};
+
+// {south, north, east, west, latitude increment, longitude increment} in degrees.
+struct SubGridRecord {
+    double south = 0, north = 0, east = 0, west = 0, latInc = 0, lonInc = 0;
+};
+
+// One usable language file.
+struct LanguageEntry {
+    std::string code; // ISO code: "eng", "ger", ...
+    std::string path;
+    std::string displayName;
+    int codePage = 0; // of the file's texts
+    bool warn = false; // the file's code page differs from the computer's
+};
+
+inline constexpr const char* kProgramVersion = "7.01";
+inline constexpr const char* kProductName = "Tessaric";
+
+// Extents of the three files: row 1 the overall extent, then one row per
+// sub-grid (NTv2 input) or Polygon figure (shapefile); g_boxOut: row 1 holds
+// the output's overall extent in its first four columns.
+extern std::vector<ExtentRow> g_boxNTv2;
+extern std::vector<ExtentRow> g_boxShape;
+extern std::vector<SubGridRecord> g_boxOut;
+
+extern std::vector<LanguageEntry> g_languages;
+
+// Captions of the standard message-box buttons, learnt on first use.
+extern std::string g_captionOk, g_captionCancel, g_captionAbort, g_captionRetry, g_captionIgnore,
+    g_captionYes, g_captionNo, g_captionHelp;
+
+extern bool g_networkInstall;
+extern std::string g_version;
+extern std::string g_title;
+extern bool g_tooltips;
+extern bool g_confirmExit;
+extern bool g_greeting;
+extern std::string g_language;
+extern bool g_refresh;
+extern bool g_busy;
+extern bool g_polyTypGen;
+
+// Directories, each ending with "/": user data, the shared settings file,
+// the program's ProgData folder. Fixed once at start-up.
+extern std::string g_root;
+extern std::string g_iniDir;
+extern std::string g_progDataDir;
+
+// Settings of [Config].
+extern std::string g_dirNTv2, g_dirShape, g_dirPoly, g_dirResult, g_dirProto, g_dirBmp;
+extern std::string g_colorString;
+extern int g_gradient;
+extern int g_gradDir;
+
+// Gives every variable above its initial value again (the runtime does this
+// once before the start method; tests do it before each start-up).
+void resetGlobals();
+
+} // namespace frame

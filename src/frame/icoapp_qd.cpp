@@ -1,0 +1,16 @@
+#include "frame/icoapp_qd.h"
+
+#include "win/icons.h"
+
+namespace frame {
+
+namespace {
+#include "icons/tessaric_icon.xpm"
+}
+
+ICOAPP_QD::ICOAPP_QD()
+{
+    setHandle(win::CreateIconFromXpm(tessaric_icon_xpm));
+}
+
+} // namespace frame

@@ -1,0 +1,14 @@
+// The application icon: the shell, the data window, the dialogs and the
+// views take their window icon from one of these.
+#pragma once
+
+#include "gui/icon.h"
+
+namespace frame {
+
+class ICOAPP_QD : public gui::ICON {
+public:
+    ICOAPP_QD();
+};
+
+} // namespace frame

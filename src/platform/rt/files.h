@@ -1,0 +1,89 @@
+// The runtime's low-level file functions: handles, reading and writing,
+// positioning, and the last file error. Handles are POSIX descriptors; the
+// error handle is F_ERROR (-1). Every function here sets the code FError()
+// reports: 0 after success, the system's error number (errno) after a
+// failure. The code is kept per thread, as errno is.
+#pragma once
+
+#include "rt/dates.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+using FileHandle = int;
+inline constexpr FileHandle F_ERROR = -1;
+
+// FOpen modes: access in the low bits, sharing in 0x70. Sharing is accepted
+// and not enforced; other programs' locks do not apply here.
+inline constexpr unsigned FO_READ = 0x00;
+inline constexpr unsigned FO_WRITE = 0x01;
+inline constexpr unsigned FO_READWRITE = 0x02;
+inline constexpr unsigned FO_COMPAT = 0x00;
+inline constexpr unsigned FO_EXCLUSIVE = 0x10;
+inline constexpr unsigned FO_DENYWRITE = 0x20;
+inline constexpr unsigned FO_DENYREAD = 0x30;
+inline constexpr unsigned FO_DENYNONE = 0x40;
+inline constexpr unsigned FO_SHARED = 0x40;
+
+// FCreate attributes. Hidden files are dot-files here, so FC_HIDDEN and
+// FC_SYSTEM change nothing.
+inline constexpr unsigned FC_NORMAL = 0x00;
+inline constexpr unsigned FC_READONLY = 0x01;
+inline constexpr unsigned FC_HIDDEN = 0x02;
+inline constexpr unsigned FC_SYSTEM = 0x04;
+
+// FSeek origins.
+inline constexpr int FS_SET = 0;
+inline constexpr int FS_RELATIVE = 1;
+inline constexpr int FS_END = 2;
+
+// Creates the file, or empties an existing one, open for reading and writing.
+FileHandle FCreate(const std::string& path, unsigned attributes = FC_NORMAL);
+// Opens an existing file; the default is read access.
+FileHandle FOpen(const std::string& path, unsigned mode = FO_READ);
+bool FClose(FileHandle handle);
+
+// Bytes actually read or written; 0 after a failure.
+std::size_t FRead(FileHandle handle, void* buffer, std::size_t count);
+std::string FReadStr(FileHandle handle, std::size_t count);
+std::size_t FWrite(FileHandle handle, std::string_view data);
+// The new position from the start of the file; -1 after a failure.
+int64_t FSeek(FileHandle handle, int64_t offset, int origin = FS_SET);
+bool FRewind(FileHandle handle);
+// TRUE at the end of the file, and for a handle that cannot be read.
+bool FEof(FileHandle handle);
+// Forces the written data to the disk.
+bool FCommit(FileHandle handle);
+// One line from the current position without its line end (LF or CR LF),
+// at most `maxLength` bytes; the rest of a longer line is skipped.
+std::string FGetS(FileHandle handle, std::size_t maxLength = 4096);
+// Writes the line and CR LF; the number of bytes of `line` written.
+std::size_t FPutS(FileHandle handle, std::string_view line);
+
+// The code of the last file operation of this thread: 0 or an errno value.
+int FError();
+// The system's words for FError(), or for another code.
+std::string FErrorText();
+std::string FErrorText(int code);
+// Lets the other runtime file functions (directories, copying) report
+// through FError() too.
+void setFError(int code);
+
+bool FErase(const std::string& path);
+bool FRename(const std::string& from, const std::string& to);
+// Copies `from` over `to` (replacing it), keeping the source's modification
+// time and permissions, as the system's file copy does. The copy is written
+// to a temporary file in the target's folder and renamed at the end, so a
+// failure leaves `to` as it was and no half-written file behind.
+bool FCopy(const std::string& from, const std::string& to);
+
+// The local date and time of day ("HH:MM:SS") of the file's last change;
+// the empty date and "" when the file cannot be examined.
+Date FileDate(const std::string& path);
+std::string FileTime(const std::string& path);
+
+} // namespace rt

@@ -1,0 +1,231 @@
+// CreateWindowExA and DestroyWindow.
+#include "win/icon_table.h"
+#include "win/layer_state.h"
+#include "win/system_metrics.h"
+#include "win/win_widget.h"
+#include "win/window_frame.h"
+#include "win/windows.h"
+
+#include <algorithm>
+
+namespace win {
+
+namespace {
+
+using detail::LayerState;
+using detail::WindowEntry;
+
+HWND topLevelOf(LayerState& state, HWND hwnd)
+{
+    for (const WindowEntry* entry = state.windows.find(hwnd); entry;
+         entry = state.windows.find(entry->parent)) {
+        if (!(entry->style & WS_CHILD))
+            return entry->handle;
+    }
+    return nullptr;
+}
+
+// A child takes its rectangle as given; a top-level window's rectangle is its
+// outer one, so its widget (the client area) is that less the frame.
+void placeWidget(QWidget* widget, const CREATESTRUCTA& create, bool child, bool hasMenu)
+{
+    const auto given = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
+    if (child) {
+        widget->setGeometry(given(create.x), given(create.y), given(create.cx), given(create.cy));
+        return;
+    }
+    int width = create.cx;
+    int height = create.cy;
+    if (width == CW_USEDEFAULT) {
+        width = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
+        height = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
+    }
+    RECT frame;
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(create.style), hasMenu ? TRUE : FALSE, create.dwExStyle);
+    widget->resize(
+        std::max(0, width - (frame.right - frame.left)), std::max(0, height - (frame.bottom - frame.top)));
+    if (create.x != CW_USEDEFAULT)
+        widget->move(create.x, create.y);
+}
+
+int showCommandOf(DWORD style)
+{
+    if (style & WS_MINIMIZE)
+        return SW_SHOWMINIMIZED;
+    if (style & WS_MAXIMIZE)
+        return SW_SHOWMAXIMIZED;
+    return SW_SHOW;
+}
+
+void markDestroying(LayerState& state, HWND hwnd)
+{
+    if (WindowEntry* entry = state.windows.find(hwnd))
+        entry->destroying = true;
+    for (HWND child : state.windows.childrenOf(hwnd))
+        markDestroying(state, child);
+}
+
+// WM_DESTROY goes to a parent before its children.
+void sendDestroy(LayerState& state, HWND hwnd)
+{
+    SendMessageA(hwnd, WM_DESTROY, 0, 0);
+    for (HWND child : state.windows.childrenOf(hwnd))
+        sendDestroy(state, child);
+}
+
+// WM_NCDESTROY goes to children before their parent; then the window is forgotten.
+void freeWindow(LayerState& state, HWND hwnd)
+{
+    for (HWND child : state.windows.childrenOf(hwnd))
+        freeWindow(state, child);
+    SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+    state.timers.killAllOf(hwnd);
+    state.windows.remove(hwnd);
+}
+
+void disposeWidget(LayerState& state, QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (state.bridge.delivering())
+        widget->deleteLater();
+    else
+        delete widget;
+}
+
+} // namespace
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+    int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
+{
+    LayerState& state = LayerState::get();
+    const auto windowClass = state.classes.find(className);
+    if (!windowClass)
+        return nullptr;
+    if (parent == GetDesktopWindow())
+        parent = nullptr;
+    const bool child = style & WS_CHILD;
+    const WindowEntry* parentEntry = state.windows.find(parent);
+    if ((parent || child) && !parentEntry)
+        return nullptr;
+    // An overlapped window always has a caption.
+    if (!(style & (WS_POPUP | WS_CHILD)))
+        style |= WS_CLIPSIBLINGS | WS_CAPTION;
+    const HWND owner = child ? nullptr : topLevelOf(state, parent);
+
+    const CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+        windowName, windowClass->name.c_str(), exStyle};
+    std::unique_ptr<QWidget> made
+        = windowClass->factory ? windowClass->factory(create) : std::make_unique<WinWidget>();
+    if (!made)
+        return nullptr;
+    QWidget* widget = made.release();
+    if (child) {
+        widget->setParent(parentEntry->widget);
+        // New children go to the bottom of the z-order, as on Windows.
+        widget->lower();
+        widget->hide();
+    } else {
+        QWidget* ownerWidget = owner ? state.windows.find(owner)->widget.data() : nullptr;
+        widget->setParent(ownerWidget, detail::topLevelFlags(style, exStyle));
+        // A top-level window shows its class's icon in its caption and the task bar.
+        if (windowClass->info.hIcon)
+            widget->setWindowIcon(qiconOf(windowClass->info.hIcon));
+    }
+    placeWidget(widget, create, child, menu != nullptr);
+    if (style & WS_DISABLED)
+        widget->setEnabled(false);
+
+    WindowEntry& entry = state.windows.add(widget, windowClass, !child);
+    entry.proc = windowClass->info.lpfnWndProc;
+    entry.style = style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+    entry.exStyle = exStyle;
+    entry.id = child ? reinterpret_cast<LONG_PTR>(menu) : 0;
+    entry.menu = child ? nullptr : menu;
+    entry.instance = instance;
+    entry.parent = child ? parent : nullptr;
+    entry.owner = owner;
+    entry.extra.resize(static_cast<std::size_t>(windowClass->info.cbWndExtra));
+    const HWND hwnd = entry.handle;
+    widget->installEventFilter(&state.bridge);
+    // A widget deleted behind the layer's back leaves no handle behind.
+    QObject::connect(widget, &QObject::destroyed, &state, [&state, hwnd] { state.windows.remove(hwnd); });
+
+    if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+        markDestroying(state, hwnd);
+        const QPointer<QWidget> doomed = widget;
+        freeWindow(state, hwnd);
+        disposeWidget(state, doomed);
+        return nullptr;
+    }
+    if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (!IsWindow(hwnd))
+        return nullptr;
+    state.bridge.reportSize(hwnd);
+    state.bridge.reportMove(hwnd);
+    if (style & WS_VISIBLE)
+        ShowWindow(hwnd, showCommandOf(style));
+    return IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+BOOL DestroyWindow(HWND hwnd)
+{
+    LayerState& state = LayerState::get();
+    const WindowEntry* entry = state.windows.find(hwnd);
+    if (!entry || entry->destroying)
+        return FALSE;
+    for (HWND owned : state.windows.ownedBy(hwnd))
+        DestroyWindow(owned);
+    entry = state.windows.find(hwnd);
+    if (!entry || entry->destroying)
+        return FALSE;
+
+    markDestroying(state, hwnd);
+    const QPointer<QWidget> widget = entry->widget;
+    widget->hide();
+    sendDestroy(state, hwnd);
+    freeWindow(state, hwnd);
+    disposeWidget(state, widget);
+    return TRUE;
+}
+
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle)
+{
+    if (!rect)
+        return FALSE;
+    int top = 0;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        top += GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+    if (menu)
+        top += GetSystemMetrics(SM_CYMENU);
+    int edgeX = 0;
+    int edgeY = 0;
+    if (style & WS_THICKFRAME) {
+        edgeX = GetSystemMetrics(SM_CXSIZEFRAME);
+        edgeY = GetSystemMetrics(SM_CYSIZEFRAME);
+    } else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) {
+        edgeX = GetSystemMetrics(SM_CXFIXEDFRAME);
+        edgeY = GetSystemMetrics(SM_CYFIXEDFRAME);
+    } else if (style & WS_BORDER) {
+        edgeX = GetSystemMetrics(SM_CXBORDER);
+        edgeY = GetSystemMetrics(SM_CYBORDER);
+    }
+    if (exStyle & WS_EX_CLIENTEDGE) {
+        edgeX += GetSystemMetrics(SM_CXEDGE);
+        edgeY += GetSystemMetrics(SM_CYEDGE);
+    }
+    if (exStyle & WS_EX_STATICEDGE) {
+        edgeX += GetSystemMetrics(SM_CXBORDER);
+        edgeY += GetSystemMetrics(SM_CYBORDER);
+    }
+    rect->left -= edgeX;
+    rect->right += edgeX;
+    rect->top -= edgeY + top;
+    rect->bottom += edgeY;
+    return TRUE;
+}
+
+} // namespace win

@@ -1,0 +1,62 @@
+#include "win/layer_state.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <chrono>
+
+namespace win::detail {
+
+namespace {
+
+constexpr const char* kObjectName = "tsq_win_layer_state";
+
+} // namespace
+
+LayerState& LayerState::get()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        qFatal("The Win32 layer needs a QApplication");
+    Q_ASSERT(QThread::currentThread() == application->thread());
+    if (auto* found = application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly))
+        return *static_cast<LayerState*>(found);
+    return *new LayerState(application);
+}
+
+LayerState::LayerState(QObject* application)
+    : QObject(application)
+{
+    setObjectName(kObjectName);
+    // Post routines run at the start of QApplication's destructor, while
+    // widgets may still be deleted.
+    qAddPostRoutine(&LayerState::destroy);
+}
+
+LayerState::~LayerState()
+{
+    // The program is ending: windows go without messages.
+    timers.killAll();
+    for (const QPointer<QWidget>& widget : windows.clear())
+        delete widget.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void LayerState::destroy()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        delete application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly);
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+DWORD tickCount()
+{
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+} // namespace win::detail

@@ -1,0 +1,47 @@
+// The Win32 layer's state for one application: windows, classes, timers, the
+// thread's message queue and what tests installed. It belongs to the
+// QApplication (a child object) and goes before the application's widgets do.
+#pragma once
+
+#include "win/class_registry.h"
+#include "win/event_bridge.h"
+#include "win/thread_queue.h"
+#include "win/timer_table.h"
+#include "win/window_table.h"
+
+#include <QObject>
+
+namespace win::test {
+class ModalScript;
+struct ScreenLayout;
+} // namespace win::test
+
+namespace win::detail {
+
+class LayerState : public QObject {
+public:
+    // The state of the running application, made on first use. GUI thread only;
+    // without a QApplication the program stops with a message.
+    static LayerState& get();
+
+    WindowTable windows;
+    ClassRegistry classes;
+    ThreadQueue queue;
+    TimerTable timers;
+    EventBridge bridge{windows};
+    // Installed by tests; the innermost of nested ones.
+    const test::ScreenLayout* screenOverride = nullptr;
+    test::ModalScript* modalScript = nullptr;
+
+private:
+    explicit LayerState(QObject* application);
+    ~LayerState() override;
+    static void destroy();
+};
+
+// True on the thread of the QApplication.
+bool onGuiThread();
+// Milliseconds of a monotonic clock, wrapping as GetTickCount does.
+DWORD tickCount();
+
+} // namespace win::detail

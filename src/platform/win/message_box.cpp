@@ -1,0 +1,190 @@
+#include "win/message_box.h"
+
+#include "win/modal.h"
+#include "win/qt_bridge.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace win {
+
+namespace {
+
+std::vector<int> buttonsOfType(UINT type)
+{
+    switch (type) {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    case MB_CANCELTRYCONTINUE:
+        return {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
+    default:
+        return {IDOK};
+    }
+}
+
+std::string iconOf(UINT icon)
+{
+    switch (icon) {
+    case MB_ICONHAND:
+        return "error";
+    case MB_ICONQUESTION:
+        return "question";
+    case MB_ICONEXCLAMATION:
+        return "warning";
+    case MB_ICONASTERISK:
+        return "information";
+    default:
+        return "none";
+    }
+}
+
+QMessageBox::Icon qtIcon(const std::string& icon)
+{
+    if (icon == "error")
+        return QMessageBox::Critical;
+    if (icon == "question")
+        return QMessageBox::Question;
+    if (icon == "warning")
+        return QMessageBox::Warning;
+    if (icon == "information")
+        return QMessageBox::Information;
+    return QMessageBox::NoIcon;
+}
+
+QPushButton* addButton(QMessageBox& box, int id)
+{
+    switch (id) {
+    case IDOK:
+        return box.addButton(QMessageBox::Ok);
+    case IDCANCEL:
+        return box.addButton(QMessageBox::Cancel);
+    case IDABORT:
+        return box.addButton(QMessageBox::Abort);
+    case IDRETRY:
+        return box.addButton(QMessageBox::Retry);
+    case IDIGNORE:
+        return box.addButton(QMessageBox::Ignore);
+    case IDYES:
+        return box.addButton(QMessageBox::Yes);
+    case IDNO:
+        return box.addButton(QMessageBox::No);
+    case IDHELP:
+        return box.addButton(QMessageBox::Help);
+    default:
+        return box.addButton(QString::fromStdString(messageBoxButtonName(id)), QMessageBox::AcceptRole);
+    }
+}
+
+// Where Windows has no Escape button (Yes/No, Abort/Retry/Ignore), QMessageBox
+// still picks one; the user gets that answer from Escape.
+int showMessageBox(HWND owner, const ModalCall& call, const MessageBoxLayout& layout)
+{
+    QWidget* parent = widgetOf(owner);
+    QMessageBox box(qtIcon(layout.icon), QString::fromStdString(call.caption),
+        QString::fromStdString(call.text), QMessageBox::NoButton, parent ? parent->window() : nullptr);
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (const int id : layout.buttons) {
+        QPushButton* button = addButton(box, id);
+        buttons.emplace_back(button, id);
+        if (id == layout.defaultButton)
+            box.setDefaultButton(button);
+        if (id == layout.escapeButton)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    const auto clicked = std::find_if(buttons.begin(), buttons.end(),
+        [&box](const auto& each) { return each.first == box.clickedButton(); });
+    if (clicked != buttons.end())
+        return clicked->second;
+    return layout.escapeButton ? layout.escapeButton : layout.defaultButton;
+}
+
+std::string joinedNames(const std::vector<int>& ids)
+{
+    std::string joined;
+    for (const int id : ids)
+        joined += (joined.empty() ? "" : ",") + messageBoxButtonName(id);
+    return joined;
+}
+
+} // namespace
+
+MessageBoxLayout messageBoxLayout(UINT flags)
+{
+    MessageBoxLayout layout;
+    layout.buttons = buttonsOfType(flags & MB_TYPEMASK);
+    const bool canCancel
+        = std::find(layout.buttons.begin(), layout.buttons.end(), IDCANCEL) != layout.buttons.end();
+    layout.escapeButton = canCancel ? IDCANCEL : layout.buttons.size() == 1 ? IDOK : 0;
+    if (flags & MB_HELP)
+        layout.buttons.push_back(IDHELP);
+    const std::size_t defaultIndex = (flags & MB_DEFMASK) >> 8;
+    layout.defaultButton = layout.buttons[defaultIndex < layout.buttons.size() ? defaultIndex : 0];
+    layout.icon = iconOf(flags & MB_ICONMASK);
+    return layout;
+}
+
+std::string messageBoxButtonName(int id)
+{
+    switch (id) {
+    case IDOK:
+        return "OK";
+    case IDCANCEL:
+        return "Cancel";
+    case IDABORT:
+        return "Abort";
+    case IDRETRY:
+        return "Retry";
+    case IDIGNORE:
+        return "Ignore";
+    case IDYES:
+        return "Yes";
+    case IDNO:
+        return "No";
+    case IDHELP:
+        return "Help";
+    case IDTRYAGAIN:
+        return "Try Again";
+    case IDCONTINUE:
+        return "Continue";
+    default:
+        return {};
+    }
+}
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    const MessageBoxLayout layout = messageBoxLayout(type);
+    ModalCall call;
+    call.kind = "MessageBoxA";
+    call.caption = caption ? caption : "Error";
+    call.text = text ? text : "";
+    call.flags = type;
+    call.details = {{"buttons", joinedNames(layout.buttons)},
+        {"default", messageBoxButtonName(layout.defaultButton)}, {"icon", layout.icon}};
+    const ModalAnswer answer = runModal(call, [&] {
+        return ModalAnswer{showMessageBox(owner, call, layout), {}};
+    });
+    if (std::find(layout.buttons.begin(), layout.buttons.end(), answer.result) == layout.buttons.end()) {
+        std::fprintf(stderr,
+            "MessageBoxA with caption \"%s\": the scripted answer %d is none of its buttons (%s).\n",
+            call.caption.c_str(), answer.result, call.details["buttons"].c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    return answer.result;
+}
+
+} // namespace win

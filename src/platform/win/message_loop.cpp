@@ -1,0 +1,63 @@
+// The message loop over Qt's event loop.
+#include "win/layer_state.h"
+#include "win/messages.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+namespace win {
+
+namespace {
+
+void stamp(MSG& msg)
+{
+    if (msg.time == 0)
+        msg.time = detail::tickCount();
+    if (msg.message == WM_QUIT) {
+        const QPoint position = QCursor::pos();
+        msg.pt = {position.x(), position.y()};
+    }
+}
+
+} // namespace
+
+BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    if (!msg)
+        return -1;
+    detail::LayerState& state = detail::LayerState::get();
+    for (;;) {
+        if (auto taken = state.queue.take(hwnd, filterMin, filterMax, true)) {
+            *msg = *taken;
+            stamp(*msg);
+            return msg->message == WM_QUIT ? FALSE : TRUE;
+        }
+        // Qt runs meanwhile: painting, input, timers and posted messages.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMessage)
+{
+    ProcessPendingEvents();
+    auto taken = detail::LayerState::get().queue.take(hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
+    if (!taken)
+        return FALSE;
+    if (msg) {
+        *msg = *taken;
+        stamp(*msg);
+    }
+    return TRUE;
+}
+
+BOOL TranslateMessage(const MSG*)
+{
+    return FALSE;
+}
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace win

@@ -1,0 +1,43 @@
+// Scripted answers for modal calls (message boxes, dialogs) in tests.
+#pragma once
+
+#include "win/modal.h"
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win::test {
+
+// While it lives, every modal call takes the next answer from this script and
+// is logged here; a call with no answer left fails the test (see runModal).
+// Scripts nest: the innermost one answers, the outer one again once it is gone.
+class ModalScript {
+public:
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // Queues the answer of the next call.
+    ModalScript& answer(int result, std::string text = {});
+
+    // Every call so far, answered or not, oldest first.
+    const std::vector<ModalCall>& calls() const { return m_calls; }
+    std::size_t remaining() const { return m_answers.size(); }
+
+    // Logs the call and takes the next answer, if any.
+    std::optional<ModalAnswer> take(const ModalCall& call);
+
+private:
+    std::deque<ModalAnswer> m_answers;
+    std::vector<ModalCall> m_calls;
+    ModalScript* m_previous = nullptr;
+};
+
+// The script installed now, or null.
+ModalScript* currentModalScript();
+
+} // namespace win::test

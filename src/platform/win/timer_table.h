@@ -1,0 +1,36 @@
+// Running timers, each a Qt timer of this object.
+#pragma once
+
+#include "win/timers.h"
+
+#include <QObject>
+#include <vector>
+
+namespace win::detail {
+
+class TimerTable : public QObject {
+public:
+    UINT_PTR set(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+    bool kill(HWND hwnd, UINT_PTR id);
+    void killAllOf(HWND hwnd);
+    void killAll();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    struct Timer {
+        HWND hwnd = nullptr;
+        UINT_PTR id = 0;
+        TIMERPROC proc = nullptr;
+        int qtTimer = 0;
+    };
+
+    std::vector<Timer>::iterator findTimer(HWND hwnd, UINT_PTR id);
+    void fire(const Timer& timer);
+
+    std::vector<Timer> m_timers;
+    UINT_PTR m_nextWindowlessId = 0x1000;
+};
+
+} // namespace win::detail

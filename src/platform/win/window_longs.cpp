@@ -1,0 +1,152 @@
+// GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
+#include "win/layer_state.h"
+#include "win/window_frame.h"
+#include "win/windows.h"
+
+#include <cstring>
+
+namespace win {
+
+namespace {
+
+using detail::LayerState;
+using detail::WindowEntry;
+
+// The style bits that the widget holds.
+DWORD widgetStyle(const QWidget& widget)
+{
+    DWORD style = 0;
+    if (!widget.isHidden())
+        style |= WS_VISIBLE;
+    if (widget.testAttribute(Qt::WA_ForceDisabled))
+        style |= WS_DISABLED;
+    if (widget.isMinimized())
+        style |= WS_MINIMIZE;
+    if (widget.isMaximized())
+        style |= WS_MAXIMIZE;
+    return style;
+}
+
+template<typename Value> LONG_PTR readExtra(const WindowEntry& entry, int offset)
+{
+    if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(Value) > entry.extra.size())
+        return 0;
+    Value value{};
+    std::memcpy(&value, entry.extra.data() + offset, sizeof value);
+    return static_cast<LONG_PTR>(value);
+}
+
+template<typename Value> LONG_PTR writeExtra(WindowEntry& entry, int offset, LONG_PTR newValue)
+{
+    if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(Value) > entry.extra.size())
+        return 0;
+    const LONG_PTR previous = readExtra<Value>(entry, offset);
+    const auto stored = static_cast<Value>(newValue);
+    std::memcpy(entry.extra.data() + offset, &stored, sizeof stored);
+    return previous;
+}
+
+constexpr DWORD kWidgetBits = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
+
+void applyStyle(WindowEntry& entry, DWORD style)
+{
+    const DWORD held = widgetStyle(*entry.widget);
+    // A window stays a child or a top-level window.
+    entry.style = (style & ~kWidgetBits & ~WS_CHILD) | (entry.style & WS_CHILD);
+    if (!(entry.style & WS_CHILD))
+        detail::applyTopLevelFlags(entry);
+    // Changing the bits shows, hides or disables at once, without messages.
+    if ((style ^ held) & WS_DISABLED)
+        entry.widget->setEnabled(!(style & WS_DISABLED));
+    if ((style ^ held) & WS_VISIBLE) {
+        entry.reported.shown = style & WS_VISIBLE;
+        entry.widget->setVisible(style & WS_VISIBLE);
+    }
+}
+
+LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
+{
+    const WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return 0;
+    switch (index) {
+    case GWL_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(entry->proc);
+    case GWL_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(entry->instance);
+    case GWL_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>(entry->style & WS_CHILD ? entry->parent : entry->owner);
+    case GWL_ID:
+        return entry->style & WS_CHILD ? entry->id : reinterpret_cast<LONG_PTR>(entry->menu);
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(entry->style | widgetStyle(*entry->widget));
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(entry->exStyle);
+    case GWL_USERDATA:
+        return entry->userData;
+    default:
+        return pointerSized ? readExtra<LONG_PTR>(*entry, index) : readExtra<LONG>(*entry, index);
+    }
+}
+
+LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
+{
+    WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return 0;
+    const LONG_PTR previous = getLong(hwnd, index, pointerSized);
+    switch (index) {
+    case GWL_WNDPROC:
+        if (!value)
+            return 0;
+        entry->proc = reinterpret_cast<WNDPROC>(value);
+        return previous;
+    case GWL_HINSTANCE:
+        entry->instance = reinterpret_cast<HINSTANCE>(value);
+        return previous;
+    case GWL_ID:
+        if (entry->style & WS_CHILD)
+            entry->id = value;
+        else
+            entry->menu = reinterpret_cast<HMENU>(value);
+        return previous;
+    case GWL_STYLE:
+        applyStyle(*entry, static_cast<DWORD>(value));
+        return previous;
+    case GWL_EXSTYLE:
+        entry->exStyle = static_cast<DWORD>(value);
+        if (!(entry->style & WS_CHILD))
+            detail::applyTopLevelFlags(*entry);
+        return previous;
+    case GWL_USERDATA:
+        entry->userData = value;
+        return previous;
+    case GWL_HWNDPARENT:
+        // A new owner or parent is not supported.
+        return 0;
+    default:
+        return pointerSized ? writeExtra<LONG_PTR>(*entry, index, value)
+                            : writeExtra<LONG>(*entry, index, value);
+    }
+}
+
+} // namespace
+
+LONG_PTR GetWindowLongA(HWND hwnd, int index)
+{
+    return getLong(hwnd, index, false);
+}
+LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value)
+{
+    return setLong(hwnd, index, value, false);
+}
+LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)
+{
+    return getLong(hwnd, index, true);
+}
+LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value)
+{
+    return setLong(hwnd, index, value, true);
+}
+
+} // namespace win

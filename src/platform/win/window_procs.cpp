@@ -1,0 +1,102 @@
+// CallWindowProcA and the default window procedure.
+#include "win/layer_state.h"
+#include "win/windows.h"
+
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+
+namespace win {
+
+namespace {
+
+using detail::LayerState;
+using detail::WindowEntry;
+
+LRESULT setText(WindowEntry& entry, LPCSTR text)
+{
+    entry.text = text ? text : "";
+    if (entry.widget->isWindow())
+        entry.widget->setWindowTitle(QString::fromStdString(entry.text));
+    return TRUE;
+}
+
+// Copies as much as fits, without cutting a UTF-8 sequence; returns the length copied.
+LRESULT getText(const WindowEntry& entry, WPARAM bufferSize, LPSTR buffer)
+{
+    if (!buffer || bufferSize == 0)
+        return 0;
+    std::size_t length = std::min<std::size_t>(entry.text.size(), bufferSize - 1);
+    if (length < entry.text.size()) {
+        while (length > 0 && (static_cast<unsigned char>(entry.text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::memcpy(buffer, entry.text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<LRESULT>(length);
+}
+
+LRESULT sysCommand(HWND hwnd, WPARAM command)
+{
+    // The low four bits are the system's own.
+    switch (command & 0xFFF0) {
+    case SC_CLOSE:
+        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(hwnd, SW_MINIMIZE);
+        break;
+    case SC_MAXIMIZE:
+        ShowWindow(hwnd, SW_MAXIMIZE);
+        break;
+    case SC_RESTORE:
+        ShowWindow(hwnd, SW_RESTORE);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return procedure ? procedure(hwnd, message, wParam, lParam) : 0;
+}
+
+LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LayerState& state = LayerState::get();
+    WindowEntry* entry = state.windows.find(hwnd);
+    if (!entry)
+        return 0;
+    state.bridge.noteDefault(hwnd, message);
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (create && create->lpszName)
+            setText(*entry, create->lpszName);
+        return TRUE;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SETTEXT:
+        return setText(*entry, reinterpret_cast<LPCSTR>(lParam));
+    case WM_GETTEXT:
+        return getText(*entry, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(entry->text.size());
+    case WM_SYSCOMMAND:
+        return sysCommand(hwnd, wParam);
+    case WM_NCACTIVATE:
+        return TRUE;
+    // The paint cycle answers WM_ERASEBKGND and WM_PAINT here.
+    default:
+        return 0;
+    }
+}
+
+} // namespace win

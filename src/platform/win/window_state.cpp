@@ -1,0 +1,158 @@
+// Visibility, enabled state, text and focus of windows.
+#include "win/layer_state.h"
+#include "win/qt_bridge.h"
+#include "win/windows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace win {
+
+namespace {
+
+using detail::LayerState;
+
+QWidget* widgetFor(HWND hwnd)
+{
+    const detail::WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    return entry ? entry->widget.data() : nullptr;
+}
+
+bool activates(int command)
+{
+    return command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE
+        && command != SW_FORCEMINIMIZE;
+}
+
+void applyShowCommand(QWidget* widget, int command)
+{
+    const bool topLevel = widget->isWindow();
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, !activates(command));
+    switch (command) {
+    case SW_HIDE:
+        widget->hide();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        topLevel ? widget->showMinimized() : widget->show();
+        break;
+    case SW_SHOWMAXIMIZED:
+        topLevel ? widget->showMaximized() : widget->show();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        topLevel ? widget->showNormal() : widget->show();
+        break;
+    default:
+        widget->show();
+        break;
+    }
+}
+
+} // namespace
+
+BOOL ShowWindow(HWND hwnd, int command)
+{
+    detail::WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return FALSE;
+    const QPointer<QWidget> widget = entry->widget;
+    const bool wasVisible = !widget->isHidden();
+    const bool show = command != SW_HIDE;
+    if (show != wasVisible) {
+        // Told here, before the change, so Qt's Show or Hide event adds nothing.
+        entry->reported.shown = show;
+        SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    }
+    if (widget && IsWindow(hwnd))
+        applyShowCommand(widget, command);
+    return wasVisible ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    if (hwnd == GetDesktopWindow())
+        return TRUE;
+    const QWidget* widget = widgetFor(hwnd);
+    return widget && widget->isVisible() ? TRUE : FALSE;
+}
+
+BOOL IsIconic(HWND hwnd)
+{
+    const QWidget* widget = widgetFor(hwnd);
+    return widget && widget->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL IsZoomed(HWND hwnd)
+{
+    const QWidget* widget = widgetFor(hwnd);
+    return widget && widget->isMaximized() ? TRUE : FALSE;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable)
+{
+    QWidget* widget = widgetFor(hwnd);
+    if (!widget)
+        return FALSE;
+    // Windows keeps the window's own state, not the one inherited from its parent.
+    const bool wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
+    if (wasDisabled == !enable)
+        return wasDisabled ? TRUE : FALSE;
+    widget->setEnabled(enable);
+    SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd)
+{
+    const QWidget* widget = widgetFor(hwnd);
+    return widget && !widget->testAttribute(Qt::WA_ForceDisabled) ? TRUE : FALSE;
+}
+
+BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
+{
+    if (!IsWindow(hwnd))
+        return FALSE;
+    return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
+}
+
+int GetWindowTextA(HWND hwnd, LPSTR buffer, int bufferSize)
+{
+    if (!buffer || bufferSize <= 0)
+        return 0;
+    buffer[0] = '\0';
+    return static_cast<int>(
+        SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(bufferSize), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLengthA(HWND hwnd)
+{
+    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+HWND SetFocus(HWND hwnd)
+{
+    const HWND previous = GetFocus();
+    if (!hwnd) {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        return previous;
+    }
+    QWidget* widget = widgetFor(hwnd);
+    if (!widget)
+        return nullptr;
+    // As on Windows, the focus brings its top-level window to the front.
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+HWND GetFocus()
+{
+    return handleContaining(QApplication::focusWidget());
+}
+
+} // namespace win

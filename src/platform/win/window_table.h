@@ -1,0 +1,91 @@
+// The window table: handles are ids into it, never pointers. A handle is
+// never reused, so a stale one resolves to nothing.
+#pragma once
+
+#include "win/class_registry.h"
+#include "win/types.h"
+#include "win/window_class.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace win::detail {
+
+inline constexpr uintptr_t kDesktopId = 0x10000;
+inline constexpr uintptr_t kFirstWindowId = 0x10002;
+
+inline HWND handleFromId(uintptr_t id)
+{
+    return reinterpret_cast<HWND>(id);
+}
+inline uintptr_t idOf(HWND hwnd)
+{
+    return reinterpret_cast<uintptr_t>(hwnd);
+}
+
+// What the layer last told the procedure, so that Qt's repeated events make one message.
+struct ReportedState {
+    QSize size{-1, -1};
+    WPARAM sizeType = ~WPARAM{0};
+    QPoint position;
+    bool positionKnown = false;
+    bool shown = false;
+};
+
+struct WindowEntry {
+    HWND handle = nullptr;
+    // The widget belongs to its Qt parent; a top-level window without owner
+    // belongs to the layer, which deletes it in DestroyWindow.
+    QPointer<QWidget> widget;
+    std::shared_ptr<WindowClass> windowClass;
+    WNDPROC proc = nullptr;
+    // WS_VISIBLE, WS_DISABLED, WS_MINIMIZE and WS_MAXIMIZE live in the widget.
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    LONG_PTR id = 0; // a child's id
+    HMENU menu = nullptr; // a top-level window's menu
+    LONG_PTR userData = 0;
+    HINSTANCE instance = nullptr;
+    HWND parent = nullptr; // child windows
+    HWND owner = nullptr; // top-level windows
+    std::string text;
+    std::vector<std::byte> extra; // cbWndExtra bytes
+    ReportedState reported;
+    bool destroying = false;
+    // Set while the layer changes the widget itself (new window flags), so
+    // that Qt's events of that change make no messages.
+    bool quiet = false;
+};
+
+class WindowTable {
+public:
+    WindowEntry& add(QWidget* widget, std::shared_ptr<WindowClass> windowClass, bool topLevel);
+    // Null for an unknown handle or a window whose widget is gone.
+    WindowEntry* find(HWND hwnd);
+    WindowEntry* find(const QWidget* widget);
+    // Forgets the window; its widget is left alone.
+    void remove(HWND hwnd);
+    // Forgets everything; returns the widgets of top-level windows without owner.
+    std::vector<QPointer<QWidget>> clear();
+
+    // Z-order, the top first.
+    const std::vector<HWND>& topLevels() const { return m_topLevels; }
+    void bringToTop(HWND hwnd);
+    std::vector<HWND> childrenOf(HWND parent);
+    std::vector<HWND> ownedBy(HWND owner) const;
+
+private:
+    std::unordered_map<uintptr_t, WindowEntry> m_entries;
+    std::unordered_map<const QWidget*, uintptr_t> m_byWidget;
+    std::vector<HWND> m_topLevels;
+    uintptr_t m_nextId = kFirstWindowId;
+};
+
+} // namespace win::detail

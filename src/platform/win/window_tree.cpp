@@ -1,0 +1,106 @@
+// The window tree: parents, owners and z-order.
+#include "win/layer_state.h"
+#include "win/windows.h"
+
+#include <algorithm>
+
+namespace win {
+
+namespace {
+
+using detail::LayerState;
+using detail::WindowEntry;
+
+std::vector<HWND> siblingsOf(LayerState& state, const WindowEntry& entry)
+{
+    if (entry.style & WS_CHILD)
+        return state.windows.childrenOf(entry.parent);
+    return state.windows.topLevels();
+}
+
+HWND neighbour(const std::vector<HWND>& siblings, HWND hwnd, int step)
+{
+    const auto found = std::find(siblings.begin(), siblings.end(), hwnd);
+    if (found == siblings.end())
+        return nullptr;
+    const auto index = (found - siblings.begin()) + step;
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(siblings.size()))
+        return nullptr;
+    return siblings[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+HWND GetDesktopWindow()
+{
+    return detail::handleFromId(detail::kDesktopId);
+}
+
+BOOL IsWindow(HWND hwnd)
+{
+    if (hwnd == GetDesktopWindow())
+        return TRUE;
+    return LayerState::get().windows.find(hwnd) ? TRUE : FALSE;
+}
+
+HWND GetParent(HWND hwnd)
+{
+    const WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return nullptr;
+    if (entry->style & WS_CHILD)
+        return entry->parent;
+    return (entry->style & WS_POPUP) ? entry->owner : nullptr;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd)
+{
+    LayerState& state = LayerState::get();
+    for (const WindowEntry* entry = state.windows.find(hwnd); entry && (entry->style & WS_CHILD);
+         entry = state.windows.find(entry->parent)) {
+        if (entry->parent == parent)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+HWND GetWindow(HWND hwnd, UINT command)
+{
+    LayerState& state = LayerState::get();
+    if (hwnd == GetDesktopWindow()) {
+        const auto& topLevels = state.windows.topLevels();
+        return command == GW_CHILD && !topLevels.empty() ? topLevels.front() : nullptr;
+    }
+    const WindowEntry* entry = state.windows.find(hwnd);
+    if (!entry)
+        return nullptr;
+    switch (command) {
+    case GW_CHILD: {
+        const auto children = state.windows.childrenOf(hwnd);
+        return children.empty() ? nullptr : children.front();
+    }
+    case GW_OWNER:
+        return entry->owner;
+    case GW_HWNDFIRST: {
+        const auto siblings = siblingsOf(state, *entry);
+        return siblings.empty() ? nullptr : siblings.front();
+    }
+    case GW_HWNDLAST: {
+        const auto siblings = siblingsOf(state, *entry);
+        return siblings.empty() ? nullptr : siblings.back();
+    }
+    case GW_HWNDNEXT:
+        return neighbour(siblingsOf(state, *entry), hwnd, 1);
+    case GW_HWNDPREV:
+        return neighbour(siblingsOf(state, *entry), hwnd, -1);
+    default:
+        return nullptr;
+    }
+}
+
+HWND GetTopWindow(HWND hwnd)
+{
+    return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
+}
+
+} // namespace win

@@ -1,0 +1,51 @@
+// The application object: START once, the loop until Quit with its code.
+#include "gui/app.h"
+#include "win/timers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuittingApp : public gui::APP {
+public:
+    explicit QuittingApp(bool quitBeforeLoop)
+        : m_quitBeforeLoop(quitBeforeLoop)
+    { }
+    void START() override
+    {
+        ++starts;
+        if (m_quitBeforeLoop) {
+            Quit(3);
+            return;
+        }
+        s_app = this;
+        win::SetTimer(nullptr, 0, 5, [](win::HWND, win::UINT, win::UINT_PTR timer, win::DWORD) {
+            win::KillTimer(nullptr, timer);
+            s_app->Quit(7);
+        });
+        Exec();
+    }
+    int starts = 0;
+
+private:
+    static inline QuittingApp* s_app = nullptr;
+    bool m_quitBeforeLoop;
+};
+
+TEST(App, RunStartsOnceAndReturnsTheCodeTheLoopQuitWith)
+{
+    QuittingApp app(false);
+    EXPECT_EQ(app.Run(), 7);
+    EXPECT_EQ(app.starts, 1);
+}
+
+TEST(App, AQuitBeforeTheLoopLeavesNothingBehindForTheNextLoop)
+{
+    QuittingApp early(true);
+    EXPECT_EQ(early.Run(), 3);
+    // A later loop must not see a stale quit message.
+    QuittingApp later(false);
+    EXPECT_EQ(later.Run(), 7);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "rt/files.h"
+#include "temp_dir.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class RtFiles : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return (m_dir.path() / name).string(); }
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(RtFiles, WriteSeekAndReadBack)
+{
+    const rt::FileHandle out = rt::FCreate(path("a.txt"));
+    ASSERT_NE(out, rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), 0);
+    EXPECT_EQ(rt::FWrite(out, "hello world"), 11u);
+    EXPECT_EQ(rt::FSeek(out, 0, rt::FS_END), 11);
+    EXPECT_TRUE(rt::FEof(out));
+    EXPECT_EQ(rt::FSeek(out, 6), 6);
+    EXPECT_FALSE(rt::FEof(out));
+    EXPECT_EQ(rt::FReadStr(out, 100), "world");
+    EXPECT_EQ(rt::FSeek(out, -5, rt::FS_RELATIVE), 6);
+    EXPECT_TRUE(rt::FRewind(out));
+    char buffer[5];
+    EXPECT_EQ(rt::FRead(out, buffer, sizeof buffer), 5u);
+    EXPECT_EQ(std::string(buffer, 5), "hello");
+    EXPECT_TRUE(rt::FCommit(out));
+    EXPECT_TRUE(rt::FClose(out));
+
+    // The default open mode reads only.
+    const rt::FileHandle in = rt::FOpen(path("a.txt"));
+    ASSERT_NE(in, rt::F_ERROR);
+    EXPECT_EQ(rt::FWrite(in, "x"), 0u);
+    EXPECT_NE(rt::FError(), 0);
+    EXPECT_EQ(rt::FReadStr(in, 5), "hello");
+    EXPECT_TRUE(rt::FClose(in));
+}
+
+TEST_F(RtFiles, FCreateEmptiesAnExistingFile)
+{
+    writeFile(path("a.txt"), "old text");
+    const rt::FileHandle handle = rt::FCreate(path("a.txt"));
+    ASSERT_NE(handle, rt::F_ERROR);
+    rt::FClose(handle);
+    EXPECT_EQ(fs::file_size(path("a.txt")), 0u);
+}
+
+TEST_F(RtFiles, FailuresLeaveTheirCodeAndText)
+{
+    EXPECT_EQ(rt::FOpen(path("missing.txt")), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), ENOENT);
+    EXPECT_FALSE(rt::FErrorText().empty());
+    EXPECT_EQ(rt::FCreate(path("no/such/folder.txt")), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), ENOENT);
+    EXPECT_FALSE(rt::FClose(rt::F_ERROR));
+    EXPECT_EQ(rt::FError(), EBADF);
+
+    // A success clears the code.
+    const rt::FileHandle handle = rt::FCreate(path("ok.txt"));
+    EXPECT_EQ(rt::FError(), 0);
+    rt::FClose(handle);
+}
+
+TEST_F(RtFiles, LinesReadWithoutTheirEnds)
+{
+    writeFile(path("lines.txt"), "first\r\nsecond\nthe third line is long\r\nlast");
+    const rt::FileHandle handle = rt::FOpen(path("lines.txt"));
+    EXPECT_EQ(rt::FGetS(handle), "first");
+    EXPECT_EQ(rt::FGetS(handle), "second");
+    EXPECT_EQ(rt::FGetS(handle, 9), "the third");
+    EXPECT_FALSE(rt::FEof(handle));
+    EXPECT_EQ(rt::FGetS(handle), "last");
+    EXPECT_TRUE(rt::FEof(handle));
+    EXPECT_EQ(rt::FGetS(handle), "");
+    rt::FClose(handle);
+
+    const rt::FileHandle out = rt::FCreate(path("out.txt"));
+    EXPECT_EQ(rt::FPutS(out, "abc"), 3u);
+    EXPECT_EQ(rt::FPutS(out, ""), 0u);
+    rt::FClose(out);
+    EXPECT_EQ(readAll(path("out.txt")), "abc\r\n\r\n");
+}
+
+TEST_F(RtFiles, CopyKeepsContentAndDate)
+{
+    writeFile(path("source.chm"), "help text");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    fs::last_write_time(path("source.chm"), old);
+    writeFile(path("target.chm"), "older copy");
+
+    EXPECT_TRUE(rt::FCopy(path("source.chm"), path("target.chm")));
+    EXPECT_EQ(readAll(path("target.chm")), "help text");
+    EXPECT_EQ(fs::last_write_time(path("target.chm")), old);
+    EXPECT_EQ(rt::FileDate(path("target.chm")), rt::FileDate(path("source.chm")));
+    EXPECT_EQ(rt::FileTime(path("target.chm")), rt::FileTime(path("source.chm")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(RtFiles, FailedCopyLeavesNothingBehind)
+{
+    writeFile(path("target.txt"), "keep me");
+    EXPECT_FALSE(rt::FCopy(path("missing.txt"), path("target.txt")));
+    EXPECT_EQ(rt::FError(), ENOENT);
+    EXPECT_EQ(readAll(path("target.txt")), "keep me");
+
+    // The target is a folder: the copy is written and then cannot replace it.
+    writeFile(path("source.txt"), "data");
+    fs::create_directory(path("folder"));
+    EXPECT_FALSE(rt::FCopy(path("source.txt"), path("folder")));
+    EXPECT_NE(rt::FError(), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()), 3);
+    EXPECT_TRUE(fs::is_empty(path("folder")));
+}
+
+TEST_F(RtFiles, RenameNeverReplacesAndEraseRemoves)
+{
+    writeFile(path("a"), "a");
+    writeFile(path("b"), "b");
+    EXPECT_FALSE(rt::FRename(path("a"), path("b")));
+    EXPECT_EQ(rt::FError(), EEXIST);
+    EXPECT_EQ(readAll(path("b")), "b");
+    EXPECT_TRUE(rt::FRename(path("a"), path("c")));
+    EXPECT_EQ(readAll(path("c")), "a");
+    EXPECT_TRUE(rt::FErase(path("c")));
+    EXPECT_FALSE(fs::exists(path("c")));
+    EXPECT_FALSE(rt::FErase(path("c")));
+    EXPECT_EQ(rt::FileDate(path("c")), rt::Date());
+    EXPECT_EQ(rt::FileTime(path("c")), "");
+}
+
+TEST_F(RtFiles, ReadOnlyCreationStillWrites)
+{
+    const rt::FileHandle handle = rt::FCreate(path("ro.txt"), rt::FC_READONLY);
+    ASSERT_NE(handle, rt::F_ERROR);
+    EXPECT_EQ(rt::FWrite(handle, "abc"), 3u);
+    rt::FClose(handle);
+    struct stat info { };
+    ASSERT_EQ(::stat(path("ro.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0222, 0u);
+}
+
+} // namespace
