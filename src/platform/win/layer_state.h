@@ -1,10 +1,13 @@
 // The Win32 layer's state for one application: windows, classes, timers, the
-// thread's message queue and what tests installed. It belongs to the
-// QApplication (a child object) and goes before the application's widgets do.
+// thread's message queue, GDI's objects and DCs, the windows' update regions
+// and what tests installed. It belongs to the QApplication (a child object)
+// and goes before the application's widgets do.
 #pragma once
 
 #include "win/class_registry.h"
 #include "win/event_bridge.h"
+#include "win/gdi_state.h"
+#include "win/paint_queue.h"
 #include "win/thread_queue.h"
 #include "win/timer_table.h"
 #include "win/window_table.h"
@@ -29,6 +32,8 @@ public:
     ThreadQueue queue;
     TimerTable timers;
     EventBridge bridge{windows};
+    GdiState gdi;
+    PaintQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     const test::ScreenLayout* screenOverride = nullptr;
     test::ModalScript* modalScript = nullptr;

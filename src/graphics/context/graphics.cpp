@@ -1,0 +1,245 @@
+// Construction, drawing area, refresh bitmap, clip rectangle and destruction
+// of the drawing context.
+#include "graphics/context/graphics.h"
+
+#include "graphics/context/whole.h"
+#include "graphics/objects/device_state_objects.h"
+#include "win/gdi.h"
+
+#include <algorithm>
+
+namespace graphics {
+
+namespace {
+
+// The RGB value of a built-in colour number.
+uint32_t rgbOf(int colourNumber)
+{
+    return CHANGENUM2RGB(colourNumber);
+}
+
+} // namespace
+
+GRAPHICS::GRAPHICS(KitDevice& device)
+{
+    _ODEVICE = &device;
+    _LWHOLEDEVICE = true;
+    construct();
+}
+
+GRAPHICS::GRAPHICS(KitDevice& device, int32_t width, int32_t height)
+{
+    _ODEVICE = &device;
+    _NWIDTH = width;
+    _NHEIGHT = height;
+    construct();
+}
+
+GRAPHICS::GRAPHICS(KitDevice& device, uint32_t x, uint32_t y, int32_t width, int32_t height)
+{
+    _ODEVICE = &device;
+    _NPOSX = x;
+    _NPOSY = y;
+    _NWIDTH = width;
+    _NHEIGHT = height;
+    construct();
+}
+
+void GRAPHICS::construct()
+{
+    // The first drawing context of the program fills the colour table.
+    if (g_colorTable.empty())
+        SETCOLORARRAY();
+    _NREFRESHWIDTH = 0;
+    _NREFRESHHEIGHT = 0;
+
+    _NBACKGRCOLOR = rgbOf(15);
+    _NLINECOLOR = rgbOf(16);
+    _NTEXTCOLOR = rgbOf(16);
+    _NSHADOWCOLOR = rgbOf(8);
+    _NGRADIENTCOLOR = rgbOf(16);
+    _NFILLCOLOR = rgbOf(15);
+    _NFILLHATCHCOL = rgbOf(16);
+
+    _NFILLPATTERN = 32;
+    _NLINEPATTERN = 0;
+    _NLINECAP = 0x11200;
+    _NRASTERMODE = 13;
+    _NLINEWIDTH = 1;
+    _LBLACKWHITE = false;
+
+    _FFACTORX = 1.0;
+    _FFACTORY = 1.0;
+    _NORIGINX = 0;
+    _NORIGINY = 0;
+
+    _FSHADOWDISTANCE = 4.0;
+    _NSHADOWDIRECTION = 7;
+
+    _NMARKERLINEWIDTH = 1;
+    _NMARKERSURF = 5;
+    _FMARKERSIZE = 5.67;
+
+    _R4TOP = 0.0f;
+    _R4TOPV = 0.0f;
+    _AFILLPATTERN.fill(CHANGENUM2BGR(15));
+
+    _FFONTWIDTH = 10.0;
+    _FFONTHEIGHT = 10.0;
+    _XFONTFACE = 32;
+
+    INTERNSETDEVPAR();
+}
+
+GRAPHICS::~GRAPHICS()
+{
+    DESTROY();
+}
+
+GRAPHICS& GRAPHICS::DESTROY()
+{
+    if (m_destroyed)
+        return *this;
+    m_destroyed = true;
+    if (_PREFRESHMEMDC)
+        INTERNFREEREFRESHBMP();
+    if (_PSAVEMEMDC)
+        INTERNFREESAVEDBMP();
+    if (_PFONT) {
+        win::DeleteObject(_PFONT);
+        _PFONT = nullptr;
+    }
+    _ODEVICE = nullptr;
+    _ODIM = {};
+    _OORIGIN = {};
+    _AFILLPATTERN.fill(0);
+    return *this;
+}
+
+int GRAPHICS::GETDEVICETYPE() const
+{
+    return _ODEVICE ? _ODEVICE->deviceType() : -1;
+}
+
+GRAPHICS& GRAPHICS::INTERNSETDEVPAR()
+{
+    if (!_ODEVICE)
+        return *this;
+    _NTOPSPACE = 0;
+    const gui::DIMENSION canvas = _ODEVICE->canvasSize();
+    int32_t width = canvas.width;
+    int32_t height = canvas.height;
+    const bool screen = _ODEVICE->deviceType() == kScreenDevice;
+    if (screen) {
+        if (const win::LONG toolbar = _ODEVICE->ownToolbarHeight(); toolbar > 0) {
+            _NTOPSPACE = toolbar;
+            height -= toolbar;
+        }
+    }
+    if (_LWHOLEDEVICE) {
+        _NMAXWIDTH = width;
+        _NMAXHEIGHT = height;
+        _OORIGIN = {0, 0};
+    } else {
+        _NMAXWIDTH = _NWIDTH;
+        _NMAXHEIGHT = _NHEIGHT;
+        _OORIGIN = {win::LONG(_NPOSX), win::LONG(_NPOSY)};
+    }
+    _NMAXWIDTH = std::max(_NMAXWIDTH, 0);
+    _NMAXHEIGHT = std::max(_NMAXHEIGHT, 0);
+    _ODIM = {_NMAXWIDTH, _NMAXHEIGHT};
+    _NOFFSETX = _OORIGIN.x + _NORIGINX;
+    _NOFFSETY = _OORIGIN.y + _NORIGINY;
+
+    // A refresh bitmap only when the area size changed; an area of 0 x 0 has none.
+    if (screen && (_NREFRESHWIDTH != _NMAXWIDTH || _NREFRESHHEIGHT != _NMAXHEIGHT)) {
+        INTERNGENREFRESHBMP();
+        _NREFRESHWIDTH = _NMAXWIDTH;
+        _NREFRESHHEIGHT = _NMAXHEIGHT;
+    }
+    SETBACKGROUNDCOLOR();
+    INTERNGETDEVVALUES();
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::INTERNGETDEVVALUES()
+{
+    OBJECTDEVICEVALUES values(*this);
+    _ODEVICE->DRAW(values);
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::INTERNGENREFRESHBMP()
+{
+    if (_PREFRESHMEMDC)
+        INTERNFREEREFRESHBMP();
+    if (_NMAXWIDTH <= 0 || _NMAXHEIGHT <= 0)
+        return *this;
+    OBJECTREFRESHBMPGEN refresh(*this);
+    _ODEVICE->DRAW(refresh);
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::INTERNFREEREFRESHBMP()
+{
+    win::SelectObject(_PREFRESHMEMDC, _PREFRESHBMPOLD);
+    win::DeleteObject(_PREFRESHBMP);
+    win::DeleteDC(_PREFRESHMEMDC);
+    _PREFRESHMEMDC = nullptr;
+    _PREFRESHBMP = nullptr;
+    _PREFRESHBMPOLD = nullptr;
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::INTERNREFRESH(const gui::BOUNDINGBOX& box)
+{
+    OBJECTREFRESHBMP refresh(*this, box);
+    _ODEVICE->DRAW(refresh);
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::INTERNFREESAVEDBMP()
+{
+    win::SelectObject(_PSAVEMEMDC, _PSAVEBMPOLD);
+    win::DeleteObject(_PSAVEBMP);
+    win::DeleteDC(_PSAVEMEMDC);
+    _PSAVEMEMDC = nullptr;
+    _PSAVEBMP = nullptr;
+    _PSAVEBMPOLD = nullptr;
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::SETCLIPREGION()
+{
+    return SETCLIPREGION(0, 0, _ODIM.width, _ODIM.height, 0);
+}
+
+GRAPHICS& GRAPHICS::SETCLIPREGION(double x, double y, double width, double height, int nUnit, AlignCode align)
+{
+    // The object applies itself as it is made; nothing refers to it afterwards.
+    OBJECTCLIPREGION clip(*this, *_ODEVICE, x, y, width, height, nUnit, align);
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::SETSAVEAREA(double x, double y, double width, double height, AlignCode align)
+{
+    if (!_PREFRESHMEMDC)
+        return *this;
+    if (_PSAVEMEMDC)
+        INTERNFREESAVEDBMP();
+    int32_t px = whole(x * _FFACTORX) + _NOFFSETX;
+    int32_t py = whole(y * _FFACTORY) + _NOFFSETY;
+    const int32_t pw = whole(width * _FFACTORX);
+    const int32_t ph = whole(height * _FFACTORY);
+    if (align > 0)
+        GETORIGINPOINT(px, py, pw, ph, align);
+    _PSAVEMEMDC = win::CreateCompatibleDC(_PREFRESHMEMDC);
+    _PSAVEBMP = win::CreateCompatibleBitmap(_PREFRESHMEMDC, pw, ph);
+    if (!_PSAVEBMP)
+        _PSAVEBMP = win::CreateBitmap(pw, ph, 1, 1, nullptr);
+    _PSAVEBMPOLD = static_cast<win::HBITMAP>(win::SelectObject(_PSAVEMEMDC, _PSAVEBMP));
+    win::BitBlt(_PSAVEMEMDC, 0, 0, pw, ph, _PREFRESHMEMDC, px, py, win::SRCCOPY);
+    return *this;
+}
+
+} // namespace graphics

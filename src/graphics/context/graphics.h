@@ -1,0 +1,202 @@
+// GRAPHICS: the drawing context of one device of the graphics kit. It holds
+// the device's whole drawing state; its painting methods create one-shot
+// drawing objects that read the fields below directly and draw through the
+// device.
+//
+// Device coordinates count from the lower-left corner of the device, y
+// upwards; the drawing area lies at _OORIGIN within it.
+#pragma once
+
+#include "graphics/context/colour_table.h"
+#include "graphics/context/kit_device.h"
+#include "gui/geometry.h"
+#include "win/gdi_types.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace graphics {
+
+class OBJECTCLIPREGION;
+
+// Where a point lies on a box of width w and height h (see GETORIGINPOINT).
+using AlignCode = int;
+
+class GRAPHICS {
+public:
+    // The whole canvas of the device is the drawing area (every kit window).
+    explicit GRAPHICS(KitDevice& device);
+    // An area of the given size at (0, 0) (scrolling window, memory bitmap,
+    // metafile device).
+    GRAPHICS(KitDevice& device, int32_t width, int32_t height);
+    // An area of the given size at the given position (the printer's page area).
+    GRAPHICS(KitDevice& device, uint32_t x, uint32_t y, int32_t width, int32_t height);
+    ~GRAPHICS();
+    GRAPHICS(const GRAPHICS&) = delete;
+    GRAPHICS& operator=(const GRAPHICS&) = delete;
+
+    // Releases everything the context owns; safe to call twice.
+    GRAPHICS& DESTROY();
+
+    // Drawing area and device parameters.
+    GRAPHICS& INTERNSETDEVPAR();
+    GRAPHICS& INTERNGETDEVVALUES();
+    GRAPHICS& INTERNGENREFRESHBMP();
+    GRAPHICS& INTERNFREEREFRESHBMP();
+    GRAPHICS& INTERNREFRESH(const gui::BOUNDINGBOX& box);
+    GRAPHICS& INTERNFREESAVEDBMP();
+    int32_t GETDEVICEWIDTH() const { return _NMAXWIDTH; }
+    int32_t GETDEVICEHEIGHT() const { return _NMAXHEIGHT; }
+    int GETDEVICETYPE() const;
+
+    // Clip rectangle: without arguments the whole drawing area at device (0, 0).
+    // nUnit 1: world units; anything else device pixels from the device's corner.
+    GRAPHICS& SETCLIPREGION();
+    GRAPHICS& SETCLIPREGION(
+        double x, double y, double width, double height, int nUnit = 0, AlignCode align = 0);
+
+    // Keeps a copy of an area of the refresh bitmap (screen devices only).
+    GRAPHICS& SETSAVEAREA(double x, double y, double width, double height, AlignCode align = 0);
+
+    // World coordinates.
+    GRAPHICS& SETWORLDSYSTEM(double factorX, double factorY);
+    GRAPHICS& SETWORLDORIGIN(double x, double y);
+    GRAPHICS& SETWORLDSYSNORM(std::optional<bool> centre = std::nullopt);
+    double GETPHYSCOORDX(double x) const;
+    double GETPHYSCOORDY(double y) const;
+    double GETWORLDCOORDX(double n) const;
+    double GETWORLDCOORDY(double n) const;
+    double GETWORLDPOINTX(double points) const;
+    double GETWORLDPOINTY(double points) const;
+    // Move (x, y) from the point named by `align` to the box's lower-left corner.
+    const GRAPHICS& GETORIGINPOINT(double& x, double& y, double w, double h, AlignCode align) const;
+    const GRAPHICS& GETORIGINPOINT(int32_t& x, int32_t& y, double w, double h, AlignCode align) const;
+    // The same for a box turned by the effective text angle.
+    const GRAPHICS& GETORIGINPOINTANGLE(int32_t& x, int32_t& y, double w, double h, AlignCode align) const;
+    // The text angle corrected for the shape of the drawing area, in degrees.
+    double effectiveTextAngle() const;
+
+    // Device pixels of a world point and of a world length.
+    int32_t deviceX(double x) const;
+    int32_t deviceY(double y) const;
+    int32_t deviceWidth(double w) const;
+    int32_t deviceHeight(double h) const;
+
+    // Painting operations of the shapes: each makes one drawing object, hands
+    // it to the device and drops it.
+    GRAPHICS& PAINTRECTANGLE(double x, double y, double w, double h, int fill = 0, AlignCode align = 0);
+    GRAPHICS& PAINTRECTANGLEALIGNED(
+        double x1, double y1, double x2, double y2, int fill = 0, AlignCode align = 0);
+    GRAPHICS& PAINTRECTANGLEROUNDED(double x, double y, double w, double h, double cornerWidth,
+        double cornerHeight, int fill = 0, AlignCode align = 0);
+    GRAPHICS& PAINTELLIPSE(double x, double y, double rx, double ry, int fill = 0, AlignCode align = 10);
+    GRAPHICS& PAINTELLIPSECURVE(
+        double x, double y, double rx, double ry, double start, double end, AlignCode align = 10);
+    GRAPHICS& PAINTELLIPSESEGMENT(double x, double y, double rx, double ry, double start, double end,
+        int fill = 0, AlignCode align = 10);
+    GRAPHICS& PAINTELLIPSESECTOR(double x, double y, double rx, double ry, double start, double end,
+        int fill = 0, AlignCode align = 10);
+    GRAPHICS& PAINTPOLYGON(const std::vector<std::vector<double>>& points, int fill = 0);
+    GRAPHICS& PAINTFLOODFILL(double x, double y);
+    // The colour of a pixel of the refresh bitmap; 0xFFFFFFFF without one.
+    uint32_t GETPOINTCOLOR(double x, double y);
+
+    // Drawing attributes.
+    GRAPHICS& SETFILLHATCH(double code);
+    GRAPHICS& SETFILLPATTERN(const std::vector<std::vector<ColorArgument>>& rows);
+    GRAPHICS& SETLINEPATTERN(double style);
+    GRAPHICS& SETLINEWIDTH(double width);
+    GRAPHICS& SETLINECAP(std::optional<int> code = std::nullopt);
+    GRAPHICS& SETRASTERMODE(double mode);
+    GRAPHICS& SETMARKERSURFACE(double kind);
+    GRAPHICS& SETMARKERSIZE(double points);
+    GRAPHICS& SETMARKERLINEWIDTH(double width);
+    GRAPHICS& SETBLACKANDWHITE(std::optional<bool> on = std::nullopt);
+
+    // Colours: a colour number or a COLOR; anything else keeps the colour.
+    GRAPHICS& SETBACKGROUNDCOLOR(const ColorArgument& colour = {});
+    GRAPHICS& SETSTRINGCOLOR(const ColorArgument& colour);
+    GRAPHICS& SETLINECOLOR(const ColorArgument& colour);
+    GRAPHICS& SETFILLCOLOR(const ColorArgument& colour);
+    GRAPHICS& SETFILLHATCHCOLOR(const ColorArgument& colour);
+    GRAPHICS& SETGRADIENTCOLOR(const ColorArgument& colour);
+
+    // Fields. Private in the original class.
+    uint32_t _NSHADOWDIRECTION = 0;
+    uint32_t _NSHADOWCOLOR = 0;
+    int32_t _NFONTHEIGHT = 0;
+    int32_t _NREFRESHWIDTH = 0;
+    int32_t _NREFRESHHEIGHT = 0;
+    double _FSHADOWDISTANCE = 0;
+    double _FFONTWIDTH = 0;
+    double _FFONTHEIGHT = 0;
+    win::HBITMAP _PSAVEBMPOLD = nullptr;
+    win::HBITMAP _PSAVEBMP = nullptr;
+    std::variant<int, std::string> _XFONTFACE = 32; // family and pitch code, or a face name
+    bool _LWHOLEDEVICE = false;
+
+    // Fields that the drawing objects read.
+    KitDevice* _ODEVICE = nullptr; // the owning device; not owned
+    gui::POINT _OORIGIN;
+    gui::DIMENSION _ODIM;
+    uint32_t _NBACKGRCOLOR = 0;
+    uint32_t _NTEXTCOLOR = 0;
+    uint32_t _NLINECOLOR = 0;
+    uint32_t _NFILLCOLOR = 0;
+    uint32_t _NFILLHATCHCOL = 0;
+    uint32_t _NGRADIENTCOLOR = 0;
+    uint32_t _NPOSX = 0;
+    uint32_t _NPOSY = 0;
+    uint32_t _NFONTDESIGN = 0;
+    uint32_t _NFONTQUALITY = 0;
+    uint32_t _NFONTRESPOND = 0;
+    uint32_t _NPIXPROINCHX = 0;
+    uint32_t _NPIXPROINCHY = 0;
+    uint32_t _NCLIPX = 0;
+    uint32_t _NCLIPY = 0;
+    uint32_t _NCLIPWIDTH = 0;
+    uint32_t _NCLIPHEIGHT = 0;
+    int32_t _NORIGINX = 0;
+    int32_t _NORIGINY = 0;
+    int32_t _NOFFSETX = 0;
+    int32_t _NOFFSETY = 0;
+    int32_t _NFILLPATTERN = 0;
+    int32_t _NLINEWIDTH = 0;
+    int32_t _NLINEPATTERN = 0;
+    int32_t _NLINECAP = 0;
+    int32_t _NRASTERMODE = 0;
+    int32_t _NSCROLLOFFSX = 0;
+    int32_t _NSCROLLOFFSY = 0;
+    int32_t _NMARKERSURF = 0;
+    int32_t _NMARKERLINEWIDTH = 0;
+    int32_t _NWIDTH = 0;
+    int32_t _NHEIGHT = 0;
+    int32_t _NMAXWIDTH = 0;
+    int32_t _NMAXHEIGHT = 0;
+    int32_t _NTOPSPACE = 0;
+    double _FFACTORX = 0;
+    double _FFACTORY = 0;
+    double _FFONTANGLE = 0;
+    double _FMARKERSIZE = 0;
+    bool _LBLACKWHITE = false;
+    win::HDC _PREFRESHMEMDC = nullptr;
+    win::HBITMAP _PREFRESHBMP = nullptr;
+    win::HBITMAP _PREFRESHBMPOLD = nullptr;
+    win::HDC _PSAVEMEMDC = nullptr;
+    win::HFONT _PFONT = nullptr;
+    std::array<uint32_t, 64> _AFILLPATTERN{}; // BGR values, bottom row first
+    float _R4TOP = 0, _R4BOTTOM = 0, _R4LEFT = 0, _R4RIGHT = 0;
+    float _R4TOPV = 0, _R4BOTTOMV = 0, _R4LEFTV = 0, _R4RIGHTV = 0;
+
+private:
+    void construct();
+    GRAPHICS& setColour(uint32_t& field, const ColorArgument& colour, BlackWhiteRule rule);
+
+    bool m_destroyed = false;
+};
+
+} // namespace graphics

@@ -1,0 +1,34 @@
+// The GUI class library's geometry values, in its window coordinates: x to
+// the right, y upwards from the lower edge of the screen or the owner's
+// canvas.
+#pragma once
+
+#include "win/types.h"
+
+namespace gui {
+
+struct POINT {
+    win::LONG x = 0;
+    win::LONG y = 0;
+    constexpr bool operator==(const POINT&) const = default;
+};
+
+struct DIMENSION {
+    win::LONG width = 0;
+    win::LONG height = 0;
+    constexpr bool operator==(const DIMENSION&) const = default;
+};
+
+// An origin (the lower-left corner) and a size.
+struct BOUNDINGBOX {
+    POINT origin;
+    DIMENSION size;
+
+    constexpr win::LONG left() const { return origin.x; }
+    constexpr win::LONG bottom() const { return origin.y; }
+    constexpr win::LONG right() const { return origin.x + size.width; }
+    constexpr win::LONG top() const { return origin.y + size.height; }
+    constexpr bool operator==(const BOUNDINGBOX&) const = default;
+};
+
+} // namespace gui

@@ -1,0 +1,103 @@
+#include "win/dc_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace win::detail {
+
+namespace {
+
+// Far beyond any surface, with room for sums and differences of two.
+constexpr long long kReach = 1LL << 29;
+
+int clamped(long long value)
+{
+    return static_cast<int>(std::clamp(value, -kReach, kReach));
+}
+
+// Rounded to the nearest integer, halves upwards, as GDI's fixed point does.
+long long scaled(long long value, long long numerator, long long denominator)
+{
+    if (denominator == 0)
+        return 0;
+    if (numerator == denominator)
+        return value;
+    const double exact
+        = static_cast<double>(value) * static_cast<double>(numerator) / static_cast<double>(denominator);
+    return static_cast<long long>(std::floor(std::clamp(exact + 0.5, -4.0 * kReach, 4.0 * kReach)));
+}
+
+} // namespace
+
+QPoint Mapping::toDevice(int x, int y) const
+{
+    return {clamped(scaled(static_cast<long long>(x) - windowOrg.x, viewportExt.cx, windowExt.cx)
+                + viewportOrg.x),
+        clamped(
+            scaled(static_cast<long long>(y) - windowOrg.y, viewportExt.cy, windowExt.cy) + viewportOrg.y)};
+}
+
+QPoint Mapping::toLogical(int x, int y) const
+{
+    return {clamped(scaled(static_cast<long long>(x) - viewportOrg.x, windowExt.cx, viewportExt.cx)
+                + windowOrg.x),
+        clamped(
+            scaled(static_cast<long long>(y) - viewportOrg.y, windowExt.cy, viewportExt.cy) + windowOrg.y)};
+}
+
+QRect Mapping::boxToDevice(int left, int top, int right, int bottom) const
+{
+    const QPoint a = toDevice(left, top);
+    const QPoint b = toDevice(right, bottom);
+    const int x0 = std::min(a.x(), b.x());
+    const int x1 = std::max(a.x(), b.x());
+    const int y0 = std::min(a.y(), b.y());
+    const int y1 = std::max(a.y(), b.y());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+RECT Mapping::boxToLogical(const QRect& device) const
+{
+    const QPoint a = toLogical(device.left(), device.top());
+    const QPoint b = toLogical(device.left() + device.width(), device.top() + device.height());
+    return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+}
+
+int Mapping::lengthToDeviceX(int length) const
+{
+    return clamped(std::llabs(scaled(length, viewportExt.cx, windowExt.cx)));
+}
+
+int Mapping::lengthToDeviceY(int length) const
+{
+    return clamped(std::llabs(scaled(length, viewportExt.cy, windowExt.cy)));
+}
+
+int Mapping::signX() const
+{
+    return (viewportExt.cx < 0) != (windowExt.cx < 0) ? -1 : 1;
+}
+
+int Mapping::signY() const
+{
+    return (viewportExt.cy < 0) != (windowExt.cy < 0) ? -1 : 1;
+}
+
+void Mapping::makeIsotropic()
+{
+    if (windowExt.cx == 0 || windowExt.cy == 0 || viewportExt.cx == 0 || viewportExt.cy == 0)
+        return;
+    const double scaleX = std::abs(static_cast<double>(viewportExt.cx) / windowExt.cx);
+    const double scaleY = std::abs(static_cast<double>(viewportExt.cy) / windowExt.cy);
+    const auto shrink = [](LONG& extent, LONG window, double scale) {
+        const LONG magnitude = static_cast<LONG>(std::lround(std::abs(window) * scale));
+        extent = (extent < 0 ? -1 : 1) * std::max<LONG>(1, magnitude);
+    };
+    if (scaleX < scaleY)
+        shrink(viewportExt.cy, windowExt.cy, scaleX);
+    else if (scaleY < scaleX)
+        shrink(viewportExt.cx, windowExt.cx, scaleY);
+}
+
+} // namespace win::detail

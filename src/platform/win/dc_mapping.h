@@ -1,0 +1,38 @@
+// A DC's mapping from logical coordinates to device pixels: the one place
+// where coordinates are converted.
+#pragma once
+
+#include "win/types.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace win::detail {
+
+struct Mapping {
+    int mode = 1; // MM_TEXT
+    POINT windowOrg;
+    POINT viewportOrg;
+    SIZE windowExt{1, 1};
+    SIZE viewportExt{1, 1};
+
+    QPoint toDevice(int x, int y) const;
+    QPoint toLogical(int x, int y) const;
+    // Each corner by itself, then put in order; right and bottom stay
+    // exclusive in device pixels.
+    QRect boxToDevice(int left, int top, int right, int bottom) const;
+    // The logical box of device pixels [left, right) x [top, bottom), in order
+    // (left < right, top < bottom).
+    RECT boxToLogical(const QRect& device) const;
+    // A length along x or y in device pixels, never negative.
+    int lengthToDeviceX(int length) const;
+    int lengthToDeviceY(int length) const;
+    // The device's axes against the logical ones: -1 where turned over.
+    int signX() const;
+    int signY() const;
+
+    // MM_ISOTROPIC: shrink one viewport extent so that both scales are equal.
+    void makeIsotropic();
+};
+
+} // namespace win::detail

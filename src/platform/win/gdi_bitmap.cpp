@@ -1,0 +1,170 @@
+// Device-dependent bitmaps, DIB sections and copying DIB pixels in and out.
+#include "win/gdi_bitmap.h"
+
+#include "win/dc_call.h"
+#include "win/dib_format.h"
+#include "win/raster_ops.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+constexpr RopIndex kSourceCopy = 0xCC;
+
+// Far beyond any bitmap of the program (256 MB of pixels).
+constexpr long long kMostPixels = 1LL << 26;
+
+bool acceptableSize(int width, int height)
+{
+    return width >= 0 && height >= 0 && static_cast<long long>(width) * height <= kMostPixels;
+}
+
+HBITMAP addBitmap(std::shared_ptr<Bitmap> bitmap)
+{
+    return static_cast<HBITMAP>(gdiState().addObject({BitmapRef(std::move(bitmap))}));
+}
+
+std::shared_ptr<Bitmap> makeBitmap(int width, int height, bool monochrome)
+{
+    // An empty size gives a 1 x 1 monochrome bitmap, as on Windows.
+    if (width == 0 || height == 0)
+        return std::make_shared<Bitmap>(1, 1, true);
+    return std::make_shared<Bitmap>(width, height, monochrome);
+}
+
+Bitmap* bitmapOf(HBITMAP handle)
+{
+    BitmapRef* found = objectAs<BitmapRef>(gdiState(), handle);
+    return found ? found->get() : nullptr;
+}
+
+// Bitmap row y of DIB scan line `line` (0 is the DIB's first row in memory).
+int bitmapRowOf(const DibLayout& layout, int bitmapHeight, int line)
+{
+    return layout.bottomUp ? bitmapHeight - 1 - line : line;
+}
+
+} // namespace
+
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits)
+{
+    if (planes != 1 || (bitCount != 1 && bitCount != 32) || !acceptableSize(width, height))
+        return nullptr;
+    std::shared_ptr<Bitmap> bitmap = makeBitmap(width, height, bitCount == 1);
+    if (bits && width > 0 && height > 0) {
+        const auto* bytes = static_cast<const uint8_t*>(bits);
+        // Device-dependent rows run top down, padded to 16 bits.
+        const size_t stride
+            = bitCount == 1 ? (static_cast<size_t>(width) + 15) / 16 * 2 : static_cast<size_t>(width) * 4;
+        std::vector<uint32_t> pixels(static_cast<size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* row = bytes + static_cast<size_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                if (bitCount == 1) {
+                    pixels[static_cast<size_t>(x)] = ((row[x / 8] >> (7 - x % 8)) & 1) ? kWhite : kBlack;
+                } else {
+                    const uint8_t* pixel = row + 4 * x;
+                    pixels[static_cast<size_t>(x)] = kOpaque | static_cast<uint32_t>(pixel[2]) << 16
+                        | static_cast<uint32_t>(pixel[1]) << 8 | pixel[0];
+                }
+            }
+            applyRopSpan(bitmap->rows().row(y), pixels.data(), nullptr, nullptr, width, kSourceCopy);
+        }
+    }
+    return addBitmap(std::move(bitmap));
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
+{
+    const DcCall call(hdc, "CreateCompatibleBitmap", {width, height});
+    if (!call || !acceptableSize(width, height))
+        return nullptr;
+    const Bitmap* held = call.state().bitmap.object.get();
+    const bool monochrome = call.dc().kind == DcKind::Memory && held && held->monochrome();
+    return addBitmap(makeBitmap(width, height, monochrome));
+}
+
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset)
+{
+    if (bits)
+        *bits = nullptr;
+    const std::optional<DibLayout> layout = dibLayout(info);
+    if (!layout || layout->bitCount != 32 || usage != DIB_RGB_COLORS || section || offset
+        || !acceptableSize(layout->width, layout->height))
+        return nullptr;
+    auto bitmap = std::make_shared<Bitmap>(layout->width, layout->height, false);
+    bitmap->makeDibSection(layout->bottomUp);
+    if (bits)
+        *bits = bitmap->dibBits();
+    return addBitmap(std::move(bitmap));
+}
+
+int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
+{
+    const DcCall call(hdc, "GetDIBits", {argOf(handle), start, lines});
+    const Bitmap* bitmap = bitmapOf(handle);
+    if (!call || !bitmap || !info || usage != DIB_RGB_COLORS)
+        return 0;
+    BITMAPINFOHEADER& header = info->bmiHeader;
+    if (!bits && header.biBitCount == 0) {
+        header.biWidth = bitmap->width();
+        header.biHeight = bitmap->height();
+        header.biPlanes = 1;
+        header.biBitCount = bitmap->monochrome() ? 1 : 32;
+        header.biCompression = BI_RGB;
+    }
+    const std::optional<DibLayout> layout = dibLayout(info);
+    if (!layout || !canWriteDib(layout->bitCount))
+        return 0;
+    header.biSizeImage = static_cast<DWORD>(layout->stride * static_cast<size_t>(bitmap->height()));
+    if (layout->bitCount == 1) {
+        info->bmiColors[0] = {0, 0, 0, 0};
+        (&info->bmiColors[0])[1] = {255, 255, 255, 0};
+    }
+    if (!bits)
+        return bitmap->height();
+    const int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(bitmap->height())));
+    const int last = static_cast<int>(std::min<UINT>(start + lines, static_cast<UINT>(bitmap->height())));
+    const int width = std::min(layout->width, bitmap->width());
+    auto* out = static_cast<uint8_t*>(bits);
+    for (int line = first; line < last; ++line) {
+        uint8_t* row = out + static_cast<size_t>(line - first) * layout->stride;
+        const uint32_t* source = bitmap->rows().row(bitmapRowOf(*layout, bitmap->height(), line));
+        for (int x = 0; x < width; ++x)
+            writeDibPixel(
+                *layout, row, x, layout->bitCount == 1 ? pixelOf(colorOf(source[x]), true) : source[x]);
+    }
+    return last - first;
+}
+
+int SetDIBits(
+    HDC hdc, HBITMAP handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage)
+{
+    const DcCall call(hdc, "SetDIBits", {argOf(handle), start, lines});
+    Bitmap* bitmap = bitmapOf(handle);
+    const std::optional<DibLayout> layout = dibLayout(info);
+    if (!bitmap || !bits || !layout || usage != DIB_RGB_COLORS)
+        return 0;
+    const int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(bitmap->height())));
+    const int last = static_cast<int>(std::min<UINT>(start + lines, static_cast<UINT>(bitmap->height())));
+    const int width = std::min(layout->width, bitmap->width());
+    const auto* in = static_cast<const uint8_t*>(bits);
+    std::vector<uint32_t> pixels(static_cast<size_t>(std::max(width, 0)));
+    for (int line = first; line < last; ++line) {
+        const uint8_t* row = in + static_cast<size_t>(line - first) * layout->stride;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = readDibPixel(*layout, row, x);
+            pixels[static_cast<size_t>(x)] = bitmap->monochrome() ? pixelOf(colorOf(pixel), true) : pixel;
+        }
+        applyRopSpan(bitmap->rows().row(bitmapRowOf(*layout, bitmap->height(), line)), pixels.data(), nullptr,
+            nullptr, width, kSourceCopy);
+    }
+    return last - first;
+}
+
+} // namespace win

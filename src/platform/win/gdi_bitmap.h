@@ -1,0 +1,82 @@
+// Bitmaps: device-dependent ones (32 bits per pixel, like the screen, or
+// monochrome) and DIB sections whose pixels the caller reaches directly.
+#pragma once
+
+#include "win/gdi_types.h"
+
+namespace win {
+
+inline constexpr DWORD BI_RGB = 0;
+
+// DIB colour tables: RGB values, or palette indexes (not supported).
+inline constexpr UINT DIB_RGB_COLORS = 0;
+inline constexpr UINT DIB_PAL_COLORS = 1;
+
+struct BITMAP {
+    LONG bmType = 0;
+    LONG bmWidth = 0;
+    LONG bmHeight = 0;
+    LONG bmWidthBytes = 0; // bytes per row, rows padded to 16 bits
+    WORD bmPlanes = 0;
+    WORD bmBitsPixel = 0;
+    void* bmBits = nullptr; // DIB sections only
+};
+
+struct BITMAPINFOHEADER {
+    DWORD biSize = 0;
+    LONG biWidth = 0;
+    LONG biHeight = 0; // positive: the bottom row first
+    WORD biPlanes = 0;
+    WORD biBitCount = 0;
+    DWORD biCompression = 0;
+    DWORD biSizeImage = 0;
+    LONG biXPelsPerMeter = 0;
+    LONG biYPelsPerMeter = 0;
+    DWORD biClrUsed = 0;
+    DWORD biClrImportant = 0;
+};
+
+struct RGBQUAD {
+    BYTE rgbBlue = 0;
+    BYTE rgbGreen = 0;
+    BYTE rgbRed = 0;
+    BYTE rgbReserved = 0;
+};
+
+// The colour table (2 entries for 1 bit per pixel, none for 24 and 32)
+// follows the header; bmiColors is its start.
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+
+struct DIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3] = {};
+    void* dshSection = nullptr;
+    DWORD dsOffset = 0;
+};
+
+// 1 bit per pixel (1 is white) or 32 (BGRX); rows of `bits` top down and
+// padded to 16 bits. Without bits the bitmap is black. Other depths: NULL.
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits);
+// Like the bitmap the DC draws on: monochrome for a memory DC that holds a
+// monochrome bitmap (its first, stock one included), else 32 bits. Black.
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+// 32 bits per pixel, BI_RGB: `bits` receives the pixels, B, G, R and a
+// reserved byte each, bottom row first unless biHeight is negative. They
+// stay valid until the bitmap is deleted and may be written at any time;
+// the layer ignores the reserved byte and writes it as 0xFF. Other depths:
+// NULL. `section` and `offset` must be 0.
+HBITMAP CreateDIBSection(
+    HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
+
+// Rows [start, start + lines) counted from the bottom of the DIB described by
+// `info` (1, 24 or 32 bits per pixel). Without bits, GetDIBits fills in the
+// header (all of it when biBitCount is 0). The result is the number of rows.
+int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+int SetDIBits(
+    HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+
+} // namespace win

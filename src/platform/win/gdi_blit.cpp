@@ -1,0 +1,342 @@
+// BitBlt, StretchBlt, PatBlt and MaskBlt.
+#include "win/gdi_blit.h"
+
+#include "win/dc_call.h"
+#include "win/gdi_dc.h"
+#include "win/painter.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+// Far beyond any bitmap of the program.
+constexpr long long kMostSourcePixels = 1LL << 26;
+
+// One side of a transfer: its device pixels and which way its extents run.
+struct Side {
+    QRect rect;
+    bool reversedX = false;
+    bool reversedY = false;
+};
+
+Side sideOf(const Mapping& mapping, int x, int y, int width, int height)
+{
+    const QPoint a = mapping.toDevice(x, y);
+    const QPoint b = mapping.toDevice(x + width, y + height);
+    Side side;
+    side.rect = mapping.boxToDevice(x, y, x + width, y + height);
+    side.reversedX = b.x() < a.x();
+    side.reversedY = b.y() < a.y();
+    return side;
+}
+
+RopIndex indexOf(DWORD rop)
+{
+    return static_cast<RopIndex>((rop >> 16) & 0xFF);
+}
+
+// Which source pixels (relative to the source rectangle) make destination
+// pixel i along one axis: one for enlarging or COLORONCOLOR, all of them
+// otherwise.
+struct Sample {
+    int from = 0;
+    int to = 0; // exclusive
+};
+
+struct Axis {
+    long long destination = 1;
+    long long source = 1;
+    bool reversed = false;
+    bool combine = false;
+
+    Sample at(long long i) const
+    {
+        Sample sample;
+        if (combine && source > destination) {
+            sample.from = static_cast<int>(i * source / destination);
+            sample.to = std::max(sample.from + 1, static_cast<int>((i + 1) * source / destination));
+        } else {
+            sample.from = static_cast<int>((2 * i + 1) * source / (2 * destination));
+            sample.to = sample.from + 1;
+        }
+        if (reversed)
+            sample = {static_cast<int>(source) - sample.to, static_cast<int>(source) - sample.from};
+        return sample;
+    }
+};
+
+// The source rectangle's pixels as the destination sees them: monochrome
+// and colour converted, and a flag for those that lie on the source surface.
+struct SourceBlock {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> present;
+
+    uint32_t at(int x, int y) const
+    {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    bool has(int x, int y) const
+    {
+        return present[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+};
+
+SourceBlock readSource(
+    DeviceContext& source, const QRect& rect, const DcState& destinationState, bool destinationMonochrome)
+{
+    SourceBlock block;
+    block.width = rect.width();
+    block.height = rect.height();
+    const size_t size = static_cast<size_t>(block.width) * static_cast<size_t>(block.height);
+    block.pixels.assign(size, kBlack);
+    block.present.assign(size, 0);
+    const std::optional<DrawTarget> target = sourceTarget(source);
+    if (!target)
+        return block;
+    const QRect readable = rect.intersected(target->clip.boundingRect());
+    const uint32_t text = pixelOf(destinationState.textColor);
+    const uint32_t background = pixelOf(destinationState.bkColor);
+    const uint32_t key = pixelOf(source.state.bkColor) & 0xFFFFFF;
+    for (int y = readable.top(); y < readable.top() + readable.height(); ++y) {
+        const uint32_t* row = target->at(0, y);
+        for (int x = readable.left(); x < readable.left() + readable.width(); ++x) {
+            uint32_t pixel = row[x] | kOpaque;
+            if (target->monochrome && !destinationMonochrome)
+                pixel = (pixel & 0xFFFFFF) ? background : text;
+            else if (!target->monochrome && destinationMonochrome)
+                pixel = (pixel & 0xFFFFFF) == key ? kWhite : kBlack;
+            const size_t index = static_cast<size_t>(y - rect.top()) * static_cast<size_t>(block.width)
+                + static_cast<size_t>(x - rect.left());
+            block.pixels[index] = pixel;
+            block.present[index] = 1;
+        }
+    }
+    return block;
+}
+
+// The source pixels of one destination pixel combined by the stretch mode.
+uint32_t combined(const SourceBlock& block, const Sample& across, const Sample& down, int mode, bool& present)
+{
+    present = false;
+    uint32_t andValue = 0xFFFFFFFF;
+    uint32_t orValue = 0;
+    unsigned long long red = 0;
+    unsigned long long green = 0;
+    unsigned long long blue = 0;
+    unsigned long long count = 0;
+    for (int y = down.from; y < down.to; ++y) {
+        for (int x = across.from; x < across.to; ++x) {
+            if (!block.has(x, y))
+                continue;
+            const uint32_t pixel = block.at(x, y);
+            present = true;
+            andValue &= pixel;
+            orValue |= pixel;
+            red += (pixel >> 16) & 0xFF;
+            green += (pixel >> 8) & 0xFF;
+            blue += pixel & 0xFF;
+            ++count;
+        }
+    }
+    if (!present)
+        return kBlack;
+    switch (mode) {
+    case WHITEONBLACK:
+        return orValue | kOpaque;
+    case HALFTONE:
+        return kOpaque | static_cast<uint32_t>(red / count) << 16 | static_cast<uint32_t>(green / count) << 8
+            | static_cast<uint32_t>(blue / count);
+    default:
+        return andValue | kOpaque;
+    }
+}
+
+struct Transfer {
+    Side destination;
+    DeviceContext* source = nullptr;
+    Side sourceSide;
+    const Bitmap* mask = nullptr;
+    QPoint maskOrigin;
+    RopIndex foreground = 0xCC;
+    RopIndex background = 0xCC;
+};
+
+BOOL transfer(const DcCall& call, const Transfer& job)
+{
+    const bool readsSource = ropReadsSource(job.foreground) || (job.mask && ropReadsSource(job.background));
+    const bool readsPattern
+        = ropReadsPattern(job.foreground) || (job.mask && ropReadsPattern(job.background));
+    if (readsSource && !job.source)
+        return FALSE;
+    const QRect& rect = job.destination.rect;
+    if (job.mask
+        && !QRect(0, 0, job.mask->width(), job.mask->height()).contains(QRect(job.maskOrigin, rect.size())))
+        return FALSE;
+    std::optional<Painter> painter = Painter::of(call.dc());
+    if (!painter || rect.isEmpty())
+        return TRUE;
+    const DrawTarget& target = painter->target();
+    const DcState& state = call.state();
+
+    SourceBlock block;
+    Axis across;
+    Axis down;
+    if (readsSource) {
+        const QRect& sourceRect = job.sourceSide.rect;
+        if (sourceRect.isEmpty())
+            return TRUE;
+        if (static_cast<long long>(sourceRect.width()) * sourceRect.height() > kMostSourcePixels)
+            return FALSE;
+        block = readSource(*job.source, sourceRect, state, target.monochrome);
+        const bool combine = state.stretchMode != COLORONCOLOR;
+        across = {
+            rect.width(), sourceRect.width(), job.destination.reversedX != job.sourceSide.reversedX, combine};
+        down = {rect.height(), sourceRect.height(), job.destination.reversedY != job.sourceSide.reversedY,
+            combine};
+    }
+    const PaintSource pattern = PaintSource::ofBrush(state.brush.object, state, target.monochrome, true);
+
+    // Only the rows and columns the clip lets through.
+    const QRect reached = rect.intersected(target.clip.boundingRect());
+    Spans spans;
+    for (int y = reached.top(); y < reached.top() + reached.height(); ++y)
+        spans.push_back({y, reached.left(), reached.left() + reached.width()});
+    spans = clipped(spans, target.clip);
+    std::vector<uint32_t> sourceRow;
+    std::vector<uint32_t> patternRow;
+    std::vector<uint8_t> patternMask;
+    std::vector<uint8_t> change;
+    QRect changed;
+    for (const Span& span : spans) {
+        const int count = span.x1 - span.x0;
+        const auto size = static_cast<size_t>(count);
+        sourceRow.assign(size, kBlack);
+        patternRow.assign(size, kBlack);
+        patternMask.assign(size, 1);
+        change.assign(size, 1);
+        if (readsSource) {
+            const Sample row = down.at(span.y - rect.top());
+            for (int i = 0; i < count; ++i) {
+                bool present = false;
+                sourceRow[static_cast<size_t>(i)]
+                    = combined(block, across.at(span.x0 + i - rect.left()), row, state.stretchMode, present);
+                change[static_cast<size_t>(i)] = present ? 1 : 0;
+            }
+        }
+        if (readsPattern && pattern.fetch(span.x0, span.y, count, patternRow.data(), patternMask.data())) {
+            // A null brush leaves the pixels that need it alone.
+            for (size_t i = 0; i < size; ++i)
+                change[i] = change[i] && patternMask[i];
+        }
+        uint32_t* destination = target.at(span.x0, span.y);
+        if (!job.mask) {
+            applyRopSpan(
+                destination, sourceRow.data(), patternRow.data(), change.data(), count, job.foreground);
+        } else {
+            // Runs of equal mask bits take the foreground or background operation.
+            const uint32_t* maskRow = job.mask->rows().row(job.maskOrigin.y() + span.y - rect.top());
+            const int maskStart = job.maskOrigin.x() + span.x0 - rect.left();
+            int start = 0;
+            while (start < count) {
+                const bool set = (maskRow[maskStart + start] & 0xFFFFFF) != 0;
+                int end = start + 1;
+                while (end < count && ((maskRow[maskStart + end] & 0xFFFFFF) != 0) == set)
+                    ++end;
+                applyRopSpan(destination + start, sourceRow.data() + start, patternRow.data() + start,
+                    change.data() + start, end - start, set ? job.foreground : job.background);
+                start = end;
+            }
+        }
+        changed |= QRect(span.x0, span.y, count, 1);
+    }
+    target.changed(changed);
+    return TRUE;
+}
+
+std::vector<long long> sideValues(const Side& side)
+{
+    return {side.rect.left(), side.rect.top(), side.rect.left() + side.rect.width(),
+        side.rect.top() + side.rect.height()};
+}
+
+} // namespace
+
+BOOL BitBlt(
+    HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop)
+{
+    return StretchBlt(destination, x, y, width, height, source, xSource, ySource, width, height, rop);
+}
+
+BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+    int widthSource, int heightSource, DWORD rop)
+{
+    const bool stretch = width != widthSource || height != heightSource;
+    const DcCall call(destination, stretch ? "StretchBlt" : "BitBlt",
+        stretch ? std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource, widthSource,
+            heightSource, rop}
+                : std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource, rop});
+    if (!call)
+        return FALSE;
+    Transfer job;
+    job.destination = sideOf(call.mapping(), x, y, width, height);
+    job.foreground = indexOf(rop);
+    std::vector<long long> device = sideValues(job.destination);
+    if (DeviceContext* from = call.gdi().dc(source)) {
+        job.source = from;
+        job.sourceSide = sideOf(from->state.mapping, xSource, ySource, widthSource, heightSource);
+        const std::vector<long long> values = sideValues(job.sourceSide);
+        device.insert(device.end(), values.begin(), values.end());
+    }
+    call.device(std::move(device));
+    return transfer(call, job);
+}
+
+BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
+{
+    const DcCall call(hdc, "PatBlt", {x, y, width, height, rop});
+    if (!call || ropReadsSource(indexOf(rop)))
+        return FALSE;
+    Transfer job;
+    job.destination = sideOf(call.mapping(), x, y, width, height);
+    job.foreground = indexOf(rop);
+    call.device(sideValues(job.destination));
+    return transfer(call, job);
+}
+
+BOOL MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+    HBITMAP mask, int xMask, int yMask, DWORD rop4)
+{
+    const DcCall call(destination, "MaskBlt",
+        {x, y, width, height, argOf(source), xSource, ySource, argOf(mask), xMask, yMask, rop4});
+    if (!call)
+        return FALSE;
+    Transfer job;
+    job.destination = sideOf(call.mapping(), x, y, width, height);
+    job.foreground = indexOf(rop4);
+    job.background = static_cast<RopIndex>((rop4 >> 24) & 0xFF);
+    std::vector<long long> device = sideValues(job.destination);
+    if (DeviceContext* from = call.gdi().dc(source)) {
+        job.source = from;
+        job.sourceSide = sideOf(from->state.mapping, xSource, ySource, width, height);
+        const std::vector<long long> values = sideValues(job.sourceSide);
+        device.insert(device.end(), values.begin(), values.end());
+    }
+    call.device(std::move(device));
+    if (mask) {
+        const BitmapRef* found = objectAs<BitmapRef>(call.gdi(), mask);
+        if (!found || !(*found)->monochrome())
+            return FALSE;
+        job.mask = found->get();
+        job.maskOrigin = {xMask, yMask};
+    }
+    return transfer(call, job);
+}
+
+} // namespace win

@@ -1,0 +1,109 @@
+// What the handles of drawing objects stand for: pens, brushes, bitmaps,
+// fonts and palettes. Pens, brushes, fonts and palettes never change once
+// made; bitmaps are shared by their handle and the DC that holds them.
+#pragma once
+
+#include "win/gdi_types.h"
+
+#include <QRegion>
+#include <cstddef>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace win::detail {
+
+// Rows of 0xFFRRGGBB pixels (see raster_ops.h); the stride may be negative.
+struct PixelRows {
+    uint32_t* first = nullptr;
+    ptrdiff_t stride = 0; // in pixels
+    int width = 0;
+    int height = 0;
+
+    bool valid() const { return first && width > 0 && height > 0; }
+    uint32_t* row(int y) const { return first + y * stride; }
+};
+
+class Bitmap {
+public:
+    // Black.
+    Bitmap(int width, int height, bool monochrome);
+    // Pixels the caller owns (an ImageDC's image).
+    Bitmap(uint32_t* pixels, int width, int height, ptrdiff_t stride);
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    int width() const { return m_rows.width; }
+    int height() const { return m_rows.height; }
+    bool monochrome() const { return m_monochrome; }
+    const PixelRows& rows() const { return m_rows; }
+
+    // A DIB section keeps its rows in the order its header gave, so that the
+    // caller's pointer sees them that way.
+    void makeDibSection(bool bottomUp);
+    bool dibSection() const { return m_dibSection; }
+    bool bottomUp() const { return m_bottomUp; }
+    void* dibBits() { return m_dibSection ? m_storage.data() : nullptr; }
+
+    // The one DC that holds it; NULL when none does (see SelectObject).
+    HDC selectedIn = nullptr;
+
+private:
+    std::vector<uint32_t> m_storage;
+    PixelRows m_rows;
+    bool m_monochrome = false;
+    bool m_dibSection = false;
+    bool m_bottomUp = false;
+};
+
+struct Pen {
+    int lineStyle = 0; // PS_SOLID..PS_ALTERNATE
+    int endCap = 0; // PS_ENDCAP_*
+    int join = 0; // PS_JOIN_*
+    bool geometric = false;
+    bool extended = false; // made by ExtCreatePen
+    int width = 0; // logical units; 0 is one device pixel
+    COLORREF color = 0;
+    DWORD styleAsGiven = 0;
+    UINT brushStyle = 0;
+    uintptr_t brushHatch = 0;
+};
+
+struct Brush {
+    UINT style = 0; // BS_SOLID, BS_NULL, BS_HATCHED, BS_PATTERN, BS_DIBPATTERNPT
+    COLORREF color = 0;
+    int hatch = 0;
+    // Patterns: pixels, top row first. A monochrome pattern's pixels are
+    // black or white and take the text and background colours when drawn.
+    std::vector<uint32_t> pattern;
+    int patternWidth = 0;
+    int patternHeight = 0;
+    bool monochromePattern = false;
+    uintptr_t givenHatch = 0; // what GetObjectA reports as lbHatch
+};
+
+// The text functions come later; a font is only a slot in the DC so far.
+struct Font {
+    int stockIndex = 0;
+};
+
+struct Palette { };
+
+using PenRef = std::shared_ptr<const Pen>;
+using BrushRef = std::shared_ptr<const Brush>;
+using BitmapRef = std::shared_ptr<Bitmap>;
+using FontRef = std::shared_ptr<const Font>;
+using PaletteRef = std::shared_ptr<const Palette>;
+
+// Regions are values: the DC keeps a copy of its clip region.
+struct GdiObject {
+    std::variant<PenRef, BrushRef, BitmapRef, QRegion, FontRef, PaletteRef> value;
+    bool stock = false;
+};
+
+// 0xFFRRGGBB of a colour; black or white (the nearer one) for a monochrome
+// target.
+uint32_t pixelOf(COLORREF color, bool monochrome = false);
+COLORREF colorOf(uint32_t pixel);
+
+} // namespace win::detail

@@ -1,0 +1,301 @@
+// Making and releasing DCs, their modes, SaveDC/RestoreDC and GetDeviceCaps.
+#include "win/gdi_dc.h"
+
+#include "win/dc_call.h"
+#include "win/selection.h"
+#include "win/system_metrics.h"
+#include "win/window_class.h"
+#include "win/windows.h"
+
+#include <cmath>
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+constexpr int kLogicalDpi = 96;
+
+HDC windowDc(HWND hwnd)
+{
+    GdiState& gdi = gdiState();
+    if (!hwnd)
+        return gdi.addDc(DcKind::Screen, nullptr).handle;
+    if (!IsWindow(hwnd))
+        return nullptr;
+    const auto classStyle = static_cast<UINT>(GetClassLongA(hwnd, GCL_STYLE));
+    if (classStyle & CS_OWNDC) {
+        if (const HDC own = gdi.ownDc(hwnd); gdi.dc(own))
+            return own;
+    }
+    DeviceContext& dc = gdi.addDc(DcKind::Window, hwnd);
+    dc.parentDc = classStyle & CS_PARENTDC;
+    if (classStyle & CS_OWNDC) {
+        dc.ownDc = true;
+        gdi.setOwnDc(hwnd, dc.handle);
+    }
+    return dc.handle;
+}
+
+// Sets a mode within [low, high]; 0 for a bad DC or value.
+int setMode(HDC hdc, const char* name, int value, int low, int high, int DcState::*member)
+{
+    const DcCall call(hdc, name, {value});
+    if (!call || value < low || value > high)
+        return 0;
+    const int previous = call.state().*member;
+    call.state().*member = value;
+    return previous;
+}
+
+int getMode(HDC hdc, const char* name, int DcState::*member)
+{
+    const DcCall call(hdc, name, {});
+    return call ? call.state().*member : 0;
+}
+
+COLORREF setColor(HDC hdc, const char* name, COLORREF color, COLORREF DcState::*member)
+{
+    const DcCall call(hdc, name, {color});
+    if (!call)
+        return CLR_INVALID;
+    const COLORREF previous = call.state().*member;
+    call.state().*member = color & 0xFFFFFF;
+    return previous;
+}
+
+COLORREF getColor(HDC hdc, const char* name, COLORREF DcState::*member)
+{
+    const DcCall call(hdc, name, {});
+    return call ? call.state().*member : CLR_INVALID;
+}
+
+int millimetres(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * 25.4 / kLogicalDpi));
+}
+
+} // namespace
+
+HDC CreateCompatibleDC(HDC compatible)
+{
+    GdiState& gdi = gdiState();
+    if (compatible && !gdi.dc(compatible))
+        return nullptr;
+    return gdi.addDc(DcKind::Memory, nullptr).handle;
+}
+
+BOOL DeleteDC(HDC hdc)
+{
+    GdiState& gdi = gdiState();
+    DeviceContext* dc = gdi.dc(hdc);
+    if (!dc || dc->ownDc)
+        return FALSE;
+    replaceState(*dc, {});
+    for (DcState& saved : dc->saved)
+        saved = {};
+    gdi.removeDc(hdc);
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd)
+{
+    return windowDc(hwnd);
+}
+
+HDC GetWindowDC(HWND hwnd)
+{
+    return windowDc(hwnd);
+}
+
+int ReleaseDC(HWND, HDC hdc)
+{
+    GdiState& gdi = gdiState();
+    const DeviceContext* dc = gdi.dc(hdc);
+    if (!dc || dc->kind == DcKind::Memory || dc->fromBeginPaint)
+        return 0;
+    if (!dc->ownDc)
+        gdi.removeDc(hdc);
+    return 1;
+}
+
+HWND WindowFromDC(HDC hdc)
+{
+    const DeviceContext* dc = gdiState().dc(hdc);
+    return dc ? dc->window : nullptr;
+}
+
+int SaveDC(HDC hdc)
+{
+    const DcCall call(hdc, "SaveDC", {});
+    if (!call)
+        return 0;
+    call.dc().saved.push_back(call.state());
+    return static_cast<int>(call.dc().saved.size());
+}
+
+BOOL RestoreDC(HDC hdc, int savedDc)
+{
+    const DcCall call(hdc, "RestoreDC", {savedDc});
+    if (!call)
+        return FALSE;
+    std::vector<DcState>& saved = call.dc().saved;
+    const int depth = static_cast<int>(saved.size());
+    const int level = savedDc < 0 ? depth + savedDc + 1 : savedDc;
+    if (level < 1 || level > depth)
+        return FALSE;
+    DcState state = std::move(saved[static_cast<size_t>(level - 1)]);
+    saved.resize(static_cast<size_t>(level - 1));
+    replaceState(call.dc(), std::move(state));
+    return TRUE;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color)
+{
+    return setColor(hdc, "SetBkColor", color, &DcState::bkColor);
+}
+COLORREF GetBkColor(HDC hdc)
+{
+    return getColor(hdc, "GetBkColor", &DcState::bkColor);
+}
+COLORREF SetTextColor(HDC hdc, COLORREF color)
+{
+    return setColor(hdc, "SetTextColor", color, &DcState::textColor);
+}
+COLORREF GetTextColor(HDC hdc)
+{
+    return getColor(hdc, "GetTextColor", &DcState::textColor);
+}
+int SetBkMode(HDC hdc, int mode)
+{
+    return setMode(hdc, "SetBkMode", mode, TRANSPARENT, OPAQUE, &DcState::bkMode);
+}
+int GetBkMode(HDC hdc)
+{
+    return getMode(hdc, "GetBkMode", &DcState::bkMode);
+}
+int SetROP2(HDC hdc, int rop2)
+{
+    return setMode(hdc, "SetROP2", rop2, R2_BLACK, R2_WHITE, &DcState::rop2);
+}
+int GetROP2(HDC hdc)
+{
+    return getMode(hdc, "GetROP2", &DcState::rop2);
+}
+int SetPolyFillMode(HDC hdc, int mode)
+{
+    return setMode(hdc, "SetPolyFillMode", mode, ALTERNATE, WINDING, &DcState::polyFillMode);
+}
+int GetPolyFillMode(HDC hdc)
+{
+    return getMode(hdc, "GetPolyFillMode", &DcState::polyFillMode);
+}
+int SetArcDirection(HDC hdc, int direction)
+{
+    return setMode(
+        hdc, "SetArcDirection", direction, AD_COUNTERCLOCKWISE, AD_CLOCKWISE, &DcState::arcDirection);
+}
+int GetArcDirection(HDC hdc)
+{
+    return getMode(hdc, "GetArcDirection", &DcState::arcDirection);
+}
+int SetStretchBltMode(HDC hdc, int mode)
+{
+    return setMode(hdc, "SetStretchBltMode", mode, BLACKONWHITE, HALFTONE, &DcState::stretchMode);
+}
+int GetStretchBltMode(HDC hdc)
+{
+    return getMode(hdc, "GetStretchBltMode", &DcState::stretchMode);
+}
+
+BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous)
+{
+    const DcCall call(hdc, "SetBrushOrgEx", {x, y});
+    if (!call)
+        return FALSE;
+    if (previous)
+        *previous = call.state().brushOrigin;
+    call.state().brushOrigin = {x, y};
+    return TRUE;
+}
+
+BOOL GetBrushOrgEx(HDC hdc, POINT* origin)
+{
+    const DcCall call(hdc, "GetBrushOrgEx", {});
+    if (!call || !origin)
+        return FALSE;
+    *origin = call.state().brushOrigin;
+    return TRUE;
+}
+
+BOOL GetCurrentPositionEx(HDC hdc, POINT* position)
+{
+    const DcCall call(hdc, "GetCurrentPositionEx", {});
+    if (!call || !position)
+        return FALSE;
+    *position = call.state().position;
+    return TRUE;
+}
+
+int GetDeviceCaps(HDC hdc, int index)
+{
+    const DcCall call(hdc, "GetDeviceCaps", {index});
+    if (!call)
+        return 0;
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    switch (index) {
+    case DRIVERVERSION:
+        return 0x4000;
+    case TECHNOLOGY:
+        return DT_RASDISPLAY;
+    case HORZSIZE:
+        return millimetres(width);
+    case VERTSIZE:
+        return millimetres(height);
+    case HORZRES:
+    case DESKTOPHORZRES:
+        return width;
+    case VERTRES:
+    case DESKTOPVERTRES:
+        return height;
+    case BITSPIXEL:
+        return 32;
+    case PLANES:
+        return 1;
+    case NUMBRUSHES:
+    case NUMPENS:
+    case NUMCOLORS:
+        return -1;
+    case CURVECAPS:
+        return 0x01FF;
+    case LINECAPS:
+        return 0x00FE;
+    case POLYGONALCAPS:
+        return 0x00FF;
+    case CLIPCAPS:
+        return 1;
+    case RASTERCAPS:
+        return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_FLOODFILL
+            | RC_STRETCHDIB;
+    case ASPECTX:
+    case ASPECTY:
+        return 36;
+    case ASPECTXY:
+        return 51;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return kLogicalDpi;
+    case NUMRESERVED:
+        return 20;
+    case COLORRES:
+        return 24;
+    case VREFRESH:
+        return 60;
+    default:
+        return 0;
+    }
+}
+
+} // namespace win

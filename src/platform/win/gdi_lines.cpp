@@ -1,0 +1,167 @@
+// Pixels, lines, polylines and Bezier curves.
+#include "win/draw_support.h"
+#include "win/gdi_draw.h"
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+constexpr RopIndex kPatCopy = 0xF0;
+
+// The pixel set, or CLR_INVALID when it lies outside what the DC can draw on.
+COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
+{
+    const DcCall call(hdc, name, {x, y, color});
+    if (!call)
+        return CLR_INVALID;
+    const QPoint device = call.mapping().toDevice(x, y);
+    call.device({device.x(), device.y()});
+    std::optional<Painter> painter = Painter::of(call.dc());
+    if (!painter || !painter->target().contains(device.x(), device.y()))
+        return CLR_INVALID;
+    const bool monochrome = painter->target().monochrome;
+    painter->paint(
+        {{device.y(), device.x(), device.x() + 1}}, PaintSource::solid(color, monochrome), kPatCopy);
+    return colorOf(pixelOf(color & 0xFFFFFF, monochrome));
+}
+
+// Lines on from the current position; it ends at the last point.
+BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
+{
+    DcState& state = call.state();
+    std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
+    const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
+    device.insert(device.end(), rest.begin(), rest.end());
+    call.device(flattened(device));
+    if (count > 0)
+        state.position = points[count - 1];
+    if (std::optional<Painter> painter = Painter::of(call.dc()))
+        call.dc().dashStep = drawPolyline(*painter, device, call.dc().dashStep);
+    return TRUE;
+}
+
+} // namespace
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
+{
+    return setPixel(hdc, "SetPixel", x, y, color);
+}
+
+BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color)
+{
+    return setPixel(hdc, "SetPixelV", x, y, color) != CLR_INVALID ? TRUE : FALSE;
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y)
+{
+    const DcCall call(hdc, "GetPixel", {x, y});
+    if (!call)
+        return CLR_INVALID;
+    const QPoint device = call.mapping().toDevice(x, y);
+    call.device({device.x(), device.y()});
+    const std::optional<DrawTarget> target = drawTarget(call.dc());
+    if (!target || !target->contains(device.x(), device.y()))
+        return CLR_INVALID;
+    return colorOf(*target->at(device.x(), device.y()));
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
+{
+    const DcCall call(hdc, "MoveToEx", {x, y});
+    if (!call)
+        return FALSE;
+    const QPoint device = call.mapping().toDevice(x, y);
+    call.device({device.x(), device.y()});
+    if (previous)
+        *previous = call.state().position;
+    call.state().position = {x, y};
+    call.dc().dashStep = 0;
+    return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y)
+{
+    const DcCall call(hdc, "LineTo", {x, y});
+    if (!call)
+        return FALSE;
+    const POINT to{x, y};
+    return linesTo(call, &to, 1);
+}
+
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count)
+{
+    const DcCall call(hdc, "PolylineTo", flattened(points, points ? count : 0));
+    if (!call || !points)
+        return FALSE;
+    return linesTo(call, points, count);
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count)
+{
+    const DcCall call(
+        hdc, "Polyline", flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0));
+    if (!call || !points || count < 2)
+        return FALSE;
+    const std::vector<QPoint> device = devicePoints(call.mapping(), points, static_cast<size_t>(count));
+    call.device(flattened(device));
+    if (std::optional<Painter> painter = Painter::of(call.dc()))
+        drawPolyline(*painter, device, 0);
+    return TRUE;
+}
+
+BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polylines)
+{
+    size_t total = 0;
+    for (DWORD i = 0; counts && i < polylines; ++i)
+        total += counts[i];
+    std::vector<long long> args(counts, counts ? counts + polylines : counts);
+    const std::vector<long long> coordinates = flattened(points, points ? total : 0);
+    args.insert(args.end(), coordinates.begin(), coordinates.end());
+    const DcCall call(hdc, "PolyPolyline", std::move(args));
+    if (!call || !points || !counts)
+        return FALSE;
+    const std::vector<QPoint> device = devicePoints(call.mapping(), points, total);
+    call.device(flattened(device));
+    std::optional<Painter> painter = Painter::of(call.dc());
+    size_t offset = 0;
+    for (DWORD i = 0; i < polylines; ++i) {
+        const std::vector<QPoint> part(device.begin() + static_cast<ptrdiff_t>(offset),
+            device.begin() + static_cast<ptrdiff_t>(offset + counts[i]));
+        if (painter)
+            drawPolyline(*painter, part, 0);
+        offset += counts[i];
+    }
+    return TRUE;
+}
+
+BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
+{
+    const DcCall call(hdc, "PolyBezier", flattened(points, points ? count : 0));
+    if (!call || !points || count < 4 || (count - 1) % 3 != 0)
+        return FALSE;
+    const std::vector<QPoint> device = devicePoints(call.mapping(), points, count);
+    call.device(flattened(device));
+    if (std::optional<Painter> painter = Painter::of(call.dc()))
+        drawPolyline(*painter, flattenBeziers(device), 0);
+    return TRUE;
+}
+
+BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
+{
+    const DcCall call(hdc, "PolyBezierTo", flattened(points, points ? count : 0));
+    if (!call || !points || count < 3 || count % 3 != 0)
+        return FALSE;
+    DcState& state = call.state();
+    std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
+    const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
+    device.insert(device.end(), rest.begin(), rest.end());
+    call.device(flattened(device));
+    state.position = points[count - 1];
+    if (std::optional<Painter> painter = Painter::of(call.dc()))
+        call.dc().dashStep = drawPolyline(*painter, flattenBeziers(device), call.dc().dashStep);
+    return TRUE;
+}
+
+} // namespace win

@@ -1,0 +1,327 @@
+// Region objects, the clip region and painting regions.
+#include "win/gdi_region.h"
+
+#include "win/brush_lookup.h"
+#include "win/dc_call.h"
+#include "win/gdi_dc.h"
+#include "win/painter.h"
+#include "win/rasterize.h"
+#include "win/selection.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+HRGN addRegion(const QRegion& region)
+{
+    return static_cast<HRGN>(gdiState().addObject({region}));
+}
+
+QRegion* regionOf(HRGN region)
+{
+    return objectAs<QRegion>(gdiState(), region);
+}
+
+QRect ordered(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+// A figure's box less its right column and bottom row: what the figure
+// fills with the null pen.
+QRect figureBox(int left, int top, int right, int bottom)
+{
+    const QRect box = ordered(left, top, right, bottom);
+    return {box.left(), box.top(), std::max(0, box.width() - 1), std::max(0, box.height() - 1)};
+}
+
+// A region given in logical coordinates, in device pixels.
+QRegion toDevice(const QRegion& region, const Mapping& mapping)
+{
+    QRegion device;
+    for (const QRect& rect : region)
+        device += mapping.boxToDevice(
+            rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    return device;
+}
+
+BOOL paintRegion(HDC hdc, const char* name, HRGN region, const std::vector<long long>& args,
+    const std::function<void(Painter&, const Spans&)>& paint)
+{
+    const DcCall call(hdc, name, args);
+    const QRegion* found = regionOf(region);
+    if (!call || !found)
+        return FALSE;
+    const QRegion device = toDevice(*found, call.mapping());
+    call.deviceBox(device.boundingRect());
+    std::optional<Painter> painter = Painter::of(call.dc());
+    if (painter)
+        paint(*painter, spansOfRegion(device & painter->target().clip));
+    return TRUE;
+}
+
+PaintSource patternOf(Painter& painter, const BrushRef& brush)
+{
+    return PaintSource::ofBrush(brush, painter.dc().state, painter.target().monochrome, true);
+}
+
+constexpr RopIndex kPatCopy = 0xF0;
+constexpr RopIndex kDstInvert = 0x55;
+
+} // namespace
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom)
+{
+    return addRegion(QRegion(ordered(left, top, right, bottom)));
+}
+
+HRGN CreateRectRgnIndirect(const RECT* rect)
+{
+    return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+}
+
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    const QRect box = figureBox(left, top, right, bottom);
+    return addRegion(regionOfSpans(spansOf(roundRectShape(box, cornerWidth, cornerHeight, box))));
+}
+
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
+{
+    const QRect box = figureBox(left, top, right, bottom);
+    return addRegion(regionOfSpans(spansOf(ellipseShape(box, box))));
+}
+
+HRGN CreateEllipticRgnIndirect(const RECT* rect)
+{
+    return rect ? CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+}
+
+HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
+{
+    if (!points || count < 0)
+        return nullptr;
+    std::vector<QPointF> corners;
+    QRect bounds;
+    for (int i = 0; i < count; ++i) {
+        corners.emplace_back(points[i].x, points[i].y);
+        bounds |= QRect(points[i].x, points[i].y, 1, 1);
+    }
+    return addRegion(regionOfSpans(fillPolygons(corners, {count}, fillMode == WINDING, bounds)));
+}
+
+int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
+{
+    QRegion* target = regionOf(destination);
+    const QRegion* first = regionOf(source1);
+    const QRegion* second = regionOf(source2);
+    if (!target || !first || (mode != RGN_COPY && !second))
+        return ERROR;
+    QRegion result;
+    switch (mode) {
+    case RGN_AND:
+        result = *first & *second;
+        break;
+    case RGN_OR:
+        result = *first | *second;
+        break;
+    case RGN_XOR:
+        result = *first ^ *second;
+        break;
+    case RGN_DIFF:
+        result = *first - *second;
+        break;
+    case RGN_COPY:
+        result = *first;
+        break;
+    default:
+        return ERROR;
+    }
+    *target = result;
+    return complexityOf(result);
+}
+
+int OffsetRgn(HRGN region, int dx, int dy)
+{
+    QRegion* found = regionOf(region);
+    if (!found)
+        return ERROR;
+    found->translate(dx, dy);
+    return complexityOf(*found);
+}
+
+BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
+{
+    QRegion* found = regionOf(region);
+    if (!found)
+        return FALSE;
+    *found = QRegion(ordered(left, top, right, bottom));
+    return TRUE;
+}
+
+int GetRgnBox(HRGN region, RECT* box)
+{
+    const QRegion* found = regionOf(region);
+    if (!found || !box)
+        return ERROR;
+    const QRect bounds = found->boundingRect();
+    *box = found->isEmpty()
+        ? RECT{}
+        : RECT{bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()};
+    return complexityOf(*found);
+}
+
+BOOL PtInRegion(HRGN region, int x, int y)
+{
+    const QRegion* found = regionOf(region);
+    return found && found->contains(QPoint(x, y)) ? TRUE : FALSE;
+}
+
+BOOL RectInRegion(HRGN region, const RECT* rect)
+{
+    const QRegion* found = regionOf(region);
+    return found && rect && found->intersects(ordered(rect->left, rect->top, rect->right, rect->bottom))
+        ? TRUE
+        : FALSE;
+}
+
+BOOL EqualRgn(HRGN first, HRGN second)
+{
+    const QRegion* a = regionOf(first);
+    const QRegion* b = regionOf(second);
+    return a && b && *a == *b ? TRUE : FALSE;
+}
+
+int SelectClipRgn(HDC hdc, HRGN region)
+{
+    return ExtSelectClipRgn(hdc, region, RGN_COPY);
+}
+
+int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
+{
+    const DcCall call(hdc, mode == RGN_COPY ? "SelectClipRgn" : "ExtSelectClipRgn", {argOf(region), mode});
+    if (!call)
+        return ERROR;
+    std::optional<QRegion> copy;
+    if (region) {
+        const QRegion* found = regionOf(region);
+        if (!found)
+            return ERROR;
+        copy = *found;
+        call.deviceBox(found->boundingRect());
+    }
+    return selectClip(call.dc(), copy, mode);
+}
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
+{
+    const DcCall call(hdc, "IntersectClipRect", {left, top, right, bottom});
+    if (!call)
+        return ERROR;
+    const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
+    call.deviceBox(box);
+    return selectClip(call.dc(), QRegion(box), RGN_AND);
+}
+
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
+{
+    const DcCall call(hdc, "ExcludeClipRect", {left, top, right, bottom});
+    if (!call)
+        return ERROR;
+    const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
+    call.deviceBox(box);
+    return selectClip(call.dc(), QRegion(box), RGN_DIFF);
+}
+
+int OffsetClipRgn(HDC hdc, int dx, int dy)
+{
+    const DcCall call(hdc, "OffsetClipRgn", {dx, dy});
+    if (!call)
+        return ERROR;
+    const Mapping& mapping = call.mapping();
+    const int deviceX = mapping.lengthToDeviceX(dx) * (dx < 0 ? -1 : 1) * mapping.signX();
+    const int deviceY = mapping.lengthToDeviceY(dy) * (dy < 0 ? -1 : 1) * mapping.signY();
+    call.device({deviceX, deviceY});
+    if (call.state().clip)
+        call.state().clip->translate(deviceX, deviceY);
+    return complexityOf(drawableRegion(call.dc()));
+}
+
+int GetClipBox(HDC hdc, RECT* rect)
+{
+    const DcCall call(hdc, "GetClipBox", {});
+    if (!call || !rect)
+        return ERROR;
+    const QRegion drawable = drawableRegion(call.dc());
+    *rect = drawable.isEmpty() ? RECT{} : call.mapping().boxToLogical(drawable.boundingRect());
+    return complexityOf(drawable);
+}
+
+int GetClipRgn(HDC hdc, HRGN region)
+{
+    const DcCall call(hdc, "GetClipRgn", {argOf(region)});
+    QRegion* found = regionOf(region);
+    if (!call || !found)
+        return -1;
+    if (!call.state().clip)
+        return 0;
+    *found = *call.state().clip;
+    return 1;
+}
+
+BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
+{
+    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    if (!fill)
+        return FALSE;
+    return paintRegion(
+        hdc, "FillRgn", region, {argOf(region), argOf(brush)}, [&](Painter& painter, const Spans& spans) {
+            painter.paint(spans, patternOf(painter, fill), kPatCopy);
+        });
+}
+
+BOOL PaintRgn(HDC hdc, HRGN region)
+{
+    return paintRegion(hdc, "PaintRgn", region, {argOf(region)},
+        [](Painter& painter, const Spans& spans) { painter.fillWithBrush(spans); });
+}
+
+BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
+{
+    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    const QRegion* found = regionOf(region);
+    if (!fill || !found || width < 1 || height < 1)
+        return FALSE;
+    const DcCall call(hdc, "FrameRgn", {argOf(region), argOf(brush), width, height});
+    if (!call)
+        return FALSE;
+    const Mapping& mapping = call.mapping();
+    const QRegion device = toDevice(*found, mapping);
+    // The frame is what is left out when the region shrinks by the frame's size.
+    const int dx = std::max(1, mapping.lengthToDeviceX(width));
+    const int dy = std::max(1, mapping.lengthToDeviceY(height));
+    QRegion inner = device;
+    for (int step = 1; step <= dx; ++step)
+        inner &= device.translated(step, 0) & device.translated(-step, 0);
+    for (int step = 1; step <= dy; ++step)
+        inner &= device.translated(0, step) & device.translated(0, -step);
+    std::optional<Painter> painter = Painter::of(call.dc());
+    if (painter)
+        painter->paint(spansOfRegion(device - inner), patternOf(*painter, fill), kPatCopy);
+    return TRUE;
+}
+
+BOOL InvertRgn(HDC hdc, HRGN region)
+{
+    return paintRegion(hdc, "InvertRgn", region, {argOf(region)}, [](Painter& painter, const Spans& spans) {
+        painter.paint(spans, PaintSource::solid(0, painter.target().monochrome), kDstInvert);
+    });
+}
+
+} // namespace win

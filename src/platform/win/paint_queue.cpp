@@ -1,0 +1,123 @@
+#include "win/paint_queue.h"
+
+#include "win/qt_bridge.h"
+#include "win/windows.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace win::detail {
+
+namespace {
+
+uintptr_t keyOf(HWND hwnd)
+{
+    return reinterpret_cast<uintptr_t>(hwnd);
+}
+
+int depthOf(HWND hwnd)
+{
+    int depth = 0;
+    for (HWND parent = GetParent(hwnd); parent && IsChild(parent, hwnd); parent = GetParent(parent))
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
+PaintQueue::PaintQueue(QObject* context)
+    : m_context(context)
+{ }
+
+void PaintQueue::invalidate(HWND hwnd, const QRegion& region, bool erase)
+{
+    const QWidget* widget = widgetOf(hwnd);
+    if (!widget)
+        return;
+    const QRegion inside = region & widget->rect();
+    if (inside.isEmpty())
+        return;
+    Entry& entry = m_entries[keyOf(hwnd)];
+    entry.region += inside;
+    entry.erase = entry.erase || erase;
+    entry.pending = true;
+    schedule();
+}
+
+void PaintQueue::validate(HWND hwnd, const QRegion& region)
+{
+    const auto found = m_entries.find(keyOf(hwnd));
+    if (found == m_entries.end())
+        return;
+    found->second.region -= region;
+    if (found->second.region.isEmpty())
+        m_entries.erase(found);
+}
+
+void PaintQueue::validateAll(HWND hwnd)
+{
+    m_entries.erase(keyOf(hwnd));
+}
+
+QRegion PaintQueue::region(HWND hwnd) const
+{
+    const auto found = m_entries.find(keyOf(hwnd));
+    return found == m_entries.end() ? QRegion() : found->second.region;
+}
+
+bool PaintQueue::needsErase(HWND hwnd) const
+{
+    const auto found = m_entries.find(keyOf(hwnd));
+    return found != m_entries.end() && found->second.erase;
+}
+
+void PaintQueue::erased(HWND hwnd)
+{
+    const auto found = m_entries.find(keyOf(hwnd));
+    if (found != m_entries.end())
+        found->second.erase = false;
+}
+
+void PaintQueue::schedule()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, m_context, [this] { dispatch(); });
+}
+
+void PaintQueue::dispatch()
+{
+    m_scheduled = false;
+    // A procedure may run a modal loop inside WM_PAINT: the next pass waits.
+    if (m_dispatching) {
+        schedule();
+        return;
+    }
+    m_dispatching = true;
+    std::vector<std::pair<int, HWND>> waiting;
+    for (auto each = m_entries.begin(); each != m_entries.end();) {
+        const HWND hwnd = reinterpret_cast<HWND>(each->first);
+        if (!IsWindow(hwnd)) {
+            each = m_entries.erase(each);
+            continue;
+        }
+        if (each->second.pending && IsWindowVisible(hwnd))
+            waiting.emplace_back(depthOf(hwnd), hwnd);
+        ++each;
+    }
+    std::stable_sort(
+        waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, hwnd] : waiting) {
+        const auto found = m_entries.find(keyOf(hwnd));
+        if (found == m_entries.end() || !found->second.pending || !IsWindow(hwnd))
+            continue;
+        found->second.pending = false;
+        sendPaint(hwnd);
+    }
+    m_dispatching = false;
+}
+
+} // namespace win::detail

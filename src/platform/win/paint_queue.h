@@ -1,0 +1,51 @@
+// The update regions of windows and the sending of WM_PAINT when Qt's event
+// queue has nothing else to do (see paint.h).
+#pragma once
+
+#include "win/types.h"
+
+#include <QRegion>
+#include <unordered_map>
+
+class QObject;
+
+namespace win::detail {
+
+class PaintQueue {
+public:
+    // Timers of the dispatch belong to `context`.
+    explicit PaintQueue(QObject* context);
+    PaintQueue(const PaintQueue&) = delete;
+    PaintQueue& operator=(const PaintQueue&) = delete;
+
+    // Client coordinates; the region is cut to the client area.
+    void invalidate(HWND hwnd, const QRegion& region, bool erase);
+    void validate(HWND hwnd, const QRegion& region);
+    void validateAll(HWND hwnd);
+    QRegion region(HWND hwnd) const;
+    bool needsErase(HWND hwnd) const;
+    void erased(HWND hwnd);
+
+    // Sends WM_PAINT to the windows invalidated since they were last sent
+    // one, parents first.
+    void dispatch();
+
+private:
+    struct Entry {
+        QRegion region;
+        bool erase = false;
+        bool pending = false; // invalidated since the last WM_PAINT
+    };
+    void schedule();
+
+    QObject* m_context;
+    std::unordered_map<uintptr_t, Entry> m_entries;
+    bool m_scheduled = false;
+    bool m_dispatching = false;
+};
+
+// WM_PAINT now, with BeginPaint and EndPaint when the procedure leaves it to
+// DefWindowProcA.
+void sendPaint(HWND hwnd);
+
+} // namespace win::detail

@@ -1,0 +1,205 @@
+#include "win/painter.h"
+
+#include "win/gdi_dc.h"
+#include "win/gdi_objects.h"
+
+#include <algorithm>
+
+namespace win::detail {
+
+Painter::Painter(DeviceContext& dc, DrawTarget target)
+    : m_dc(&dc)
+    , m_target(std::move(target))
+    , m_limit(m_target.clip.boundingRect())
+{
+    const Pen* pen = dc.state.pen.object.get();
+    m_penDraws = pen && pen->lineStyle != PS_NULL;
+    // Widths are logical and scale with the mapping, except width 0 and
+    // cosmetic pens of ExtCreatePen: always one pixel.
+    const bool cosmetic = pen && pen->extended && !pen->geometric;
+    if (pen && pen->width > 0 && !cosmetic)
+        m_penWidth = std::max(1, dc.state.mapping.lengthToDeviceX(pen->width));
+}
+
+std::optional<Painter> Painter::of(DeviceContext& dc)
+{
+    std::optional<DrawTarget> target = drawTarget(dc);
+    if (!target)
+        return std::nullopt;
+    return Painter(dc, std::move(*target));
+}
+
+bool Painter::penInsideFrame() const
+{
+    const Pen* pen = m_dc->state.pen.object.get();
+    return pen && pen->lineStyle == PS_INSIDEFRAME && m_penWidth > 1;
+}
+
+std::vector<double> Painter::dashPattern() const
+{
+    const Pen* pen = m_dc->state.pen.object.get();
+    if (!pen)
+        return {};
+    if (pen->lineStyle == PS_ALTERNATE)
+        return {1, 1};
+    // A plain pen wider than one pixel is solid whatever its style.
+    if (!pen->geometric && m_penWidth > 1)
+        return {};
+    // Cosmetic dashes count pixels; geometric ones count pen widths.
+    const bool cosmetic = !pen->geometric;
+    const double unit = cosmetic || m_penWidth > 1 ? 1 : m_penWidth;
+    std::vector<double> lengths;
+    switch (pen->lineStyle) {
+    case PS_DASH:
+        lengths = cosmetic ? std::vector<double>{18, 6} : std::vector<double>{3, 1};
+        break;
+    case PS_DOT:
+        lengths = cosmetic ? std::vector<double>{3, 3} : std::vector<double>{1, 1};
+        break;
+    case PS_DASHDOT:
+        lengths = cosmetic ? std::vector<double>{9, 6, 3, 6} : std::vector<double>{3, 1, 1, 1};
+        break;
+    case PS_DASHDOTDOT:
+        lengths = cosmetic ? std::vector<double>{9, 3, 3, 3, 3, 3} : std::vector<double>{3, 1, 1, 1, 1, 1};
+        break;
+    default:
+        return {};
+    }
+    for (double& length : lengths)
+        length *= unit;
+    return lengths;
+}
+
+StrokeStyle Painter::strokeStyle(bool dashed) const
+{
+    StrokeStyle style;
+    style.width = m_penWidth;
+    const Pen* pen = m_dc->state.pen.object.get();
+    // Wide pens of CreatePen have round ends and joins.
+    if (pen && pen->extended && pen->geometric) {
+        switch (pen->endCap) {
+        case PS_ENDCAP_SQUARE:
+            style.cap = Qt::SquareCap;
+            break;
+        case PS_ENDCAP_FLAT:
+            style.cap = Qt::FlatCap;
+            break;
+        default:
+            style.cap = Qt::RoundCap;
+            break;
+        }
+        switch (pen->join) {
+        case PS_JOIN_BEVEL:
+            style.join = Qt::BevelJoin;
+            break;
+        case PS_JOIN_MITER:
+            style.join = Qt::MiterJoin;
+            break;
+        default:
+            style.join = Qt::RoundJoin;
+            break;
+        }
+    }
+    if (dashed)
+        style.dashes = dashPattern();
+    return style;
+}
+
+void Painter::strokeTrace(const Trace& trace, long long firstStep)
+{
+    const std::vector<double> dashes = dashPattern();
+    if (dashes.empty()) {
+        paintPen(spansOfPixels(trace.pixels), {});
+        return;
+    }
+    std::vector<int> ends;
+    int period = 0;
+    for (double length : dashes) {
+        period += static_cast<int>(length);
+        ends.push_back(period);
+    }
+    std::vector<QPoint> on;
+    std::vector<QPoint> gaps;
+    for (size_t i = 0; i < trace.pixels.size(); ++i) {
+        const long long position = (firstStep + trace.steps[i]) % period;
+        const auto slot = std::upper_bound(ends.begin(), ends.end(), position) - ends.begin();
+        (slot % 2 == 0 ? on : gaps).push_back(trace.pixels[i]);
+    }
+    paintPen(spansOfPixels(on), spansOfPixels(gaps));
+}
+
+void Painter::strokePath(const QPainterPath& path)
+{
+    const StrokeStyle style = strokeStyle(true);
+    const Spans on = strokeSpans(path, style, m_limit);
+    Spans gaps;
+    if (!style.dashes.empty())
+        gaps = subtract(strokeSpans(path, strokeStyle(false), m_limit), on);
+    paintPen(on, gaps);
+}
+
+Spans Painter::penCoverage(const Trace& trace) const
+{
+    return spansOfPixels(trace.pixels);
+}
+
+Spans Painter::penCoverage(const QPainterPath& path) const
+{
+    return strokeSpans(path, strokeStyle(false), m_limit);
+}
+
+void Painter::paintPen(const Spans& on, const Spans& gaps)
+{
+    const DcState& state = m_dc->state;
+    const Pen* pen = state.pen.object.get();
+    if (!pen)
+        return;
+    paint(on, PaintSource::solid(pen->color, m_target.monochrome), rop2());
+    if (state.bkMode == OPAQUE && !gaps.empty())
+        paint(subtract(gaps, on), PaintSource::solid(state.bkColor, m_target.monochrome), rop2());
+}
+
+void Painter::fillWithBrush(const Spans& spans)
+{
+    const DcState& state = m_dc->state;
+    paint(spans, PaintSource::ofBrush(state.brush.object, state, m_target.monochrome, state.bkMode == OPAQUE),
+        rop2());
+}
+
+void Painter::paint(const Spans& spans, const PaintSource& source, RopIndex rop)
+{
+    if (source.paintsNothing() || spans.empty())
+        return;
+    const Spans inside = clipped(spans, m_target.clip);
+    if (inside.empty())
+        return;
+    std::vector<uint32_t> pattern;
+    std::vector<uint8_t> mask;
+    QRect changed;
+    for (const Span& span : inside) {
+        const int count = span.x1 - span.x0;
+        pattern.resize(static_cast<size_t>(count));
+        mask.resize(static_cast<size_t>(count));
+        const bool masked = source.fetch(span.x0, span.y, count, pattern.data(), mask.data());
+        applyRopSpan(m_target.at(span.x0, span.y), nullptr, pattern.data(), masked ? mask.data() : nullptr,
+            count, rop);
+        changed |= QRect(span.x0, span.y, count, 1);
+    }
+    m_target.changed(changed);
+}
+
+void Painter::drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline)
+{
+    if (!m_penDraws || (!thinOutline && !wideOutline)) {
+        fillWithBrush(figure);
+        return;
+    }
+    const Spans outline = thinOutline ? penCoverage(*thinOutline) : penCoverage(*wideOutline);
+    fillWithBrush(subtract(figure, outline));
+    if (thinOutline)
+        strokeTrace(*thinOutline, 0);
+    else
+        strokePath(*wideOutline);
+}
+
+} // namespace win::detail

@@ -1,0 +1,64 @@
+// Drawing figures on a DC's target with its pen, brush and raster operation:
+// the shared part of every drawing call. Figures arrive in device pixels.
+#pragma once
+
+#include "win/paint_source.h"
+#include "win/raster_ops.h"
+#include "win/rasterize.h"
+#include "win/surfaces.h"
+
+#include <QPainterPath>
+#include <optional>
+
+namespace win::detail {
+
+class Painter {
+public:
+    // None when the DC draws on nothing.
+    static std::optional<Painter> of(DeviceContext& dc);
+
+    const QRect& limit() const { return m_limit; }
+    DrawTarget& target() { return m_target; }
+    DeviceContext& dc() { return *m_dc; }
+
+    // The selected pen.
+    bool penDraws() const { return m_penDraws; }
+    // One device pixel wide: drawn pixel by pixel along traces.
+    bool penThin() const { return m_penWidth <= 1; }
+    int penWidth() const { return m_penWidth; }
+    bool penInsideFrame() const;
+
+    // A thin pen along the trace, its dash pattern going on from `firstStep`.
+    void strokeTrace(const Trace& trace, long long firstStep);
+    // A wide pen along the path.
+    void strokePath(const QPainterPath& path);
+    // The pixels the pen covers along a thin trace or a wide path, dashes
+    // and gaps together.
+    Spans penCoverage(const Trace& trace) const;
+    Spans penCoverage(const QPainterPath& path) const;
+
+    // The selected brush with the raster operation; hatch gaps by the
+    // background mode.
+    void fillWithBrush(const Spans& spans);
+    // Any source with any ternary operation; the spans are clipped here.
+    void paint(const Spans& spans, const PaintSource& source, RopIndex rop);
+    RopIndex rop2() const { return ropIndexOfRop2(m_dc->state.rop2); }
+
+    // A closed figure: the fill (the figure's pixels less the outline), then
+    // the outline with a thin trace or a wide path.
+    void drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline);
+
+private:
+    Painter(DeviceContext& dc, DrawTarget target);
+    StrokeStyle strokeStyle(bool dashed) const;
+    std::vector<double> dashPattern() const;
+    void paintPen(const Spans& on, const Spans& gaps);
+
+    DeviceContext* m_dc;
+    DrawTarget m_target;
+    QRect m_limit;
+    bool m_penDraws = false;
+    int m_penWidth = 1;
+};
+
+} // namespace win::detail

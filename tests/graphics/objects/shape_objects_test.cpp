@@ -1,0 +1,251 @@
+// The closed shapes and the flood fill, drawn into memory devices and read
+// back pixel by pixel; the two draw passes on a screen device; the device
+// context's state after each object; one picture of every shape with every
+// fill code against a reference image.
+#include "fake_device.h"
+#include "graphics/objects/device_state_objects.h"
+#include "graphics/windows/gmemory.h"
+#include "kit_canvas.h"
+#include "win/test/gdi_recorder.h"
+
+#include <QDir>
+#include <QImage>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using graphics::GMEMORY;
+using graphics::GRAPHICS;
+using testsupport::kitPixel;
+using testsupport::pictureOf;
+
+namespace {
+
+constexpr win::COLORREF kWhite = 0xFFFFFF;
+constexpr win::COLORREF kBlack = 0x000000;
+constexpr win::COLORREF kRed = 0x0000FF;
+constexpr win::COLORREF kBlue = 0xFF0000;
+
+struct Memory {
+    explicit Memory(int width = 120, int height = 80)
+        : device(width, height)
+        , g(*device.drawingContext())
+    { }
+    QImage picture() const { return pictureOf(device.GETMEMORYDC()); }
+    GMEMORY device;
+    GRAPHICS& g;
+};
+
+TEST(Shapes, ARectangleCoversBothCornerPixels)
+{
+    Memory m;
+    m.g.PAINTRECTANGLE(10, 10, 20, 10, 0, 0);
+    const QImage p = m.picture();
+    // Rectangle(10, 9, 31, 20) in the y-up mapping: x 10..30 and y 10..20.
+    for (auto [x, y] : {std::pair{10, 10}, {30, 10}, {10, 20}, {30, 20}, {20, 10}, {10, 15}})
+        EXPECT_EQ(kitPixel(p, x, y), kBlack) << x << "," << y;
+    for (auto [x, y] : {std::pair{9, 10}, {31, 10}, {10, 9}, {10, 21}, {20, 15}})
+        EXPECT_EQ(kitPixel(p, x, y), kWhite) << x << "," << y;
+}
+
+TEST(Shapes, OnePassIsBrushPenBackgroundRasterCallAndTheSameUndone)
+{
+    Memory m;
+    win::test::GdiRecorder recorder(m.device.GETMEMORYDC());
+    m.g.SETFILLHATCH(2).PAINTRECTANGLE(10, 10, 20, 10, 1, 0);
+    EXPECT_EQ(recorder.texts({"Rectangle"}), std::vector<std::string>{"Rectangle(10,9,31,20)"});
+    std::vector<std::string> names;
+    for (const auto& call : recorder.calls())
+        names.push_back(call.name);
+    // One pass on a memory device: select brush and pen, background, raster
+    // operation, the shape, then everything back in reverse order.
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"SelectObject", "SelectObject", "SetBkColor", "SetBkMode", "SetROP2",
+            "Rectangle", "SetROP2", "SetBkMode", "SetBkColor", "SelectObject", "SelectObject"}));
+}
+
+TEST(Shapes, EllipseBoxesAndRadialPoints)
+{
+    Memory m;
+    win::test::GdiRecorder recorder(m.device.GETMEMORYDC());
+    m.g.PAINTELLIPSE(0, 0, 5, 3).PAINTELLIPSE(0, 0, 5, 3, 0, 0);
+    m.g.PAINTELLIPSESECTOR(0, 0, 10, 10, 0, 90);
+    EXPECT_EQ(recorder.texts({"Ellipse", "Pie"}),
+        (std::vector<std::string>{
+            "Ellipse(-5,-3,5,3)", "Ellipse(0,0,10,6)", "Pie(-10,-10,10,10,1000,0,0,1000)"}));
+}
+
+TEST(Shapes, AlignedAndTwoCornerRectanglesAgree)
+{
+    Memory a, b;
+    a.g.SETWORLDSYSTEM(10, 10);
+    b.g.SETWORLDSYSTEM(10, 10);
+    a.g.PAINTRECTANGLEALIGNED(3, 4, 1, 2, 0, 0);
+    b.g.PAINTRECTANGLE(1, 2, 2, 2, 0, 0);
+    EXPECT_EQ(a.picture(), b.picture());
+
+    Memory centred, cornered;
+    centred.g.PAINTRECTANGLE(60, 40, 20, 10, 0, 10);
+    cornered.g.PAINTRECTANGLE(50, 35, 20, 10, 0, 0);
+    EXPECT_EQ(centred.picture(), cornered.picture());
+}
+
+TEST(Shapes, ARectangleOfOneDevicePointIsOnePixelInTheLineColour)
+{
+    Memory m;
+    m.g.SETLINECOLOR(12).SETFILLCOLOR(9);
+    m.g.PAINTRECTANGLE(40.2, 30.1, 0.1, 0.2, 1, 0);
+    const QImage p = m.picture();
+    EXPECT_EQ(kitPixel(p, 40, 30), kRed);
+    EXPECT_EQ(kitPixel(p, 41, 30), kWhite);
+    EXPECT_EQ(kitPixel(p, 40, 31), kWhite);
+}
+
+TEST(Shapes, FillCodes)
+{
+    struct Case {
+        int code;
+        win::COLORREF inside; // at a point between hatch lines (or anywhere for solid fills)
+    };
+    // A backdrop of blue shows where a fill leaves the picture alone.
+    const Case cases[] = {{32, kRed}, {160, kBlue}, {0, kRed}, {128, kBlue}};
+    for (const Case& c : cases) {
+        Memory m;
+        m.g.SETFILLCOLOR(9).PAINTRECTANGLE(0, 0, 120, 80, 1, 0);
+        m.g.SETFILLCOLOR(12).SETFILLHATCHCOLOR(16).SETFILLHATCH(c.code);
+        m.g.PAINTRECTANGLE(20, 20, 40, 30, 1, 0);
+        // Row 33 lies between the horizontal hatch lines, which are 8 pixels apart.
+        const QImage p = m.picture();
+        bool sawInside = false;
+        for (int y = 25; y < 45 && !sawInside; ++y)
+            sawInside = kitPixel(p, 40, y) == c.inside;
+        EXPECT_TRUE(sawInside) << "FillCode " << c.code;
+        EXPECT_EQ(kitPixel(p, 20, 20), kBlack) << "outline, FillCode " << c.code;
+    }
+}
+
+TEST(Shapes, FillCode160OutlinesARectangleButFillsAPolygon)
+{
+    Memory m;
+    m.g.SETFILLCOLOR(12).SETFILLHATCH(160);
+    m.g.PAINTELLIPSE(30, 40, 20, 15, 1);
+    m.g.PAINTPOLYGON({{70, 20}, {110, 20}, {90, 60}}, 1);
+    const QImage p = m.picture();
+    EXPECT_EQ(kitPixel(p, 30, 40), kWhite);
+    EXPECT_EQ(kitPixel(p, 90, 35), kRed);
+}
+
+TEST(Shapes, PolygonsAreClosedAndEllipsesCentred)
+{
+    Memory m;
+    m.g.PAINTPOLYGON({{10, 10}, {50, 10}, {30, 40}}, 0);
+    m.g.PAINTELLIPSE(80, 40, 10, 5, 0);
+    const QImage p = m.picture();
+    EXPECT_EQ(kitPixel(p, 30, 10), kBlack); // the closing edge
+    EXPECT_EQ(kitPixel(p, 30, 20), kWhite);
+    EXPECT_EQ(kitPixel(p, 70, 40), kBlack); // left end of the ellipse box (-10)
+    EXPECT_EQ(kitPixel(p, 80, 40), kWhite);
+
+    Memory line;
+    line.g.PAINTPOLYGON({{10, 10}, {50, 10}}, 0);
+    EXPECT_EQ(kitPixel(line.picture(), 30, 10), kBlack);
+}
+
+TEST(Shapes, ASectorFromZeroToNinetyPointsUpAndRight)
+{
+    Memory m;
+    m.g.SETFILLCOLOR(12).PAINTELLIPSESECTOR(60, 40, 30, 30, 0, 90, 1);
+    const QImage p = m.picture();
+    EXPECT_EQ(kitPixel(p, 70, 50), kRed); // upper right quarter
+    EXPECT_EQ(kitPixel(p, 50, 50), kWhite);
+    EXPECT_EQ(kitPixel(p, 70, 30), kWhite);
+    EXPECT_EQ(kitPixel(p, 50, 30), kWhite);
+}
+
+TEST(Shapes, FloodFillFillsTheConnectedArea)
+{
+    Memory m;
+    m.g.PAINTRECTANGLE(20, 20, 40, 30, 0, 0);
+    m.g.SETFILLCOLOR(12).PAINTFLOODFILL(40, 35);
+    const QImage p = m.picture();
+    EXPECT_EQ(kitPixel(p, 40, 35), kRed);
+    EXPECT_EQ(kitPixel(p, 21, 21), kRed);
+    EXPECT_EQ(kitPixel(p, 20, 20), kBlack);
+    EXPECT_EQ(kitPixel(p, 10, 10), kWhite);
+}
+
+TEST(Shapes, TheDeviceContextIsAsItWasAfterEveryObject)
+{
+    Memory m;
+    const win::HDC hdc = m.device.GETMEMORYDC();
+    const auto pen = win::GetCurrentObject(hdc, win::OBJ_PEN);
+    const auto brush = win::GetCurrentObject(hdc, win::OBJ_BRUSH);
+    const int mode = win::GetBkMode(hdc);
+    const win::COLORREF background = win::GetBkColor(hdc);
+    const int rop = win::GetROP2(hdc);
+    m.g.SETFILLHATCH(2).SETRASTERMODE(7);
+    m.g.PAINTRECTANGLE(10, 10, 20, 20, 1)
+        .PAINTELLIPSE(50, 40, 10, 10, 1)
+        .PAINTPOLYGON({{1, 1}, {9, 1}, {5, 9}}, 1);
+    m.g.PAINTFLOODFILL(100, 70).PAINTELLIPSECURVE(50, 40, 20, 20, 10, 200);
+    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_PEN), pen);
+    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_BRUSH), brush);
+    EXPECT_EQ(win::GetBkMode(hdc), mode);
+    EXPECT_EQ(win::GetBkColor(hdc), background);
+    EXPECT_EQ(win::GetROP2(hdc), rop);
+}
+
+TEST(Shapes, AScreenDeviceDrawsIntoTheWindowAndTheRefreshBitmapAlike)
+{
+    QImage window(100, 60, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    win::ImageDC windowDC(window);
+    graphics::setKitMapping(windowDC, 100, 60);
+    testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 60);
+    screen.hdc = windowDC;
+    GRAPHICS g(screen);
+    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
+    g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1).PAINTELLIPSE(70, 30, 15, 10, 1);
+    const QImage refresh = win::imageFromBitmap(g._PREFRESHBMP);
+    EXPECT_EQ(refresh.copy(0, 0, 100, 60), window.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(kitPixel(window, 20, 20), kRed);
+    EXPECT_EQ(g.GETPOINTCOLOR(20, 20), kRed);
+
+    // Without a refresh bitmap (memory device) nothing can be read back.
+    Memory m;
+    EXPECT_EQ(m.g.GETPOINTCOLOR(20, 20), 0xFFFFFFFFu);
+}
+
+// Every shape with every fill code, in one picture compared pixel for pixel
+// with a reference kept in tests/graphics/reference. Set
+// TSQ_UPDATE_REFERENCES=1 to write the picture after a deliberate change.
+TEST(Shapes, EveryShapeWithEveryFillCodeMatchesTheReference)
+{
+    const int codes[] = {0, 1, 2, 3, 4, 5, 32, 64, 128, 129, 130, 131, 132, 133, 160, 192};
+    Memory m(6 * 70, int(std::size(codes)) * 40);
+    GRAPHICS& g = m.g;
+    g.SETFILLPATTERN({{12, 15, 12, 15, 12, 15, 12, 15}, {15, 12, 15, 12, 15, 12, 15, 12}});
+    // A backdrop stripe shows what the transparent codes leave alone.
+    for (size_t row = 0; row < std::size(codes); ++row) {
+        const double y = double(row) * 40 + 5;
+        g.SETFILLHATCH(32).SETFILLCOLOR(207).PAINTRECTANGLE(0, y + 12, 6 * 70, 6, 1);
+        g.SETFILLHATCH(codes[row]).SETFILLCOLOR(14).SETFILLHATCHCOLOR(1).SETLINECOLOR(4);
+        g.PAINTRECTANGLE(5, y, 55, 30, 1);
+        g.PAINTRECTANGLEROUNDED(75, y, 55, 30, 12, 12, 1);
+        g.PAINTELLIPSE(172, y + 15, 27, 15, 1);
+        g.PAINTELLIPSESEGMENT(242, y + 15, 27, 15, 30, 250, 1);
+        g.PAINTELLIPSESECTOR(312, y + 15, 27, 15, 45, 300, 1);
+        g.PAINTPOLYGON({{355, y}, {415, y + 5}, {395, y + 30}, {375, y + 12}}, 1);
+    }
+    g.PAINTELLIPSECURVE(172, 20, 40, 18, 200, 340);
+    const QImage picture = m.picture();
+    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/shapes_fill_codes.png";
+    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
+        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
+        ASSERT_TRUE(picture.save(reference));
+    }
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
+    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+}
+
+} // namespace
