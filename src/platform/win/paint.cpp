@@ -53,15 +53,11 @@ LRESULT eraseWithClassBrush(HWND hwnd, HDC hdc)
     return 1;
 }
 
-// Sends WM_ERASEBKGND with the DC; DefWindowProcA's answer when the
-// procedure leaves it. TRUE when the background was erased.
+// Sends WM_ERASEBKGND with the DC. TRUE when the background was erased
+// (DefWindowProcA erases with the class brush).
 bool sendErase(HWND hwnd, HDC hdc)
 {
-    const QtMessageResult answer
-        = LayerState::get().bridge.send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
-    if (answer.leftToDefault && IsWindow(hwnd))
-        return eraseWithClassBrush(hwnd, hdc) != 0;
-    return answer.result != 0;
+    return SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) != 0;
 }
 
 void invalidate(HWND hwnd, const QRegion& region, bool erase)
@@ -208,13 +204,20 @@ namespace detail {
 
 void sendPaint(HWND hwnd)
 {
-    const QtMessageResult answer = LayerState::get().bridge.send(hwnd, WM_PAINT, 0, 0);
-    // DefWindowProcA validates by painting nothing.
-    if (answer.leftToDefault && IsWindow(hwnd)) {
-        PAINTSTRUCT paint;
-        if (BeginPaint(hwnd, &paint))
-            EndPaint(hwnd, &paint);
-    }
+    SendMessageA(hwnd, WM_PAINT, 0, 0);
+}
+
+LRESULT defaultErase(HWND hwnd, HDC hdc)
+{
+    return eraseWithClassBrush(hwnd, hdc);
+}
+
+void defaultPaint(HWND hwnd)
+{
+    // Validates by painting nothing.
+    PAINTSTRUCT paint;
+    if (BeginPaint(hwnd, &paint))
+        EndPaint(hwnd, &paint);
 }
 
 } // namespace detail

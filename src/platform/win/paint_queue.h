@@ -2,6 +2,7 @@
 // queue has nothing else to do (see paint.h).
 #pragma once
 
+#include "win/gdi_types.h"
 #include "win/types.h"
 
 #include <QRegion>
@@ -44,8 +45,12 @@ private:
     bool m_dispatching = false;
 };
 
-// WM_PAINT now, with BeginPaint and EndPaint when the procedure leaves it to
-// DefWindowProcA.
+// WM_PAINT now.
 void sendPaint(HWND hwnd);
+
+// What DefWindowProcA does with WM_ERASEBKGND (erase with the class brush;
+// TRUE when it erased) and WM_PAINT (validate by painting nothing).
+LRESULT defaultErase(HWND hwnd, HDC hdc);
+void defaultPaint(HWND hwnd);
 
 } // namespace win::detail

@@ -1,5 +1,6 @@
 // CallWindowProcA and the default window procedure.
 #include "win/layer_state.h"
+#include "win/paint_queue.h"
 #include "win/windows.h"
 
 #include <QString>
@@ -93,7 +94,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return sysCommand(hwnd, wParam);
     case WM_NCACTIVATE:
         return TRUE;
-    // The paint cycle answers WM_ERASEBKGND and WM_PAINT here.
+    case WM_ERASEBKGND:
+        return detail::defaultErase(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT:
+        detail::defaultPaint(hwnd);
+        return 0;
     default:
         return 0;
     }

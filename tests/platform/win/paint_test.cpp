@@ -150,6 +150,30 @@ TEST(Paint, TheDefaultEraseUsesTheClassBackground)
     EXPECT_TRUE(erase);
 }
 
+TEST(Paint, DefWindowProcValidatesAPaintAndErasesWithTheClassBrush)
+{
+    registerClasses();
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.keep(CreateWindowExA(0, kBlueClass, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+        200, 100, nullptr, nullptr, nullptr, &log));
+    ASSERT_TRUE(pumpUntil([&] { return painted(log, top); }));
+    InvalidateRect(top, nullptr, FALSE);
+    // A WM_PAINT handed to DefWindowProcA by hand validates, as on Windows.
+    DefWindowProcA(top, WM_PAINT, 0, 0);
+    RECT rect;
+    EXPECT_FALSE(GetUpdateRect(top, &rect, FALSE));
+
+    const HDC hdc = GetDC(top);
+    const HBRUSH red = CreateSolidBrush(kRed);
+    const RECT all{0, 0, 200, 100};
+    FillRect(hdc, &all, red);
+    DeleteObject(red);
+    EXPECT_EQ(DefWindowProcA(top, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0), 1);
+    ReleaseDC(top, hdc);
+    EXPECT_EQ(surfaceAt(top, 50, 50), kBlue);
+}
+
 TEST(Paint, AWindowThatStaysInvalidIsPaintedOncePerInvalidation)
 {
     Windows windows;
