@@ -84,11 +84,9 @@ void GRAPHICS::construct()
     _R4TOPV = 0.0f;
     _AFILLPATTERN.fill(CHANGENUM2BGR(15));
 
-    _FFONTWIDTH = 10.0;
-    _FFONTHEIGHT = 10.0;
-    _XFONTFACE = 32;
-
     INTERNSETDEVPAR();
+    // The default font: sans serif, 10 by 10 in the default size mode.
+    SETSTRINGFONT(32, 10.0, 10.0, 0u, 0u, 0.0);
 }
 
 GRAPHICS::~GRAPHICS()

@@ -26,6 +26,26 @@ class OBJECTCLIPREGION;
 // Where a point lies on a box of width w and height h (see GETORIGINPOINT).
 using AlignCode = int;
 
+// Rows whose first two elements are x and y in world units; what further
+// elements mean depends on the object that reads them.
+using PointArray = std::vector<std::vector<double>>;
+
+// A row of a point or marker group: x and y in world units and, when the row
+// has one, a colour (a colour number or a COLOR) that this row and the rows
+// after it take. A colour argument that names no colour is no colour.
+struct ColouredPoint {
+    ColouredPoint() = default;
+    ColouredPoint(double x, double y, const ColorArgument& colour = {})
+        : x(x)
+        , y(y)
+        , colour(colour)
+    { }
+    double x = 0;
+    double y = 0;
+    ColorArgument colour;
+};
+using ColouredPointArray = std::vector<ColouredPoint>;
+
 class GRAPHICS {
 public:
     // The whole canvas of the device is the drawing area (every kit window).
@@ -104,6 +124,57 @@ public:
     GRAPHICS& PAINTFLOODFILL(double x, double y);
     // The colour of a pixel of the refresh bitmap; 0xFFFFFFFF without one.
     uint32_t GETPOINTCOLOR(double x, double y);
+
+    // Painting operations of pixels and lines; dx and dy shift every row of
+    // a group in world units.
+    GRAPHICS& PAINTPOINT(double x, double y);
+    GRAPHICS& PAINTCROSS(double x, double y);
+    GRAPHICS& PAINTPOINTGROUP(const ColouredPointArray& points, double dx = 0.0, double dy = 0.0);
+    GRAPHICS& PAINTLINE(double x1, double y1, double x2, double y2);
+    GRAPHICS& PAINTLINEGROUP(const PointArray& points, double dx = 0.0, double dy = 0.0);
+
+    // Backgrounds: the drawing area or a world rectangle in the background
+    // colour, a frame, and gradients from the background colour towards the
+    // gradient colour. Intensity runs from 0 to 20; below 0.1 the plain
+    // background is painted. In black-and-white mode the gradients run from
+    // white at intensity 5.
+    GRAPHICS& PAINTERASECANVAS();
+    GRAPHICS& PAINTFRAMECANVAS();
+    GRAPHICS& PAINTERASEAREA(double x, double y, double w, double h, AlignCode align = 0);
+    // Copies back the picture SETSAVEAREA kept; nothing while there is none.
+    GRAPHICS& PAINTSAVEDAREA(double x, double y, double w, double h, AlignCode align = 0);
+    GRAPHICS& PAINTGRADIENTCANVAS(double intensity = 6.0, int direction = 0);
+    GRAPHICS& PAINTGRADIENTAREA(double x, double y, double w, double h, double intensity = 6.0,
+        AlignCode align = 0, int direction = 0);
+    GRAPHICS& PAINTSPOTCANVAS(double intensity = 6.0, int style = 7);
+    // The spot canvas clipped to a rectangle: in device pixels while both
+    // scale factors are 1, else in world units.
+    GRAPHICS& PAINTSPOTAREA(
+        double x, double y, double w, double h, double intensity = 6.0, AlignCode align = 0, int style = 7);
+    // Outlines the control whose box (lower-left corner and size in device
+    // pixels of the drawing area) is given: kind 0 a rounded rectangle, 1 an
+    // ellipse through its corners, 2 a circle, 3 and 4 stars of six and
+    // twelve points. Screen windows only.
+    GRAPHICS& PAINTCONTROL(const gui::BOUNDINGBOX& control, int kind, int fill);
+
+    // Text and fonts. Each argument of SETSTRINGFONT replaces its field only
+    // when given; then the font is built anew.
+    using FontFace = std::variant<int, std::string>; // pitch-and-family code or face name
+    GRAPHICS& SETSTRINGFONT(std::optional<FontFace> face = std::nullopt,
+        std::optional<double> width = std::nullopt, std::optional<double> height = std::nullopt,
+        std::optional<uint32_t> design = std::nullopt, std::optional<uint32_t> respond = std::nullopt,
+        std::optional<double> angle = std::nullopt, std::optional<uint32_t> quality = std::nullopt);
+    GRAPHICS& INTERNGENSTRINGFONT();
+    // The extent of a text in the current font, in world units.
+    double GETSTRINGWIDTH(const std::string& text);
+    double GETSTRINGHEIGHT(const std::string& text);
+    // back 10: transparent background; anything else opaque.
+    GRAPHICS& PAINTSTRING(double x, double y, const std::string& text, AlignCode align = 0, int back = 10);
+    GRAPHICS& SETSTRINGSHADOW(double distance, const ColorArgument& colour, uint32_t direction);
+    GRAPHICS& PAINTSTRINGSHADOW(double x, double y, const std::string& text, AlignCode align = 0);
+    GRAPHICS& PAINTSTRING3D(double x, double y, const std::string& text, AlignCode align = 0);
+    GRAPHICS& PAINTSTRINGRING(double x, double y, double radius, double angle, int arcAlign,
+        int ringDirection, const std::string& text, AlignCode align = 10);
 
     // Drawing attributes.
     GRAPHICS& SETFILLHATCH(double code);
@@ -194,6 +265,13 @@ public:
 
 private:
     void construct();
+    // Shadow offsets of the shadow methods: the distance d in device pixels
+    // and the signs of the shadow side.
+    struct ShadowOffset {
+        double d;
+        int sx, sy;
+    };
+    ShadowOffset shadowOffset() const;
     GRAPHICS& setColour(uint32_t& field, const ColorArgument& colour, BlackWhiteRule rule);
 
     bool m_destroyed = false;

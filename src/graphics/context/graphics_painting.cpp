@@ -1,20 +1,12 @@
 // The painting operations of the drawing context: one drawing object per call.
 #include "graphics/context/graphics.h"
+#include "graphics/context/paint_object.h"
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/shape_objects.h"
 
 namespace graphics {
 
 namespace {
-
-// Makes the object, has the device draw it, and drops it.
-template<typename Object, typename... Arguments> void paint(GRAPHICS& graphics, Arguments&&... arguments)
-{
-    if (!graphics._ODEVICE)
-        return;
-    Object object(graphics, std::forward<Arguments>(arguments)...);
-    graphics._ODEVICE->DRAW(object);
-}
 
 constexpr int kArc = 0;
 constexpr int kSegment = 1;
@@ -24,54 +16,54 @@ constexpr int kSector = 2;
 
 GRAPHICS& GRAPHICS::PAINTRECTANGLE(double x, double y, double w, double h, int fill, AlignCode align)
 {
-    paint<OBJECTRECTANGLE>(*this, x, y, w, h, fill, align, 0);
+    paintObject<OBJECTRECTANGLE>(*this, x, y, w, h, fill, align, 0);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTRECTANGLEALIGNED(
     double x1, double y1, double x2, double y2, int fill, AlignCode align)
 {
-    paint<OBJECTRECTANGLE>(*this, x1, y1, x2, y2, fill, align, 1);
+    paintObject<OBJECTRECTANGLE>(*this, x1, y1, x2, y2, fill, align, 1);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTRECTANGLEROUNDED(double x, double y, double w, double h, double cornerWidth,
     double cornerHeight, int fill, AlignCode align)
 {
-    paint<OBJECTRECTANGLEROUNDED>(*this, x, y, w, h, cornerWidth, cornerHeight, fill, align);
+    paintObject<OBJECTRECTANGLEROUNDED>(*this, x, y, w, h, cornerWidth, cornerHeight, fill, align);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTELLIPSE(double x, double y, double rx, double ry, int fill, AlignCode align)
 {
-    paint<OBJECTELLIPSE>(*this, x, y, rx, ry, fill, align);
+    paintObject<OBJECTELLIPSE>(*this, x, y, rx, ry, fill, align);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTELLIPSECURVE(
     double x, double y, double rx, double ry, double start, double end, AlignCode align)
 {
-    paint<OBJECTELLIPSEPART>(*this, x, y, rx, ry, start, end, kArc, 0, align);
+    paintObject<OBJECTELLIPSEPART>(*this, x, y, rx, ry, start, end, kArc, 0, align);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTELLIPSESEGMENT(
     double x, double y, double rx, double ry, double start, double end, int fill, AlignCode align)
 {
-    paint<OBJECTELLIPSEPART>(*this, x, y, rx, ry, start, end, kSegment, fill, align);
+    paintObject<OBJECTELLIPSEPART>(*this, x, y, rx, ry, start, end, kSegment, fill, align);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTELLIPSESECTOR(
     double x, double y, double rx, double ry, double start, double end, int fill, AlignCode align)
 {
-    paint<OBJECTELLIPSEPART>(*this, x, y, rx, ry, start, end, kSector, fill, align);
+    paintObject<OBJECTELLIPSEPART>(*this, x, y, rx, ry, start, end, kSector, fill, align);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::PAINTPOLYGON(const std::vector<std::vector<double>>& points, int fill)
 {
-    paint<OBJECTPOLYGON>(*this, points, fill);
+    paintObject<OBJECTPOLYGON>(*this, points, fill);
     return *this;
 }
 
@@ -79,7 +71,7 @@ GRAPHICS& GRAPHICS::PAINTFLOODFILL(double x, double y)
 {
     if (GETDEVICETYPE() == kPrinterDevice)
         return *this;
-    paint<OBJECTFILLING>(*this, x, y);
+    paintObject<OBJECTFILLING>(*this, x, y);
     return *this;
 }
 

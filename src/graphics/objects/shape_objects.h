@@ -8,9 +8,6 @@
 
 namespace graphics {
 
-// Rows whose first two elements are x and y in world units.
-using PointArray = std::vector<std::vector<double>>;
-
 class OBJECTRECTANGLE : public OBJECTSHAPE {
 public:
     // mode 1: a, b, c, d are two opposite corners; otherwise a, b is the

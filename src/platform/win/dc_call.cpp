@@ -9,14 +9,14 @@ GdiState& gdiState()
     return LayerState::get().gdi;
 }
 
-DcCall::DcCall(HDC hdc, const char* name, std::vector<long long> args)
+DcCall::DcCall(HDC hdc, const char* name, std::vector<long long> args, std::string text)
     : m_gdi(&gdiState())
     , m_hdc(hdc)
     , m_dc(m_gdi->dc(hdc))
 {
     if (m_dc && m_dc->observer) {
         m_observer = m_dc->observer;
-        m_record = m_observer->called(hdc, {name, std::move(args), {}});
+        m_record = m_observer->called(hdc, {name, std::move(args), std::move(text), {}});
     }
 }
 

@@ -6,13 +6,14 @@
 
 #include <QRect>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace win::detail {
 
 class DcCall {
 public:
-    DcCall(HDC hdc, const char* name, std::vector<long long> args);
+    DcCall(HDC hdc, const char* name, std::vector<long long> args, std::string text = {});
     DcCall(const DcCall&) = delete;
     DcCall& operator=(const DcCall&) = delete;
 

@@ -74,6 +74,16 @@ int Mapping::lengthToDeviceY(int length) const
     return clamped(std::llabs(scaled(length, viewportExt.cy, windowExt.cy)));
 }
 
+int Mapping::lengthToLogicalX(int length) const
+{
+    return clamped(std::llabs(scaled(length, std::llabs(windowExt.cx), std::llabs(viewportExt.cx))));
+}
+
+int Mapping::lengthToLogicalY(int length) const
+{
+    return clamped(std::llabs(scaled(length, std::llabs(windowExt.cy), std::llabs(viewportExt.cy))));
+}
+
 int Mapping::signX() const
 {
     return (viewportExt.cx < 0) != (windowExt.cx < 0) ? -1 : 1;

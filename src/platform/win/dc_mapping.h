@@ -27,6 +27,9 @@ struct Mapping {
     // A length along x or y in device pixels, never negative.
     int lengthToDeviceX(int length) const;
     int lengthToDeviceY(int length) const;
+    // A length in device pixels as logical units, never negative.
+    int lengthToLogicalX(int length) const;
+    int lengthToLogicalY(int length) const;
     // The device's axes against the logical ones: -1 where turned over.
     int signX() const;
     int signY() const;

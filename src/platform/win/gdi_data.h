@@ -3,6 +3,7 @@
 // made; bitmaps are shared by their handle and the DC that holds them.
 #pragma once
 
+#include "win/gdi_font.h"
 #include "win/gdi_types.h"
 
 #include <QRegion>
@@ -82,9 +83,10 @@ struct Brush {
     uintptr_t givenHatch = 0; // what GetObjectA reports as lbHatch
 };
 
-// The text functions come later; a font is only a slot in the DC so far.
+// A font is its description; it becomes a Qt font for each DC that uses it
+// (see device_font.h).
 struct Font {
-    int stockIndex = 0;
+    LOGFONTA logFont;
 };
 
 struct Palette { };

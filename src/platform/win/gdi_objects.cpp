@@ -266,6 +266,8 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
     }
     if (const BitmapRef* bitmap = std::get_if<BitmapRef>(&found->value))
         return bitmapObject(**bitmap, size, buffer);
+    if (const FontRef* font = std::get_if<FontRef>(&found->value))
+        return copyOut((*font)->logFont, size, buffer);
     return 0;
 }
 

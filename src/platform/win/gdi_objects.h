@@ -139,8 +139,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 // handle is stale) but draws on in those DCs until it is deselected; a
 // selected bitmap cannot be deleted (FALSE).
 BOOL DeleteObject(HGDIOBJ object);
-// LOGPEN or EXTLOGPEN, LOGBRUSH, BITMAP or DIBSECTION, as the buffer size
-// asks; with no buffer the size that would be written. 0 for a stale handle.
+// LOGPEN or EXTLOGPEN, LOGBRUSH, BITMAP or DIBSECTION, LOGFONTA, as the
+// buffer size asks; with no buffer the size that would be written. 0 for a stale handle.
 int GetObjectA(HGDIOBJ object, int size, void* buffer);
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
 DWORD GetObjectType(HGDIOBJ object);

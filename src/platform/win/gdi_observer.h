@@ -14,6 +14,8 @@ struct GdiCall {
     std::string name;
     // The arguments as the caller gave them (handles and colours as numbers).
     std::vector<long long> args;
+    // The text a text call draws or measures, as given.
+    std::string text;
     // What the call came to in device pixels, when it has coordinates.
     std::vector<long long> device;
 };

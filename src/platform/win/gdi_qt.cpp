@@ -2,6 +2,7 @@
 #include "win/gdi_qt.h"
 
 #include "win/dc_call.h"
+#include "win/device_font.h"
 #include "win/gdi_dc.h"
 #include "win/gdi_objects.h"
 #include "win/raster_ops.h"
@@ -62,6 +63,19 @@ QImage imageFromBitmap(HBITMAP handle)
             out[x] = row[x] | kOpaque;
     }
     return image;
+}
+
+QFont qFontOf(HFONT handle)
+{
+    const FontRef* found = objectAs<FontRef>(gdiState(), handle);
+    if (!found)
+        return {};
+    const LOGFONTA& logFont = (*found)->logFont;
+    QFont font = DeviceFont(logFont, Mapping()).font();
+    font.setKerning(true);
+    font.setStyleStrategy(
+        logFont.lfQuality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferDefault);
+    return font;
 }
 
 } // namespace win

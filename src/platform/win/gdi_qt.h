@@ -1,9 +1,10 @@
-// Where GDI meets Qt's images: a DC that draws into a QImage, and bitmaps
-// made from and copied to QImages.
+// Where GDI meets Qt: a DC that draws into a QImage, bitmaps made from and
+// copied to QImages, and the Qt font of a font handle.
 #pragma once
 
 #include "win/gdi_types.h"
 
+class QFont;
 class QImage;
 
 namespace win {
@@ -32,5 +33,10 @@ HBITMAP bitmapFromImage(const QImage& image);
 // A copy of the bitmap's pixels as QImage::Format_RGB32 (monochrome ones
 // black and white); a null image for a stale handle.
 QImage imageFromBitmap(HBITMAP bitmap);
+
+// The font at the size an MM_TEXT DC gives it, for Qt's own widgets (a
+// standard control's WM_SETFONT): smoothed unless the font asks for
+// NONANTIALIASED_QUALITY. Qt's default font for a stale handle.
+QFont qFontOf(HFONT font);
 
 } // namespace win

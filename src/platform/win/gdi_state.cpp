@@ -1,5 +1,6 @@
 #include "win/gdi_state.h"
 
+#include "win/device_font.h"
 #include "win/gdi_objects.h"
 
 namespace win::detail {
@@ -44,7 +45,7 @@ GdiState::GdiState()
     addStock(NULL_PEN, {cosmeticPen(PS_NULL, RGB(0, 0, 0))});
     for (int font : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
              SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT})
-        addStock(font, {FontRef(std::make_shared<Font>(Font{font}))});
+        addStock(font, {FontRef(std::make_shared<Font>(Font{stockLogFont(font)}))});
     addStock(DEFAULT_PALETTE, {PaletteRef(std::make_shared<Palette>())});
     m_defaultBitmap = addObject({BitmapRef(std::make_shared<Bitmap>(1, 1, true)), true});
 }

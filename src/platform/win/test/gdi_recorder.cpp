@@ -25,7 +25,11 @@ std::string joined(const std::string& name, const std::vector<long long>& values
 
 std::string GdiCallRecord::text() const
 {
-    return joined(name, args, '(', ')');
+    std::string result = joined(name, args, '(', ')');
+    if (!textArg.empty()) {
+        result.insert(result.size() - 1, (args.empty() ? "\"" : ",\"") + textArg + '"');
+    }
+    return result;
 }
 
 std::string GdiCallRecord::deviceText() const
@@ -77,7 +81,8 @@ std::vector<std::string> GdiRecorder::texts(const std::vector<std::string>& name
 
 size_t GdiRecorder::called(HDC hdc, detail::GdiCall call)
 {
-    m_calls.push_back({hdc, std::move(call.name), std::move(call.args), std::move(call.device)});
+    m_calls.push_back(
+        {hdc, std::move(call.name), std::move(call.args), std::move(call.text), std::move(call.device)});
     return m_calls.size() - 1;
 }
 

@@ -1,7 +1,8 @@
 // A test's record of the GDI calls on DCs: every call with its arguments as
 // given and, for calls with coordinates, what they came to in device pixels.
 // "Rectangle(10,9,31,20)" is the call as text; on a y-up DC 100 pixels high
-// its device values read "Rectangle[10,79,31,90]".
+// its device values read "Rectangle[10,79,31,90]". A text call shows its
+// text last: "TextOutA(5,8,2,"Hi")".
 #pragma once
 
 #include "win/gdi_observer.h"
@@ -16,6 +17,7 @@ struct GdiCallRecord {
     HDC hdc = nullptr;
     std::string name;
     std::vector<long long> args;
+    std::string textArg; // the text of a text call
     std::vector<long long> device;
 
     std::string text() const;

@@ -1,0 +1,104 @@
+// PAINTCONTROL: an outline around a control, drawn with the shape painting
+// operations in device pixels of the drawing area.
+#include "graphics/context/graphics.h"
+#include "graphics/context/whole.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace graphics {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+const double kSin45 = std::sin(kPi / 4);
+const double kCos30 = std::cos(kPi / 6);
+
+// Switches the world system to device pixels of the drawing area and puts
+// the caller's back when it goes out of scope.
+class DevicePixelWorld {
+public:
+    explicit DevicePixelWorld(GRAPHICS& g)
+        : m_g(g)
+        , m_originX(g._NORIGINX)
+        , m_originY(g._NORIGINY)
+        , m_offsetX(g._NOFFSETX)
+        , m_offsetY(g._NOFFSETY)
+        , m_factorX(g._FFACTORX)
+        , m_factorY(g._FFACTORY)
+    {
+        g._NORIGINX = 0;
+        g._NORIGINY = 0;
+        g._NOFFSETX = g._OORIGIN.x;
+        g._NOFFSETY = g._OORIGIN.y;
+        g._FFACTORX = 1.0;
+        g._FFACTORY = 1.0;
+    }
+    ~DevicePixelWorld()
+    {
+        m_g._NORIGINX = m_originX;
+        m_g._NORIGINY = m_originY;
+        m_g._NOFFSETX = m_offsetX;
+        m_g._NOFFSETY = m_offsetY;
+        m_g._FFACTORX = m_factorX;
+        m_g._FFACTORY = m_factorY;
+    }
+    DevicePixelWorld(const DevicePixelWorld&) = delete;
+    DevicePixelWorld& operator=(const DevicePixelWorld&) = delete;
+
+private:
+    GRAPHICS& m_g;
+    int32_t m_originX, m_originY, m_offsetX, m_offsetY;
+    double m_factorX, m_factorY;
+};
+
+// A star of `points` tips on radius r around (cx, cy), the inner corners on
+// r / 2 / cos 30°; the first tip straight above the centre, then clockwise.
+PointArray star(double cx, double cy, double r, int points)
+{
+    const double inner = (r / 2.0) / kCos30;
+    const double step = kPi / points;
+    PointArray vertices;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double radius = i % 2 == 0 ? r : inner;
+        vertices.push_back({cx + std::sin(i * step) * radius, cy + std::cos(i * step) * radius});
+    }
+    return vertices;
+}
+
+} // namespace
+
+GRAPHICS& GRAPHICS::PAINTCONTROL(const gui::BOUNDINGBOX& control, int kind, int fill)
+{
+    if (GETDEVICETYPE() != kScreenDevice)
+        return *this;
+    const DevicePixelWorld world(*this);
+    const int32_t w = control.size.width;
+    const int32_t h = control.size.height;
+    const int32_t cx = control.origin.x + w / 2;
+    const int32_t cy = control.origin.y + h / 2;
+    switch (kind) {
+    case 0: {
+        const int32_t r = whole(std::min(w, h) / 2.0);
+        PAINTRECTANGLEROUNDED(cx, cy, whole(w - r + r / kSin45), whole(h - r + r / kSin45), r, r, fill, 10);
+        break;
+    }
+    case 1:
+        PAINTELLIPSE(cx, cy, whole(w / 2.0 / kSin45), whole(h / 2.0 / kSin45), fill, 10);
+        break;
+    case 2: {
+        const int32_t r = whole(std::max(w / 2.0, h / 2.0) / kSin45);
+        PAINTELLIPSE(cx, cy, r, r, fill, 10);
+        break;
+    }
+    case 3:
+    case 4:
+        PAINTPOLYGON(star(cx, cy, std::max(w, h) * kCos30, kind == 3 ? 6 : 12), fill);
+        break;
+    default:
+        break;
+    }
+    return *this;
+}
+
+} // namespace graphics

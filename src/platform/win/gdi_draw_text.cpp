@@ -1,0 +1,131 @@
+// DrawTextA: lines of text laid out in a rectangle.
+#include "win/dc_call.h"
+#include "win/gdi_dc.h"
+#include "win/gdi_text.h"
+#include "win/text_layout.h"
+#include "win/text_run.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace win {
+
+using namespace detail;
+
+namespace {
+
+constexpr UINT kTabCountBits = 0x0000FF00;
+constexpr RopIndex kPatCopy = 0xF0;
+
+struct Placed {
+    std::vector<LaidLine> lines;
+    int lineHeight = 0;
+    int top = 0; // device row of the first line
+    int height() const { return static_cast<int>(lines.size()) * lineHeight; }
+};
+
+Placed place(const QString& text, const DeviceFont& font, const QRect& box, UINT format, int tabCharacters)
+{
+    TextLayoutRules rules;
+    rules.singleLine = (format & DT_SINGLELINE) != 0;
+    rules.wordBreak = !rules.singleLine && (format & DT_WORDBREAK) != 0;
+    rules.prefixes = (format & DT_NOPREFIX) == 0;
+    rules.maxWidth = box.width();
+    if (format & DT_EXPANDTABS)
+        rules.tabWidth = std::max(1, tabCharacters * std::max(1, font.averageWidth()));
+    Placed placed;
+    placed.lines = layoutText(text, font, rules);
+    placed.lineHeight = font.cellHeight() + ((format & DT_EXTERNALLEADING) ? font.externalLeading() : 0);
+    placed.top = box.top();
+    if (rules.singleLine) {
+        if (format & DT_VCENTER)
+            placed.top = box.top() + (box.height() - placed.lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            placed.top = box.top() + box.height() - placed.lineHeight;
+    }
+    return placed;
+}
+
+int lineLeft(const QRect& box, int width, UINT format)
+{
+    if ((format & DT_CENTER) != 0)
+        return box.left() + (box.width() - width) / 2;
+    if ((format & DT_RIGHT) != 0)
+        return box.left() + box.width() - width;
+    return box.left();
+}
+
+void drawLines(Painter& painter, const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
+{
+    const std::optional<QRect> clipBox = (format & DT_NOCLIP) ? std::nullopt : std::optional<QRect>(box);
+    const DcState& state = painter.dc().state;
+    const bool glyphs = (format & DT_PREFIXONLY) == 0;
+    const bool opaque = glyphs && state.bkMode == OPAQUE;
+    const bool underline = (format & (DT_NOPREFIX | DT_HIDEPREFIX)) == 0;
+    // One clear row between the baseline and the mnemonic's line.
+    const int underlineRow = font.ascent() + 1;
+    int top = placed.top;
+    for (const LaidLine& line : placed.lines) {
+        const int left = lineLeft(box, line.width, format);
+        if (opaque) {
+            Spans cell;
+            for (int y = top; y < top + placed.lineHeight; ++y)
+                cell.push_back({y, left, left + line.width});
+            painter.paint(clipBox ? clipped(cell, QRegion(*clipBox)) : cell,
+                PaintSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
+        }
+        if (glyphs) {
+            for (const LaidLine::Piece& piece : line.pieces)
+                TextRun(font, piece.text, QPoint(left + piece.offset, top), TA_LEFT | TA_TOP)
+                    .draw(painter, false, clipBox);
+        }
+        if (underline && line.markEnd > line.markStart)
+            paintTextPixels(
+                painter, {{top + underlineRow, left + line.markStart, left + line.markEnd}}, clipBox);
+        top += placed.lineHeight;
+    }
+}
+
+} // namespace
+
+int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
+{
+    if (text && count == -1)
+        count = static_cast<int>(std::strlen(text));
+    std::vector<long long> args{count};
+    if (rect)
+        args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
+    args.push_back(format);
+    const DcCall call(hdc, "DrawTextA", std::move(args), textArgOf(text, count));
+    if (!call || !rect || count < 0 || (!text && count > 0))
+        return 0;
+    // With DT_TABSTOP the second byte is the tab width, not flags.
+    int tabCharacters = 8;
+    if (format & DT_TABSTOP) {
+        tabCharacters = static_cast<int>((format & kTabCountBits) >> 8);
+        format &= ~kTabCountBits;
+    }
+    const Mapping& mapping = call.mapping();
+    const QRect box = mapping.boxToDevice(rect->left, rect->top, rect->right, rect->bottom);
+    call.deviceBox(box);
+    // Lines stay level: the escapement is the single text call's business.
+    LOGFONTA level = selectedLogFont(call.state());
+    level.lfEscapement = 0;
+    const DeviceFont font(level, mapping);
+    const Placed placed = place(utf8Text(text, count), font, box, format, tabCharacters);
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const LaidLine& line : placed.lines)
+            widest = std::max(widest, line.width);
+        rect->right = rect->left + mapping.lengthToLogicalX(widest);
+        rect->bottom = rect->top + mapping.lengthToLogicalY(placed.height());
+        return mapping.lengthToLogicalY(placed.height());
+    }
+    if (std::optional<Painter> painter = Painter::of(call.dc()))
+        drawLines(*painter, placed, font, box, format);
+    if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
+        return mapping.lengthToLogicalY(placed.top + placed.height() - box.top());
+    return mapping.lengthToLogicalY(placed.height());
+}
+
+} // namespace win

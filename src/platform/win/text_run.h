@@ -1,0 +1,49 @@
+// One line of text placed on the device: where its box lies and how its
+// glyphs become pixels. Qt renders the glyphs, unsmoothed, into a mask;
+// the mask's pixels are painted through the DC's painter like any figure.
+#pragma once
+
+#include "win/device_font.h"
+#include "win/painter.h"
+
+#include <QPolygonF>
+#include <QTransform>
+#include <optional>
+
+namespace win::detail {
+
+// The font must outlive the run.
+class TextRun {
+public:
+    // `align` holds the TA_ bits that place the box on the reference pixel.
+    TextRun(const DeviceFont& font, QString text, QPoint reference, UINT align);
+
+    int width() const { return m_width; }
+    // The box's corners on the device, in Qt's continuous coordinates
+    // (device pixel (x, y) covers [x, x + 1) x [y, y + 1)).
+    QPolygonF box() const;
+    // The device pixels the box touches.
+    QRect bounds() const;
+    // The box's width along the text's direction, on the device.
+    QPointF advance() const;
+
+    // When `opaque`, the box in the background colour, then the glyphs in
+    // the text colour, never through the raster operation. Only pixels
+    // within `clipBox`, when given, change.
+    void draw(Painter& painter, bool opaque, const std::optional<QRect>& clipBox) const;
+
+private:
+    Spans glyphSpans(const QRect& area) const;
+
+    const DeviceFont* m_font;
+    QString m_text;
+    int m_width = 0;
+    // From the text's own coordinates (x along the text, y down from the top
+    // of the cell) to the device.
+    QTransform m_toDevice;
+};
+
+// Pixels with the text colour, through PATCOPY, as text pixels are painted.
+void paintTextPixels(Painter& painter, Spans spans, const std::optional<QRect>& clipBox);
+
+} // namespace win::detail

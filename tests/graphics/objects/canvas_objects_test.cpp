@@ -1,0 +1,521 @@
+// Backgrounds: the erased and framed drawing area, the erased and restored
+// rectangles, the colour bands of the gradients and the spot picture, their
+// black-and-white treatment and the clipped spot area; one reference image
+// per gradient direction and spot style.
+#include "fake_device.h"
+#include "graphics/objects/canvas_objects.h"
+#include "graphics/objects/device_state_objects.h"
+#include "graphics/windows/gmemory.h"
+#include "kit_canvas.h"
+#include "win/test/gdi_recorder.h"
+
+#include <QDir>
+#include <QImage>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using graphics::GMEMORY;
+using graphics::GRAPHICS;
+using testsupport::kitPixel;
+using testsupport::pictureOf;
+
+namespace {
+
+constexpr win::COLORREF kWhite = 0xFFFFFF;
+constexpr win::COLORREF kBlack = 0x000000;
+constexpr win::COLORREF kRed = 0x0000FF;
+constexpr win::COLORREF kBlue = 0xFF0000;
+
+QImage& filled(QImage& image, const QColor& colour)
+{
+    image.fill(colour);
+    return image;
+}
+
+// A memory device of 120 x 80 pixels, blue all over, whose drawing area of
+// 100 x 60 lies at (10, 5).
+struct Canvas {
+    static constexpr int kX0 = 10, kY0 = 5, kW = 100, kH = 60;
+    Canvas()
+        : image(120, 80, QImage::Format_RGB32)
+        , hdc(filled(image, QColor(0, 0, 255)))
+        , device(graphics::kMemoryDevice, 120, 80)
+    {
+        graphics::setKitMapping(hdc, 120, 80);
+        device.hdc = hdc;
+        g.emplace(device, uint32_t(kX0), uint32_t(kY0), kW, kH);
+    }
+    QImage image;
+    win::ImageDC hdc;
+    testsupport::FakeDevice device;
+    std::optional<GRAPHICS> g;
+};
+
+// A memory device whose drawing area is all of it.
+struct Memory {
+    explicit Memory(int width = 100, int height = 60)
+        : device(width, height)
+        , g(*device.drawingContext())
+    { }
+    win::HDC hdc() const { return device.GETMEMORYDC(); }
+    QImage picture() const { return pictureOf(hdc()); }
+    GMEMORY device;
+    GRAPHICS& g;
+};
+
+// A screen window of 100 x 60 pixels with its refresh bitmap.
+struct Screen {
+    Screen()
+        : image(100, 60, QImage::Format_RGB32)
+        , hdc(filled(image, Qt::white))
+        , device(graphics::kScreenDevice, 100, 60)
+    {
+        graphics::setKitMapping(hdc, 100, 60);
+        device.hdc = hdc;
+        g.emplace(device);
+    }
+    QImage refresh() const { return win::imageFromBitmap(g->_PREFRESHBMP).copy(0, 0, 100, 60); }
+    QImage image;
+    win::ImageDC hdc;
+    testsupport::FakeDevice device;
+    std::optional<GRAPHICS> g;
+};
+
+// The pixels in `colour` within x0 <= x < x1, y0 <= y < y1, and outside it.
+struct Census {
+    int inside = 0;
+    int outside = 0;
+};
+Census census(const QImage& picture, win::COLORREF colour, int x0, int y0, int x1, int y1)
+{
+    Census c;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (kitPixel(picture, x, y) != colour)
+                continue;
+            (x >= x0 && x < x1 && y >= y0 && y < y1 ? c.inside : c.outside) += 1;
+        }
+    }
+    return c;
+}
+
+// The rectangles of a recorder's FillRect calls, without their brushes.
+std::vector<std::string> filledRects(const win::test::GdiRecorder& recorder)
+{
+    std::vector<std::string> rects;
+    for (win::test::GdiCallRecord call : recorder.calls("FillRect")) {
+        call.args.resize(4);
+        rects.push_back(call.text());
+    }
+    return rects;
+}
+
+int red(win::COLORREF c)
+{
+    return win::GetRValue(c);
+}
+int green(win::COLORREF c)
+{
+    return win::GetGValue(c);
+}
+int blue(win::COLORREF c)
+{
+    return win::GetBValue(c);
+}
+
+TEST(Canvas, ErasingCoversExactlyTheDrawingArea)
+{
+    Canvas c;
+    c.g->SETBACKGROUNDCOLOR(12);
+    win::test::GdiRecorder recorder(c.hdc);
+    c.g->PAINTERASECANVAS();
+    EXPECT_EQ(filledRects(recorder), std::vector<std::string>{"FillRect(10,4,110,64)"});
+    const Census red = census(c.image, kRed, 10, 5, 110, 65);
+    EXPECT_EQ(red.inside, 100 * 60);
+    EXPECT_EQ(red.outside, 0);
+}
+
+TEST(Canvas, AFrameOfWidthOneRunsAlongTheEdgesOfTheArea)
+{
+    Canvas c;
+    c.g->SETLINECOLOR(12).SETFILLHATCH(32).SETRASTERMODE(win::R2_NOT);
+    c.g->PAINTFRAMECANVAS();
+    const Census frame = census(c.image, kRed, 10, 5, 110, 65);
+    EXPECT_EQ(frame.inside, 2 * 100 + 2 * 60 - 4);
+    EXPECT_EQ(frame.outside, 0);
+    for (auto [x, y] : {std::pair{10, 5}, {109, 5}, {10, 64}, {109, 64}, {60, 5}, {10, 30}})
+        EXPECT_EQ(kitPixel(c.image, x, y), kRed) << x << "," << y;
+    // The inside keeps what it had: no fill, and the raster operation is not the frame's.
+    EXPECT_EQ(census(c.image, kBlue, 11, 6, 109, 64).inside, 98 * 58);
+}
+
+TEST(Canvas, AnErasedAreaIsItsRectangleLessOneColumnAndOneRowAboveTheCorner)
+{
+    struct Case {
+        double x, y, w, h;
+        graphics::AlignCode align;
+        std::string call;
+    };
+    // World (20, 10) is device (30, 15) in the canvas's area.
+    const Case cases[] = {
+        {20, 10, 30, 20, 0, "FillRect(30,15,59,34)"},
+        {35, 20, 30, 20, 10, "FillRect(30,15,59,34)"},
+    };
+    for (const Case& k : cases) {
+        Canvas c;
+        c.g->SETBACKGROUNDCOLOR(12);
+        win::test::GdiRecorder recorder(c.hdc);
+        c.g->PAINTERASEAREA(k.x, k.y, k.w, k.h, k.align);
+        EXPECT_EQ(filledRects(recorder), std::vector<std::string>{k.call});
+        // Under the y-up mapping the logical rectangle covers x 30..58, y 16..34.
+        const Census red = census(c.image, kRed, 30, 16, 59, 35);
+        EXPECT_EQ(red.inside, 29 * 19);
+        EXPECT_EQ(red.outside, 0);
+    }
+}
+
+TEST(Canvas, ASavedAreaComesBackOnTheWindowAndInTheRefreshBitmap)
+{
+    Screen s;
+    GRAPHICS& g = *s.g;
+    // Nothing saved yet: nothing drawn, nothing changed.
+    const int draws = s.device.draws;
+    g.PAINTSAVEDAREA(0, 0, 100, 60);
+    EXPECT_EQ(s.device.draws, draws);
+    EXPECT_EQ(census(s.image, kWhite, 0, 0, 100, 60).inside, 100 * 60);
+
+    g.SETFILLCOLOR(12).PAINTRECTANGLE(20, 20, 30, 20, 1).PAINTELLIPSE(50, 30, 20, 10, 1);
+    const QImage before = s.image.copy();
+    g.SETSAVEAREA(10, 15, 60, 30);
+    g.SETBACKGROUNDCOLOR(9).PAINTERASECANVAS();
+    g.PAINTSAVEDAREA(10, 15, 60, 30);
+    for (const QImage& picture : {s.image, s.refresh()}) {
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool restored = x >= 10 && x < 70 && y >= 16 && y <= 45;
+                const win::COLORREF expected = restored ? kitPixel(before, x, y) : kBlue;
+                ASSERT_EQ(kitPixel(picture, x, y), expected) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(kitPixel(s.image, 25, 30), kRed);
+    EXPECT_EQ(kitPixel(s.image, 30, 15), kBlue);
+}
+
+// The grey value of each row (0 = bottom) or column of a picture.
+std::vector<int> greys(const QImage& picture, bool columns, int at)
+{
+    std::vector<int> values;
+    const int n = columns ? picture.width() : picture.height();
+    for (int i = 0; i < n; ++i) {
+        const win::COLORREF c = columns ? kitPixel(picture, i, at) : kitPixel(picture, at, i);
+        EXPECT_TRUE(red(c) == green(c) && green(c) == blue(c)) << i;
+        values.push_back(red(c));
+    }
+    return values;
+}
+
+TEST(Gradient, IntensityTenRunsTheWholeWayOneBandPerRow)
+{
+    Memory m(40, 100);
+    m.g.SETBACKGROUNDCOLOR(16).SETGRADIENTCOLOR(15);
+    m.g.PAINTGRADIENTCANVAS(10, graphics::kGradientFromBottom);
+    const std::vector<int> rows = greys(m.picture(), false, 20);
+    // A hundredth of 255 per row from the bottom; the top row is white.
+    for (int y = 0; y < 100; ++y)
+        EXPECT_NEAR(rows[size_t(y)], 2.55 * (y + 1), 0.51) << y;
+    EXPECT_EQ(rows.front(), 3);
+    EXPECT_EQ(rows.back(), 255);
+    // Every row across the area alike.
+    EXPECT_EQ(greys(m.picture(), true, 50), std::vector<int>(40, rows[50]));
+}
+
+TEST(Gradient, IntensityTwentyReachesTheGradientColourAfterATenth)
+{
+    Memory m(200, 30);
+    m.g.SETBACKGROUNDCOLOR(16).SETGRADIENTCOLOR(15);
+    m.g.PAINTGRADIENTCANVAS(20, graphics::kGradientFromLeft);
+    const std::vector<int> columns = greys(m.picture(), true, 10);
+    EXPECT_LT(columns[18], 255);
+    for (size_t x = 20; x < 200; ++x)
+        ASSERT_EQ(columns[x], 255) << x;
+}
+
+TEST(Gradient, IntensityIsClampedAndBelowATenthPaintsThePlainBackground)
+{
+    Memory erased;
+    erased.g.SETBACKGROUNDCOLOR(13).SETGRADIENTCOLOR(1).PAINTERASECANVAS();
+    for (double intensity : {0.05, 0.0, -3.0}) {
+        for (int style : {0, 7}) {
+            Memory m;
+            m.g.SETBACKGROUNDCOLOR(13).SETGRADIENTCOLOR(1);
+            m.g.SETFILLCOLOR(9).PAINTRECTANGLE(0, 0, 99, 59, 1);
+            m.g.PAINTSPOTCANVAS(intensity, style);
+            EXPECT_EQ(m.picture(), erased.picture()) << intensity << " style " << style;
+        }
+    }
+    Memory high, twenty;
+    for (Memory* m : {&high, &twenty})
+        m->g.SETBACKGROUNDCOLOR(13).SETGRADIENTCOLOR(1);
+    high.g.PAINTGRADIENTCANVAS(25, 2);
+    twenty.g.PAINTGRADIENTCANVAS(20, 2);
+    EXPECT_EQ(high.picture(), twenty.picture());
+}
+
+TEST(Gradient, EachChannelRunsOnItsOwnUpDownOrNotAtAll)
+{
+    // Background (100, 50, 200) towards (100, 250, 0); and a light green
+    // towards black, as the shell paints it: every channel darkens.
+    struct Case {
+        gui::COLOR background, gradient;
+    };
+    const Case cases[] = {{{100, 50, 200}, {100, 250, 0}}, {{144, 238, 144}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        Memory m(30, 80);
+        m.g.SETBACKGROUNDCOLOR(c.background).SETGRADIENTCOLOR(c.gradient);
+        m.g.PAINTGRADIENTCANVAS(10, graphics::kGradientFromTop);
+        const QImage p = m.picture();
+        win::COLORREF previous = c.background.ColorRef();
+        for (int y = 79; y >= 0; --y) {
+            const win::COLORREF now = kitPixel(p, 15, y);
+            for (auto channel : {red, green, blue}) {
+                const int from = channel(c.background.ColorRef());
+                const int to = channel(c.gradient.ColorRef());
+                const int step = channel(now) - channel(previous);
+                if (from == to)
+                    EXPECT_EQ(channel(now), from) << y;
+                else
+                    EXPECT_TRUE(to > from ? step >= 0 && step <= 3 : step <= 0 && step >= -3) << y;
+            }
+            previous = now;
+        }
+        EXPECT_EQ(previous, c.gradient.ColorRef()); // the bottom row, with intensity 10
+    }
+}
+
+TEST(Gradient, AnAreaShowsTheCanvasGradientThatLiesUnderIt)
+{
+    for (uint16_t direction : {0, 1, 2, 3}) {
+        Canvas whole, area, pieces;
+        for (Canvas* c : {&whole, &area, &pieces})
+            c->g->SETBACKGROUNDCOLOR(gui::COLOR(250, 240, 20)).SETGRADIENTCOLOR(gui::COLOR(10, 40, 160));
+        whole.g->PAINTGRADIENTCANVAS(8, direction);
+        area.g->PAINTGRADIENTAREA(0, 0, 100, 60, 8, 0, direction);
+        const bool columns = direction >= 2;
+        // Rows one higher than the canvas's, columns in the same place.
+        for (int i = 0; i < (columns ? 100 : 59); ++i) {
+            const int x = columns ? 10 + i : 50;
+            const int y = columns ? 30 : 5 + i;
+            EXPECT_EQ(kitPixel(area.image, x, y + (columns ? 0 : 1)), kitPixel(whole.image, x, y))
+                << "direction " << direction << " band " << i;
+        }
+        // Rectangles side by side join without a step.
+        if (columns)
+            pieces.g->PAINTGRADIENTAREA(0, 0, 37, 60, 8, 0, direction)
+                .PAINTGRADIENTAREA(37, 0, 63, 60, 8, 0, direction);
+        else
+            pieces.g->PAINTGRADIENTAREA(0, 0, 100, 22, 8, 0, direction)
+                .PAINTGRADIENTAREA(0, 60, 100, 38, 8, 2, direction);
+        EXPECT_EQ(pieces.image, area.image) << "direction " << direction;
+    }
+}
+
+TEST(Gradient, InBlackAndWhiteModeAGradientRunsFromWhiteAtIntensityFive)
+{
+    using Paint = std::function<void(GRAPHICS&, double)>;
+    const Paint paints[] = {
+        [](GRAPHICS& g, double intensity) { g.PAINTSPOTCANVAS(intensity, 6); },
+        [](GRAPHICS& g, double intensity) { g.PAINTGRADIENTCANVAS(intensity, 3); },
+        [](GRAPHICS& g, double intensity) { g.PAINTGRADIENTAREA(10, 10, 50, 30, intensity, 0, 1); },
+    };
+    for (const Paint& paint : paints) {
+        Canvas mono, colour;
+        mono.g->SETBLACKANDWHITE(true).SETBACKGROUNDCOLOR(12).SETGRADIENTCOLOR(1);
+        const uint32_t storedBackground = mono.g->_NBACKGRCOLOR; // a grey in this mode
+        const win::COLORREF deviceBackground = mono.device.background;
+        colour.g->SETBACKGROUNDCOLOR(15).SETGRADIENTCOLOR(gui::COLOR(win::DWORD(mono.g->_NGRADIENTCOLOR)));
+        paint(*mono.g, 15);
+        paint(*colour.g, 5);
+        EXPECT_EQ(mono.image, colour.image);
+        EXPECT_EQ(mono.g->_NBACKGRCOLOR, storedBackground);
+        EXPECT_EQ(mono.device.background, deviceBackground);
+    }
+}
+
+TEST(Spot, TheBackgroundColourSitsInTheCornerOfTheStyle)
+{
+    struct Case {
+        int style;
+        int x, y; // the spot's corner of the area
+        int farY; // the row of the strip's last colour: row 0 of the spot
+    };
+    // Rows 0 to H of the spot go upwards for styles 4 and 7, downwards for 5
+    // and 6, so their row 0 (the strip's far end) lies on the area's bottom
+    // row or on the row above the area.
+    const Case cases[] = {
+        {7, 10, 64, 5}, {6, 10, 5, 65}, {4, 109, 64, 5}, {5, 109, 5, 65}, {9, 10, 64, 5}, {200, 10, 64, 5}};
+    for (const Case& k : cases) {
+        Canvas c;
+        c.g->SETBACKGROUNDCOLOR(15).SETGRADIENTCOLOR(16);
+        c.g->PAINTSPOTCANVAS(10, k.style);
+        const int farX = k.x == 10 ? 109 : 10;
+        const int acrossY = k.y == 5 ? 64 : 5;
+        EXPECT_GE(red(kitPixel(c.image, k.x, k.y)), 250) << "style " << k.style;
+        // With intensity 10 the gradient colour is reached only at the far end.
+        EXPECT_EQ(kitPixel(c.image, farX, k.farY), kBlack) << "style " << k.style;
+        EXPECT_GT(red(kitPixel(c.image, farX, k.y)), 100) << "style " << k.style;
+        EXPECT_GT(red(kitPixel(c.image, k.x, acrossY)), 100) << "style " << k.style;
+        EXPECT_LT(red(kitPixel(c.image, farX, acrossY)), 80) << "style " << k.style;
+        // Nothing outside the area but the row above it.
+        EXPECT_EQ(census(c.image, kBlue, 10, 5, 110, 66).outside, 120 * 80 - 100 * 61) << "style " << k.style;
+        EXPECT_EQ(census(c.image, kBlue, 10, 5, 110, 66).inside, 0) << "style " << k.style;
+    }
+}
+
+TEST(Spot, StylesZeroToThreeAreTheLinearGradients)
+{
+    for (int style : {0, 1, 2, 3}) {
+        Memory spot, linear;
+        for (Memory* m : {&spot, &linear})
+            m->g.SETBACKGROUNDCOLOR(14).SETGRADIENTCOLOR(4);
+        spot.g.PAINTSPOTCANVAS(7.5, style);
+        linear.g.PAINTGRADIENTCANVAS(7.5, style);
+        EXPECT_EQ(spot.picture(), linear.picture()) << style;
+    }
+}
+
+TEST(Spot, ARowIsOneCopyFromTheStripMirroredForTheRightHandStyles)
+{
+    for (int style : {4, 7}) {
+        Memory m(40, 20);
+        win::test::GdiRecorder recorder(m.hdc());
+        m.g.PAINTSPOTCANVAS(6, style);
+        const auto copies = recorder.calls(style == 4 ? "StretchBlt" : "BitBlt");
+        ASSERT_EQ(copies.size(), 21u) << style;
+        // Row 0 starts W into the strip; the last row, 20, at its start.
+        const std::vector<long long> first = copies.front().args;
+        const std::vector<long long> last = copies.back().args;
+        if (style == 4) {
+            EXPECT_EQ((std::vector<long long>{
+                          first[0], first[1], first[2], first[3], first[5], first[6], first[7]}),
+                (std::vector<long long>{0, -1, 40, 1, 80, 0, -40}));
+            EXPECT_EQ(last[1], 19);
+            EXPECT_EQ(last[5], 40);
+        } else {
+            EXPECT_EQ((std::vector<long long>{first[0], first[1], first[2], first[3], first[5], first[6]}),
+                (std::vector<long long>{0, -1, 40, 1, 40, 0}));
+            EXPECT_EQ(last[5], 0);
+        }
+    }
+}
+
+TEST(Spot, AClippedSpotAreaTakesDevicePixelsAtScaleOneAndPutsTheClipBack)
+{
+    struct Case {
+        double factor;
+        double x, y, w, h;
+        int x0, y0, x1, y1; // what is painted
+    };
+    // The world origin (7, 3) counts only in world units. The clip region
+    // reaches one pixel beyond the rectangle's right and top.
+    const Case cases[] = {{1.0, 20, 10, 30, 20, 20, 10, 51, 31}, {2.0, 10, 5, 15, 10, 27, 13, 58, 34}};
+    for (const Case& k : cases) {
+        Memory m;
+        GRAPHICS& g = m.g;
+        g.SETWORLDSYSTEM(k.factor, k.factor).SETWORLDORIGIN(7, 3);
+        // An earlier clip whose origin lies off the device.
+        g.SETCLIPREGION(-10, -5, 200, 150, 0);
+        const std::array<uint32_t, 4> clip{g._NCLIPX, g._NCLIPY, g._NCLIPWIDTH, g._NCLIPHEIGHT};
+        g.SETBACKGROUNDCOLOR(12).SETGRADIENTCOLOR(12); // a spot of one colour
+        g.PAINTSPOTAREA(k.x, k.y, k.w, k.h);
+        const Census spot = census(m.picture(), kRed, k.x0, k.y0, k.x1, k.y1);
+        EXPECT_EQ(spot.inside, (k.x1 - k.x0) * (k.y1 - k.y0)) << k.factor;
+        EXPECT_EQ(spot.outside, 0) << k.factor;
+        EXPECT_EQ((std::array<uint32_t, 4>{g._NCLIPX, g._NCLIPY, g._NCLIPWIDTH, g._NCLIPHEIGHT}), clip);
+        // The earlier clip is in force again.
+        g.PAINTERASECANVAS();
+        EXPECT_EQ(census(m.picture(), kRed, 0, 0, 100, 60).inside, 100 * 60) << k.factor;
+    }
+}
+
+TEST(Canvas, AScreenWindowAndItsRefreshBitmapGetTheSameBackgrounds)
+{
+    Screen s;
+    GRAPHICS& g = *s.g;
+    g.SETBACKGROUNDCOLOR(gui::COLOR(200, 230, 250)).SETGRADIENTCOLOR(2);
+    g.PAINTSPOTCANVAS(9, 5);
+    EXPECT_EQ(s.refresh(), s.image);
+    g.PAINTGRADIENTAREA(10, 10, 40, 30, 14, 0, 2).PAINTERASEAREA(60, 5, 20, 20).PAINTFRAMECANVAS();
+    EXPECT_EQ(s.refresh(), s.image);
+}
+
+TEST(Canvas, TheDeviceContextIsAsItWasAfterEveryObject)
+{
+    Memory m;
+    const win::HDC hdc = m.hdc();
+    win::SetBkMode(hdc, win::OPAQUE);
+    const auto pen = win::GetCurrentObject(hdc, win::OBJ_PEN);
+    const auto brush = win::GetCurrentObject(hdc, win::OBJ_BRUSH);
+    const win::COLORREF background = win::GetBkColor(hdc);
+    const int rop = win::GetROP2(hdc);
+    m.g.SETRASTERMODE(win::R2_XORPEN).SETLINEPATTERN(win::PS_DOT);
+    m.g.PAINTERASECANVAS().PAINTFRAMECANVAS().PAINTERASEAREA(1, 1, 5, 5).PAINTGRADIENTCANVAS(3, 2);
+    m.g.PAINTGRADIENTAREA(5, 5, 20, 20, 9, 10, 1).PAINTSPOTCANVAS(12, 4).PAINTSPOTAREA(5, 5, 10, 10);
+    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_PEN), pen);
+    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_BRUSH), brush);
+    EXPECT_EQ(win::GetBkMode(hdc), win::OPAQUE);
+    EXPECT_EQ(win::GetBkColor(hdc), background);
+    EXPECT_EQ(win::GetROP2(hdc), rop);
+}
+
+// Each background style on a 64 x 48 area, compared pixel for pixel with a
+// reference kept in tests/graphics/reference. Set TSQ_UPDATE_REFERENCES=1 to
+// write the pictures after a deliberate change. Spot styles 0 to 3 must
+// give the pictures of the linear gradients.
+TEST(Backgrounds, EveryDirectionAndStyleMatchesItsReference)
+{
+    struct Case {
+        int style;
+        bool spot;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, false, "background_gradient_0.png"},
+        {1, false, "background_gradient_1.png"},
+        {2, false, "background_gradient_2.png"},
+        {3, false, "background_gradient_3.png"},
+        {0, true, "background_gradient_0.png"},
+        {1, true, "background_gradient_1.png"},
+        {2, true, "background_gradient_2.png"},
+        {3, true, "background_gradient_3.png"},
+        {4, true, "background_spot_4.png"},
+        {5, true, "background_spot_5.png"},
+        {6, true, "background_spot_6.png"},
+        {7, true, "background_spot_7.png"},
+    };
+    for (const Case& c : cases) {
+        Memory m(64, 48);
+        m.g.SETBACKGROUNDCOLOR(gui::COLOR(235, 245, 200)).SETGRADIENTCOLOR(gui::COLOR(20, 90, 170));
+        if (c.spot)
+            m.g.PAINTSPOTCANVAS(12, c.style);
+        else
+            m.g.PAINTGRADIENTCANVAS(12, c.style);
+        const QImage picture = m.picture();
+        const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/" + c.file;
+        // Spot styles 0 to 3 read the gradients' pictures; they write none.
+        const bool writes = !c.spot || c.style >= 4;
+        if (std::getenv("TSQ_UPDATE_REFERENCES") && writes) {
+            QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
+            ASSERT_TRUE(picture.save(reference));
+        }
+        const QImage expected(reference);
+        ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
+        EXPECT_EQ(picture, expected.convertToFormat(picture.format()))
+            << c.file << (c.spot ? " as spot" : "");
+    }
+}
+
+} // namespace
