@@ -10,6 +10,7 @@
 #include "graphics/context/colour_table.h"
 #include "graphics/context/kit_device.h"
 #include "gui/geometry.h"
+#include "rt/usual.h"
 #include "win/gdi_types.h"
 
 #include <array>
@@ -124,6 +125,10 @@ public:
     GRAPHICS& PAINTFLOODFILL(double x, double y);
     // The colour of a pixel of the refresh bitmap; 0xFFFFFFFF without one.
     uint32_t GETPOINTCOLOR(double x, double y);
+    // An escape-time fractal in the rectangle, driven by the caller's
+    // 22-entry parameter array; draws nothing until the fractal object exists.
+    GRAPHICS& PAINTFRACTAL(double x1, double y1, double x2, double y2, AlignCode align = 0,
+        rt::ArrayRef params = nullptr, bool pumpMessages = false);
 
     // Painting operations of pixels and lines; dx and dy shift every row of
     // a group in world units.
@@ -132,6 +137,17 @@ public:
     GRAPHICS& PAINTPOINTGROUP(const ColouredPointArray& points, double dx = 0.0, double dy = 0.0);
     GRAPHICS& PAINTLINE(double x1, double y1, double x2, double y2);
     GRAPHICS& PAINTLINEGROUP(const PointArray& points, double dx = 0.0, double dy = 0.0);
+
+    // Markers of the current kind, size and line width; a group row's colour
+    // colours it and the rows after it.
+    GRAPHICS& PAINTMARKER(double x, double y);
+    GRAPHICS& PAINTMARKERGROUP(const ColouredPointArray& points, double dx = 0.0, double dy = 0.0);
+    // Curves with the outline pen: a smoothing spline through rows {x, y} or
+    // {x, y, weight} (smoothing 0 interpolates), and Bezier segments, with
+    // smooth joins when asked, closed and filled with fill flag 1.
+    GRAPHICS& PAINTSPLINE(const PointArray& points, double smooth = 0.0);
+    GRAPHICS& PAINTBEZIER(const PointArray& points, bool smooth = false, int fill = 0);
+
 
     // Backgrounds: the drawing area or a world rectangle in the background
     // colour, a frame, and gradients from the background colour towards the

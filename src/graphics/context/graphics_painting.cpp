@@ -84,4 +84,9 @@ uint32_t GRAPHICS::GETPOINTCOLOR(double x, double y)
     return reader.GETCOLOR();
 }
 
+GRAPHICS& GRAPHICS::PAINTFRACTAL(double, double, double, double, AlignCode, rt::ArrayRef, bool)
+{
+    return *this;
+}
+
 } // namespace graphics

@@ -5,12 +5,27 @@
 #include "win/gdi_data.h"
 #include "win/gdi_observer.h"
 
+#include <QPoint>
 #include <QRegion>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace win::detail {
+
+// A path in device pixels (see gdi_path.h): figures recorded by the line and
+// curve calls while it is open, drawn and dropped by the path calls once
+// EndPath has finished it.
+struct PathFigure {
+    std::vector<QPoint> points; // curves already flattened
+    bool closed = false;
+};
+struct DcPath {
+    bool open = true;
+    // The next line starts a figure of its own (after MoveToEx, CloseFigure).
+    bool figureEnded = true;
+    std::vector<PathFigure> figures;
+};
 
 template<typename T> struct Selection {
     HGDIOBJ handle = nullptr;
@@ -37,6 +52,7 @@ struct DcState {
     Mapping mapping;
     // Device pixels; none: the whole surface.
     std::optional<QRegion> clip;
+    std::optional<DcPath> path;
 };
 
 enum class DcKind {

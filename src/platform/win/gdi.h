@@ -8,6 +8,7 @@
 #include "win/gdi_font.h"
 #include "win/gdi_mapping.h"
 #include "win/gdi_objects.h"
+#include "win/gdi_path.h"
 #include "win/gdi_region.h"
 #include "win/gdi_text.h"
 #include "win/gdi_types.h"

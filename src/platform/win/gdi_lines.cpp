@@ -37,6 +37,8 @@ BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
     call.device(flattened(device));
     if (count > 0)
         state.position = points[count - 1];
+    if (pathLinesTo(call.dc(), device))
+        return TRUE;
     if (std::optional<Painter> painter = Painter::of(call.dc()))
         call.dc().dashStep = drawPolyline(*painter, device, call.dc().dashStep);
     return TRUE;
@@ -78,6 +80,7 @@ BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
         *previous = call.state().position;
     call.state().position = {x, y};
     call.dc().dashStep = 0;
+    pathMoveTo(call.dc());
     return TRUE;
 }
 
@@ -106,6 +109,8 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, static_cast<size_t>(count));
     call.device(flattened(device));
+    if (pathFigure(call.dc(), device, false))
+        return TRUE;
     if (std::optional<Painter> painter = Painter::of(call.dc()))
         drawPolyline(*painter, device, 0);
     return TRUE;
@@ -143,8 +148,11 @@ BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, count);
     call.device(flattened(device));
+    const std::vector<QPoint> curve = flattenBeziers(device);
+    if (pathFigure(call.dc(), curve, false))
+        return TRUE;
     if (std::optional<Painter> painter = Painter::of(call.dc()))
-        drawPolyline(*painter, flattenBeziers(device), 0);
+        drawPolyline(*painter, curve, 0);
     return TRUE;
 }
 
@@ -159,8 +167,11 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
     device.insert(device.end(), rest.begin(), rest.end());
     call.device(flattened(device));
     state.position = points[count - 1];
+    const std::vector<QPoint> curve = flattenBeziers(device);
+    if (pathLinesTo(call.dc(), curve))
+        return TRUE;
     if (std::optional<Painter> painter = Painter::of(call.dc()))
-        call.dc().dashStep = drawPolyline(*painter, flattenBeziers(device), call.dc().dashStep);
+        call.dc().dashStep = drawPolyline(*painter, curve, call.dc().dashStep);
     return TRUE;
 }
 

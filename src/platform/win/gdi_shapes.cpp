@@ -271,6 +271,8 @@ BOOL Polygon(HDC hdc, const POINT* points, int count)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, static_cast<size_t>(count));
     call.device(flattened(device));
+    if (pathFigure(call.dc(), device, true))
+        return TRUE;
     drawPolygons(call, device, {count});
     return TRUE;
 }
