@@ -173,6 +173,13 @@ TEST(GraphicsAttributes, SettersStoreWhatTheyAreGiven)
         EXPECT_EQ(g._AFILLPATTERN[size_t(i)], 0xFFFFFFu) << i;
     EXPECT_EQ(g._AFILLPATTERN[56], 0u);
     EXPECT_EQ(g._AFILLPATTERN[63], 0xFF0000u); // red as BGR
+
+    // Rows and columns beyond 8 x 8 are ignored, never written past the pattern.
+    const std::vector<std::vector<graphics::ColorArgument>> tooLarge(
+        10, std::vector<graphics::ColorArgument>(10, 16));
+    g.SETFILLPATTERN(tooLarge);
+    for (uint32_t entry : g._AFILLPATTERN)
+        EXPECT_EQ(entry, 0u);
 }
 
 TEST(GraphicsAttributes, BlackAndWhiteMode)
