@@ -41,6 +41,8 @@ Family familyOf(int32_t shapeType)
     case shape::PolygonM:
     case shape::MultiPointM:
         return {shapeType - 20, false, true};
+    case shape::MultiPatch:
+        return {shapeType, true, true};
     default:
         throw std::invalid_argument("cannot write shape type " + std::to_string(shapeType));
     }
@@ -117,8 +119,11 @@ void writeMeasures(ByteSink& out, const Family& family, const std::vector<ShpPoi
     }
 }
 
-std::vector<uint8_t> encodeContent(const ShpRecord& record)
+constexpr int32_t kRingPart = 5;
+
+std::vector<uint8_t> encodeContent(const ShpRecord& record, const std::vector<int32_t>& extraPartTypes = {})
 {
+    const std::vector<int32_t>& partTypes = record.partTypes.empty() ? extraPartTypes : record.partTypes;
     const Family family = familyOf(record.shapeType);
     const std::vector<ShpPoint> points = allPoints(record);
     const Box box = boxOf(points);
@@ -147,7 +152,10 @@ std::vector<uint8_t> encodeContent(const ShpRecord& record)
         writeMeasures(out, family, points, box);
         break;
     case shape::PolyLine:
-    case shape::Polygon: {
+    case shape::Polygon:
+    case shape::MultiPatch: {
+        if (family.base == shape::MultiPatch && !partTypes.empty() && partTypes.size() != record.parts.size())
+            throw std::invalid_argument("a multipatch record needs one part type per part");
         writeXyBox(out, box);
         out.i32(static_cast<int32_t>(record.parts.size()), LE);
         out.i32(static_cast<int32_t>(points.size()), LE);
@@ -155,6 +163,10 @@ std::vector<uint8_t> encodeContent(const ShpRecord& record)
         for (const auto& part : record.parts) {
             out.i32(start, LE);
             start += static_cast<int32_t>(part.size());
+        }
+        if (family.base == shape::MultiPatch) {
+            for (size_t i = 0; i < record.parts.size(); ++i)
+                out.i32(partTypes.empty() ? kRingPart : partTypes[i], LE);
         }
         for (const ShpPoint& p : points) {
             out.f64(p.x, LE);
@@ -211,12 +223,14 @@ size_t shpRecordOffset(const Shapefile& file, size_t record)
     return offset;
 }
 
-std::vector<uint8_t> encodeShp(const Shapefile& file)
+std::vector<uint8_t> encodeShp(const Shapefile& file, const MultiPatchPartTypes& partTypes)
 {
     std::vector<std::vector<uint8_t>> contents;
     size_t fileBytes = kShpHeaderBytes;
     for (const ShpRecord& record : file.records) {
-        contents.push_back(encodeContent(record));
+        const auto types = partTypes.find(contents.size());
+        contents.push_back(
+            encodeContent(record, types == partTypes.end() ? std::vector<int32_t>{} : types->second));
         fileBytes += kShpRecordHeaderBytes + contents.back().size();
     }
     ByteSink out;

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -33,6 +35,7 @@ enum : int32_t {
     PolyLineM = 23,
     PolygonM = 25,
     MultiPointM = 28,
+    MultiPatch = 31,
 };
 } // namespace shape
 
@@ -46,9 +49,22 @@ struct ShpPoint {
 
 // parts are the rings of a polygon, the lines of a polyline; points and
 // multipoints take their points from all parts in order (a point exactly one).
+// A multipatch gives one part type per part (0 triangle strip, 1 triangle
+// fan, 2 outer ring, 3 inner ring, 4 first ring, 5 ring; none given: every
+// part a ring) and is written with Z and M values. The constructors keep
+// {type, parts} working without naming the part types.
 struct ShpRecord {
+    ShpRecord() = default;
+    ShpRecord(
+        int32_t shapeType, std::vector<std::vector<ShpPoint>> parts, std::vector<int32_t> partTypes = {})
+        : shapeType(shapeType)
+        , parts(std::move(parts))
+        , partTypes(std::move(partTypes))
+    { }
+
     int32_t shapeType = shape::Null;
     std::vector<std::vector<ShpPoint>> parts;
+    std::vector<int32_t> partTypes;
 };
 
 // A dBASE character field; names have at most 10 characters.
@@ -64,7 +80,11 @@ struct Shapefile {
     std::vector<std::vector<std::string>> rows; // one per record, one text per field
 };
 
-std::vector<uint8_t> encodeShp(const Shapefile& file);
+// Part types of multipatch records by record index, for records that do not
+// carry their own; same values as ShpRecord::partTypes.
+using MultiPatchPartTypes = std::map<size_t, std::vector<int32_t>>;
+
+std::vector<uint8_t> encodeShp(const Shapefile& file, const MultiPatchPartTypes& partTypes = {});
 std::vector<uint8_t> encodeShx(const Shapefile& file);
 std::vector<uint8_t> encodeDbf(const Shapefile& file);
 

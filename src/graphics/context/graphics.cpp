@@ -4,6 +4,7 @@
 
 #include "graphics/context/whole.h"
 #include "graphics/objects/device_state_objects.h"
+#include "graphics/shapefile/shapehandle.h"
 #include "win/gdi.h"
 
 #include <algorithm>
@@ -99,6 +100,11 @@ GRAPHICS& GRAPHICS::DESTROY()
     if (m_destroyed)
         return *this;
     m_destroyed = true;
+    // The registry closes every shapefile still open.
+    if (_OSHAPEHANDLE) {
+        _OSHAPEHANDLE->DESTROY();
+        _OSHAPEHANDLE.reset();
+    }
     if (_PREFRESHMEMDC)
         INTERNFREEREFRESHBMP();
     if (_PSAVEMEMDC)

@@ -9,12 +9,14 @@
 
 #include "graphics/context/colour_table.h"
 #include "graphics/context/kit_device.h"
+#include "graphics/shapefile/shapefile.h"
 #include "gui/geometry.h"
 #include "rt/usual.h"
 #include "win/gdi_types.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -23,6 +25,7 @@
 namespace graphics {
 
 class OBJECTCLIPREGION;
+class SHAPEHANDLE;
 
 // Where a point lies on a box of width w and height h (see GETORIGINPOINT).
 using AlignCode = int;
@@ -148,7 +151,6 @@ public:
     GRAPHICS& PAINTSPLINE(const PointArray& points, double smooth = 0.0);
     GRAPHICS& PAINTBEZIER(const PointArray& points, bool smooth = false, int fill = 0);
 
-
     // Backgrounds: the drawing area or a world rectangle in the background
     // colour, a frame, and gradients from the background colour towards the
     // gradient colour. Intensity runs from 0 to 20; below 0.1 the plain
@@ -212,6 +214,40 @@ public:
     GRAPHICS& SETFILLHATCHCOLOR(const ColorArgument& colour);
     GRAPHICS& SETGRADIENTCOLOR(const ColorArgument& colour);
 
+    // Shapefiles, opened under a name of the caller's choosing (letter case
+    // does not matter) and named in every later request; the requests go to
+    // the context's registry (SHAPEHANDLE), which says what each does. The
+    // registry is made by the first request that needs one; closing,
+    // unselecting, the extraction list and painting do nothing without it.
+    GRAPHICS& SETSHAPEFILEOBJECT(const std::string& name, const std::string& path);
+    GRAPHICS& SETSHAPEFILECLOSE(const std::string& name);
+    GRAPHICS& GETSHAPEFILEBOX(const std::string& name, uint32_t& recordCount, std::optional<ShapeBox>& box);
+    GRAPHICS& GETSHAPEFIGBOXREC(const std::string& name, int32_t position, int32_t& recordNumber,
+        int32_t& type, std::optional<ShapeBox>& box, int32_t& partCount);
+    GRAPHICS& GETSHAPEFIGBOXID(const std::string& name, int32_t recordNumber, int32_t& position,
+        int32_t& type, std::optional<ShapeBox>& box, int32_t& partCount);
+    GRAPHICS& GETSHAPEFIGCOORDREC(const std::string& name, int32_t position, int32_t& recordNumber,
+        int32_t& type, std::optional<ShapeCoordinates>& coordinates);
+    GRAPHICS& GETSHAPEFIGCOORDID(const std::string& name, int32_t recordNumber, int32_t& position,
+        int32_t& type, std::optional<ShapeCoordinates>& coordinates);
+    GRAPHICS& SETSHAPESELECTBOX(const std::string& name, double xMin, double yMin, double xMax, double yMax);
+    GRAPHICS& SETSHAPEUNSELECTBOX(const std::string& name);
+    GRAPHICS& SETSHAPESELECTAREA(const std::string& name, double x, double y, double width, double height);
+    GRAPHICS& SETSHAPEUNSELECTAREA(const std::string& name);
+    // No invert flag: the positions are the records to draw.
+    GRAPHICS& SETSHAPEEXTRACTREC(const std::string& name, const std::vector<int32_t>& positions,
+        std::optional<bool> inverted = std::nullopt);
+    GRAPHICS& SETSHAPEUNEXTRACTREC(const std::string& name);
+    GRAPHICS& SETSHAPECOLORNORMAL(const std::string& name);
+    GRAPHICS& SETSHAPECOLORTRANS(const std::string& name);
+    GRAPHICS& SETSHAPECOLORRANDOM(const std::string& name);
+    GRAPHICS& SETSHAPECOLORARRAY(const std::string& name, const std::optional<std::vector<int32_t>>& colours);
+    GRAPHICS& PAINTSHAPEFIGURES(const std::string& name);
+    // Opens the file under its own path as the name, in random colours or as
+    // outlines, and paints it with points as pixels (point mode 1) or as
+    // crosses (any other mode). The file stays open under its path.
+    GRAPHICS& PAINTSHAPECANVAS(const std::string& path, bool randomColours = false, int pointMode = 1);
+
     // Fields. Private in the original class.
     uint32_t _NSHADOWDIRECTION = 0;
     uint32_t _NSHADOWCOLOR = 0;
@@ -225,6 +261,7 @@ public:
     win::HBITMAP _PSAVEBMP = nullptr;
     std::variant<int, std::string> _XFONTFACE = 32; // family and pitch code, or a face name
     bool _LWHOLEDEVICE = false;
+    std::unique_ptr<SHAPEHANDLE> _OSHAPEHANDLE; // null until a shapefile method needs it
 
     // Fields that the drawing objects read.
     KitDevice* _ODEVICE = nullptr; // the owning device; not owned

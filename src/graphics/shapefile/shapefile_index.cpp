@@ -1,0 +1,189 @@
+// The record index: one pass over the index file (".shx"), one seek into the
+// main file per entry. A main file without its index file is not read: its
+// records cannot be told from damaged data. Every offset and length the
+// index gives is checked against the main file, and every record against
+// the counts its type announces; one bad record fails the whole build, so
+// a damaged file is never listed or drawn in part.
+#include "graphics/shapefile/shape_bytes.h"
+#include "graphics/shapefile/shapefile.h"
+#include "graphics/shapefile/shapefile_layout.h"
+#include "win/system_info.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string_view>
+
+namespace graphics {
+
+using namespace shapebytes;
+
+namespace {
+
+constexpr uint64_t kHeaderBytes = 100; // of both files
+constexpr uint64_t kIndexEntryBytes = 8;
+constexpr uint64_t kRecordHeaderBytes = 8;
+constexpr size_t kPointDataAt = 4; // within the content: X follows the type
+constexpr size_t kDataAt = 36; // the counts follow the type and the box
+constexpr uint64_t kMinCapacity = 10000;
+
+// A quarter of the available memory in index entries, at least 10000.
+uint64_t indexCapacity()
+{
+    win::MEMORYSTATUSEX status{};
+    status.dwLength = sizeof(status);
+    if (!win::GlobalMemoryStatusEx(&status) || status.ullAvailPhys == 0)
+        return kMinCapacity;
+    return std::max<uint64_t>(status.ullAvailPhys / 4 / sizeof(ShapeIndexEntry), kMinCapacity);
+}
+
+// A length fits when the content ends within the main file, counted in
+// 16-bit words as the header counts the file.
+bool lengthFits(int32_t words, uint64_t contentStart, uint64_t fileLength)
+{
+    return words >= 0 && contentStart / 2 + static_cast<uint64_t>(words) <= fileLength / 2;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::optional<std::string> shapeIndexPath(const std::string& mainPath)
+{
+    constexpr std::string_view extension = ".shp";
+    if (mainPath.size() < extension.size())
+        return std::nullopt;
+    const size_t at = mainPath.size() - extension.size();
+    for (size_t i = 0; i < extension.size(); ++i) {
+        if (lowerAscii(mainPath[at + i]) != extension[i])
+            return std::nullopt;
+    }
+    std::string index = mainPath;
+    index.back() = index.back() == 'P' ? 'X' : 'x';
+    return index;
+}
+
+std::unique_ptr<ShapeSource> SHAPEFILE::openIndex() const
+{
+    if (m_inMemory)
+        return m_shxBytes ? ShapeSource::fromBytes(*m_shxBytes) : nullptr;
+    const std::optional<std::string> path = shapeIndexPath(m_path);
+    if (!path)
+        return nullptr;
+    // The extension's own letter case first; then the two usual spellings,
+    // as files copied from other systems come in either.
+    std::unique_ptr<ShapeSource> index = ShapeSource::openFile(*path);
+    const std::string stem = path->substr(0, path->size() - 4);
+    for (const char* extension : {".shx", ".SHX"}) {
+        if (!index)
+            index = ShapeSource::openFile(stem + extension);
+    }
+    return index;
+}
+
+bool SHAPEFILE::RUNSHAPEFIRST(bool drawWhileReading, const RecordDrawer& drawer)
+{
+    try {
+        return buildIndex(drawWhileReading, drawer);
+    } catch (const std::bad_alloc&) {
+        m_index.clear();
+        return false;
+    }
+}
+
+bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
+{
+    m_index.clear();
+    if (!m_source)
+        return false;
+    const std::unique_ptr<ShapeSource> index = openIndex();
+    if (!index)
+        return false;
+    const uint64_t mainSize = m_source->size();
+    const uint64_t indexSize = index->size();
+    const uint64_t capacity = indexCapacity();
+    const uint64_t announced = indexSize > kHeaderBytes ? (indexSize - kHeaderBytes) / kIndexEntryBytes : 0;
+    if (announced > capacity)
+        return false;
+
+    std::vector<ShapeIndexEntry> entries;
+    entries.reserve(announced);
+    std::vector<uint8_t> content;
+    for (uint64_t indexAt = kHeaderBytes;; indexAt += kIndexEntryBytes) {
+        std::array<uint8_t, kIndexEntryBytes> indexEntry{};
+        const size_t got = index->readAt(indexAt, indexEntry);
+        if (got == 0)
+            break;
+        if (got < indexEntry.size())
+            return false;
+        const int32_t offsetWords = i32be(indexEntry, 0);
+        const int32_t indexWords = i32be(indexEntry, 4);
+        // An entry that points into the header or behind the file is damage,
+        // not the end of the records.
+        const uint64_t recordAt = 2 * static_cast<uint64_t>(offsetWords);
+        if (offsetWords < 0 || recordAt < kHeaderBytes || recordAt >= m_fileLength)
+            return false;
+
+        std::array<uint8_t, kRecordHeaderBytes> recordHeader{};
+        if (m_source->readAt(recordAt, recordHeader) < recordHeader.size())
+            return false;
+        const uint64_t contentStart = recordAt + kRecordHeaderBytes;
+        const int32_t recordNumber = i32be(recordHeader, 0);
+        const int32_t headerWords = i32be(recordHeader, 4);
+        int32_t words = headerWords;
+        if (indexWords != headerWords && lengthFits(indexWords, contentStart, m_fileLength))
+            words = indexWords;
+        else if (!lengthFits(headerWords, contentStart, m_fileLength))
+            return false;
+        const uint64_t length = 2 * static_cast<uint64_t>(words);
+
+        ShapeIndexEntry entry;
+        if (length == 0) {
+            entries.push_back(entry);
+            continue;
+        }
+        entry.recordNumber = recordNumber;
+        entry.colour = -1;
+        if (length >= 4) {
+            // Bounded by the real file before anything is allocated.
+            if (length > mainSize || contentStart > mainSize - length)
+                return false;
+            content.resize(length);
+            if (m_source->readAt(contentStart, content) < content.size())
+                return false;
+            entry.type = normaliseShapeType(i32le(content, 0));
+        }
+        if (entry.type != SHAPE_NULL) {
+            const size_t dataAt = entry.type == SHAPE_POINT ? kPointDataAt : kDataAt;
+            if (content.size() < dataAt)
+                return false;
+            const std::span<const uint8_t> data = std::span<const uint8_t>(content).subspan(dataAt);
+            if (!figureFits(entry.type, data))
+                return false;
+            entry.dataOffset = static_cast<uint32_t>(contentStart + dataAt);
+            entry.dataLength = static_cast<uint32_t>(data.size());
+            if (entry.type == SHAPE_POINT) {
+                entry.xMin = entry.xMax = f64le(content, 4);
+                entry.yMin = entry.yMax = f64le(content, 12);
+            } else {
+                entry.xMin = f64le(content, 4);
+                entry.yMin = f64le(content, 12);
+                entry.xMax = f64le(content, 20);
+                entry.yMax = f64le(content, 28);
+                if (entry.type != SHAPE_MULTIPOINT)
+                    entry.partCount = i32le(data, 0);
+            }
+            if (drawWhileReading && drawer)
+                drawer(static_cast<int32_t>(entries.size() + 1), entry, data);
+        }
+        entries.push_back(entry);
+    }
+    entries.shrink_to_fit();
+    m_index = std::move(entries);
+    return !m_index.empty();
+}
+
+} // namespace graphics
