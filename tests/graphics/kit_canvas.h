@@ -24,3 +24,27 @@ inline win::COLORREF kitPixel(const QImage& picture, int x, int y)
 }
 
 } // namespace testsupport
+
+#include <QDir>
+#include <QString>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// Compares a picture pixel for pixel with the reference of that name in
+// tests/graphics/reference. With TSQ_UPDATE_REFERENCES=1 the picture is
+// written as the new reference first (after a deliberate change only).
+inline void expectMatchesReference(const QImage& picture, const char* name)
+{
+    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/" + name;
+    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
+        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
+        ASSERT_TRUE(picture.save(reference));
+    }
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
+    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+}
+
+} // namespace testsupport

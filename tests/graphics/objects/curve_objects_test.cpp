@@ -340,14 +340,7 @@ TEST(Curves, SplinesAndBezierCurvesMatchTheReference)
     g.SETLINEWIDTH(1).SETFILLHATCH(130).PAINTBEZIER({{230, 10}, {250, 90}, {290, 90}, {290, 40}}, false, 1);
 
     const QImage picture = m.picture();
-    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/curves_spline_bezier.png";
-    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
-        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
-        ASSERT_TRUE(picture.save(reference));
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+    testsupport::expectMatchesReference(picture, "curves_spline_bezier.png");
 }
 
 } // namespace

@@ -325,14 +325,7 @@ TEST(Markers, EveryKindMatchesTheReference)
         g.SETMARKERSURFACE(kind).PAINTMARKERGROUP({{x, 55, 12}, {x, 40}, {x, 25, 9}, {x, 10, 2}});
     }
     const QImage picture = m.picture();
-    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/markers_kinds.png";
-    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
-        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
-        ASSERT_TRUE(picture.save(reference));
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+    testsupport::expectMatchesReference(picture, "markers_kinds.png");
 }
 
 } // namespace

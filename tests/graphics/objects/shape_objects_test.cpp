@@ -238,14 +238,7 @@ TEST(Shapes, EveryShapeWithEveryFillCodeMatchesTheReference)
     }
     g.PAINTELLIPSECURVE(172, 20, 40, 18, 200, 340);
     const QImage picture = m.picture();
-    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/shapes_fill_codes.png";
-    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
-        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
-        ASSERT_TRUE(picture.save(reference));
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+    testsupport::expectMatchesReference(picture, "shapes_fill_codes.png");
 }
 
 } // namespace

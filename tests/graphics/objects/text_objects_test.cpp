@@ -150,13 +150,7 @@ TEST(TextObjects, AlignmentsAndAnglesMatchTheReference)
         }
     }
     const QImage picture = testsupport::pictureOf(device.GETMEMORYDC());
-    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/text_alignments.png";
-    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(picture.save(reference));
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+    testsupport::expectMatchesReference(picture, "text_alignments.png");
 }
 
 } // namespace

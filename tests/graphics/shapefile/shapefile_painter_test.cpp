@@ -626,14 +626,7 @@ TEST(ShapefilePainter, APolygonWithAHoleMatchesTheReference)
         .SETSHAPEFILECLOSE("lines");
 
     const QImage picture = testsupport::pictureOf(device.GETMEMORYDC());
-    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/shapefile_polygon_hole.png";
-    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
-        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
-        ASSERT_TRUE(picture.save(reference));
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+    testsupport::expectMatchesReference(picture, "shapefile_polygon_hole.png");
     // The hole stays open; the ring around it is filled.
     EXPECT_EQ(kitPixel(picture, 20 + 60, 10 + 60), kitPixel(picture, 5, 5));
     EXPECT_EQ(kitPixel(picture, 20 + 20, 10 + 20), graphics::CHANGECOLOR2RGB(gui::COLOR(250, 200, 80)));
