@@ -2,12 +2,20 @@
 // context read back as an image in the kit's coordinates (y upwards).
 #pragma once
 
+#include "graphics/windows/gmemory.h"
 #include "win/gdi.h"
 #include "win/gdi_qt.h"
 
 #include <QImage>
 
 namespace testsupport {
+
+// Colours as RGB values (red in the low byte).
+inline constexpr win::COLORREF kWhite = 0xFFFFFF;
+inline constexpr win::COLORREF kBlack = 0x000000;
+inline constexpr win::COLORREF kRed = 0x0000FF;
+inline constexpr win::COLORREF kGreen = 0x00FF00;
+inline constexpr win::COLORREF kBlue = 0xFF0000;
 
 // The bitmap selected into `hdc` as an image (rows top down, as stored).
 inline QImage pictureOf(win::HDC hdc)
@@ -22,6 +30,33 @@ inline win::COLORREF kitPixel(const QImage& picture, int x, int y)
     const QRgb pixel = picture.pixel(x, picture.height() - 1 - y);
     return win::RGB(win::BYTE(qRed(pixel)), win::BYTE(qGreen(pixel)), win::BYTE(qBlue(pixel)));
 }
+
+// What a drawing object must leave as it found it in a device context.
+struct DcState {
+    win::HGDIOBJ pen, brush;
+    int mode, rop;
+    win::COLORREF background;
+    bool operator==(const DcState&) const = default;
+};
+
+inline DcState dcStateOf(win::HDC hdc)
+{
+    return DcState{win::GetCurrentObject(hdc, win::OBJ_PEN), win::GetCurrentObject(hdc, win::OBJ_BRUSH),
+        win::GetBkMode(hdc), win::GetROP2(hdc), win::GetBkColor(hdc)};
+}
+
+// A memory device and its drawing context, to draw into and read back.
+struct MemoryCanvas {
+    MemoryCanvas(int width, int height)
+        : device(width, height)
+        , g(*device.drawingContext())
+    { }
+    win::HDC hdc() const { return device.GETMEMORYDC(); }
+    QImage picture() const { return pictureOf(hdc()); }
+
+    graphics::GMEMORY device;
+    graphics::GRAPHICS& g;
+};
 
 } // namespace testsupport
 

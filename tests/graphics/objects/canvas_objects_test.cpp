@@ -24,10 +24,10 @@ using testsupport::pictureOf;
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0xFFFFFF;
-constexpr win::COLORREF kBlack = 0x000000;
-constexpr win::COLORREF kRed = 0x0000FF;
-constexpr win::COLORREF kBlue = 0xFF0000;
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
 
 QImage& filled(QImage& image, const QColor& colour)
 {
@@ -55,15 +55,10 @@ struct Canvas {
 };
 
 // A memory device whose drawing area is all of it.
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 100, int height = 60)
-        : device(width, height)
-        , g(*device.drawingContext())
+        : MemoryCanvas(width, height)
     { }
-    win::HDC hdc() const { return device.GETMEMORYDC(); }
-    QImage picture() const { return pictureOf(hdc()); }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 // A screen window of 100 x 60 pixels with its refresh bitmap.

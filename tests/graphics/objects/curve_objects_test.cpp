@@ -22,20 +22,15 @@ using testsupport::pictureOf;
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0xFFFFFF;
-constexpr win::COLORREF kBlack = 0x000000;
-constexpr win::COLORREF kRed = 0x0000FF;
-constexpr win::COLORREF kBlue = 0xFF0000;
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 100, int height = 80)
-        : device(width, height)
-        , g(*device.drawingContext())
+        : MemoryCanvas(width, height)
     { }
-    win::HDC hdc() const { return device.GETMEMORYDC(); }
-    QImage picture() const { return pictureOf(hdc()); }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 struct Vertex {
@@ -282,18 +277,8 @@ TEST(Curves, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     screen.hdc = windowDC;
     GRAPHICS g(screen);
     ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    struct State {
-        win::HGDIOBJ pen, brush;
-        int mode, rop;
-        win::COLORREF background;
-        bool operator==(const State&) const = default;
-    };
-    auto stateOf = [](win::HDC hdc) {
-        return State{win::GetCurrentObject(hdc, win::OBJ_PEN), win::GetCurrentObject(hdc, win::OBJ_BRUSH),
-            win::GetBkMode(hdc), win::GetROP2(hdc), win::GetBkColor(hdc)};
-    };
-    const State windowState = stateOf(windowDC);
-    const State refreshState = stateOf(g._PREFRESHMEMDC);
+    const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
 
     g.SETLINECOLOR(12)
         .SETFILLCOLOR(9)
@@ -305,8 +290,8 @@ TEST(Curves, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     g.PAINTBEZIER({{10, 5}, {30, 40}, {60, -10}, {90, 30}}, true, 0);
 
     EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 100, 80), window);
-    EXPECT_EQ(stateOf(windowDC), windowState);
-    EXPECT_EQ(stateOf(g._PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
+    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
 }
 
 // Splines of each kind of smoothing and Bezier curves open, smooth, closed

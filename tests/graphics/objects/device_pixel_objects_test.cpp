@@ -19,26 +19,21 @@ using testsupport::pictureOf;
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0xFFFFFF;
-constexpr win::COLORREF kBlack = 0x000000;
-constexpr win::COLORREF kRed = 0x0000FF;
-constexpr win::COLORREF kBlue = 0xFF0000;
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     Memory()
-        : device(80, 60)
-        , g(*device.drawingContext())
+        : MemoryCanvas(80, 60)
     { }
-    win::HDC hdc() const { return device.GETMEMORYDC(); }
-    QImage picture() const { return pictureOf(hdc()); }
     // Hands the object to the device as the shapefile painter does.
     template<typename Object, typename... Arguments> void draw(Arguments&&... arguments)
     {
         Object object(g, std::forward<Arguments>(arguments)...);
         device.DRAW(object);
     }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 const DevicePointBuffer kTriangle{{{10, 10}, {50, 10}, {30, 40}}, {}};

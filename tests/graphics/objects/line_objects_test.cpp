@@ -17,21 +17,16 @@ using testsupport::pictureOf;
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0xFFFFFF;
-constexpr win::COLORREF kBlack = 0x000000;
-constexpr win::COLORREF kRed = 0x0000FF;
-constexpr win::COLORREF kBlue = 0xFF0000;
-constexpr win::COLORREF kGreen = 0x00FF00;
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kGreen;
+using testsupport::kRed;
+using testsupport::kWhite;
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 60, int height = 40)
-        : device(width, height)
-        , g(*device.drawingContext())
+        : MemoryCanvas(width, height)
     { }
-    win::HDC hdc() const { return device.GETMEMORYDC(); }
-    QImage picture() const { return pictureOf(hdc()); }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 // The pixels of a picture in a colour other than white, as "x,y" texts.
@@ -196,18 +191,8 @@ TEST(Lines, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     screen.hdc = windowDC;
     GRAPHICS g(screen);
     ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    struct State {
-        win::HGDIOBJ pen, brush;
-        int mode, rop;
-        win::COLORREF background;
-        bool operator==(const State&) const = default;
-    };
-    auto stateOf = [](win::HDC hdc) {
-        return State{win::GetCurrentObject(hdc, win::OBJ_PEN), win::GetCurrentObject(hdc, win::OBJ_BRUSH),
-            win::GetBkMode(hdc), win::GetROP2(hdc), win::GetBkColor(hdc)};
-    };
-    const State windowState = stateOf(windowDC);
-    const State refreshState = stateOf(g._PREFRESHMEMDC);
+    const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
 
     g.SETLINECOLOR(12).SETRASTERMODE(win::R2_NOTXORPEN).SETLINEWIDTH(3).SETLINEPATTERN(win::PS_DOT);
     g.PAINTPOINT(5, 5).PAINTCROSS(10, 5).PAINTPOINTGROUP({{20, 5}, {22, 6, 9}});
@@ -216,8 +201,8 @@ TEST(Lines, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 60, 40), window);
     EXPECT_EQ(kitPixel(window, 10, 6), kRed);
     EXPECT_EQ(kitPixel(window, 22, 6), kBlue);
-    EXPECT_EQ(stateOf(windowDC), windowState);
-    EXPECT_EQ(stateOf(g._PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
+    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
 }
 
 } // namespace

@@ -22,20 +22,15 @@ using testsupport::pictureOf;
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0xFFFFFF;
-constexpr win::COLORREF kRed = 0x0000FF;
-constexpr win::COLORREF kBlue = 0xFF0000;
-constexpr win::COLORREF kGreen = 0x00FF00;
+using testsupport::kBlue;
+using testsupport::kGreen;
+using testsupport::kRed;
+using testsupport::kWhite;
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 60, int height = 60)
-        : device(width, height)
-        , g(*device.drawingContext())
+        : MemoryCanvas(width, height)
     { }
-    win::HDC hdc() const { return device.GETMEMORYDC(); }
-    QImage picture() const { return pictureOf(hdc()); }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 const std::vector<std::string> kFigureCalls = {"SetPixelV", "MoveToEx", "LineTo", "Ellipse", "Rectangle"};
@@ -275,18 +270,8 @@ TEST(Markers, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState
     screen.hdc = windowDC;
     GRAPHICS g(screen);
     ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    struct State {
-        win::HGDIOBJ pen, brush;
-        int mode, rop;
-        win::COLORREF background;
-        bool operator==(const State&) const = default;
-    };
-    auto stateOf = [](win::HDC hdc) {
-        return State{win::GetCurrentObject(hdc, win::OBJ_PEN), win::GetCurrentObject(hdc, win::OBJ_BRUSH),
-            win::GetBkMode(hdc), win::GetROP2(hdc), win::GetBkColor(hdc)};
-    };
-    const State windowState = stateOf(windowDC);
-    const State refreshState = stateOf(g._PREFRESHMEMDC);
+    const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
 
     g.SETLINECOLOR(12).SETFILLCOLOR(9).SETRASTERMODE(win::R2_NOTXORPEN).SETMARKERSIZE(10);
     for (const int kind : {1, 4, 6, 8, 12})
@@ -296,8 +281,8 @@ TEST(Markers, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState
             {{kind * 10, 10, 4}, {kind * 10 + 4, 20}, {kind * 10, 30, 9}});
 
     EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 100, 60), window);
-    EXPECT_EQ(stateOf(windowDC), windowState);
-    EXPECT_EQ(stateOf(g._PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
+    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
 }
 
 // Every kind alone at three sizes and line widths, and every group kind

@@ -20,19 +20,15 @@ using testsupport::pictureOf;
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0xFFFFFF;
-constexpr win::COLORREF kBlack = 0x000000;
-constexpr win::COLORREF kRed = 0x0000FF;
-constexpr win::COLORREF kBlue = 0xFF0000;
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 120, int height = 80)
-        : device(width, height)
-        , g(*device.drawingContext())
+        : MemoryCanvas(width, height)
     { }
-    QImage picture() const { return pictureOf(device.GETMEMORYDC()); }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 TEST(Shapes, ARectangleCoversBothCornerPixels)
