@@ -10,10 +10,12 @@
 #include "win/qt_bridge.h"
 #include "win/selection.h"
 #include "win/surfaces.h"
+#include "win/system_metrics.h"
 #include "win/window_class.h"
 #include "win/windows.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace win {
 
@@ -21,15 +23,18 @@ namespace {
 
 using namespace detail;
 
+QRegion regionOf(const RECT& rect)
+{
+    return QRegion(QRect(QPoint(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom)),
+        QPoint(std::max(rect.left, rect.right) - 1, std::max(rect.top, rect.bottom) - 1)));
+}
+
 QRegion clientRegion(HWND hwnd, const RECT* rect)
 {
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return {};
-    if (!rect)
-        return QRegion(widget->rect());
-    return QRegion(QRect(QPoint(std::min(rect->left, rect->right), std::min(rect->top, rect->bottom)),
-        QPoint(std::max(rect->left, rect->right) - 1, std::max(rect->top, rect->bottom) - 1)));
+    return rect ? regionOf(*rect) : QRegion(widget->rect());
 }
 
 RECT rectOf(const QRect& rect)
@@ -72,6 +77,47 @@ void invalidate(HWND hwnd, const QRegion& region, bool erase)
     }
     for (HWND top : state.windows.topLevels())
         invalidate(top, clientRegion(top, nullptr), erase);
+}
+
+struct RedrawTarget {
+    HWND hwnd = nullptr;
+    QRegion region; // client coordinates
+};
+
+bool redrawsChildren(HWND hwnd, UINT flags)
+{
+    if (flags & RDW_NOCHILDREN)
+        return false;
+    return (flags & RDW_ALLCHILDREN) || !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CLIPCHILDREN);
+}
+
+// The window and the children RedrawWindow covers, parents first; a child
+// gets the part of its parent's region that it covers.
+void collectRedraw(HWND hwnd, const QRegion& region, UINT flags, std::vector<RedrawTarget>& targets)
+{
+    targets.push_back({hwnd, region});
+    if (!redrawsChildren(hwnd, flags))
+        return;
+    for (HWND child : LayerState::get().windows.childrenOf(hwnd)) {
+        const QWidget* widget = widgetOf(child);
+        if (widget && !widget->isHidden())
+            collectRedraw(child, region.translated(-widget->pos()) & widget->rect(), flags, targets);
+    }
+}
+
+// The desktop clips its children: only RDW_ALLCHILDREN reaches the top-level
+// windows. `region` is in screen coordinates.
+void collectDesktopRedraw(const QRegion& region, UINT flags, std::vector<RedrawTarget>& targets)
+{
+    if (!(flags & RDW_ALLCHILDREN))
+        return;
+    for (HWND top : LayerState::get().windows.topLevels()) {
+        const QWidget* widget = widgetOf(top);
+        if (widget && !widget->isHidden()) {
+            const QRegion own = region.translated(-widget->mapToGlobal(QPoint(0, 0))) & widget->rect();
+            collectRedraw(top, own, flags, targets);
+        }
+    }
 }
 
 } // namespace
@@ -133,6 +179,49 @@ BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
     if (!found)
         return FALSE;
     invalidate(hwnd, *found, erase);
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
+{
+    const bool desktop = !hwnd || hwnd == GetDesktopWindow();
+    if (!desktop && !IsWindow(hwnd))
+        return FALSE;
+    QRegion area;
+    if (region) {
+        const QRegion* found = objectAs<QRegion>(gdiState(), region);
+        if (!found)
+            return FALSE;
+        area = *found;
+    } else if (!desktop) {
+        area = clientRegion(hwnd, rect);
+    } else {
+        area = rect ? regionOf(*rect)
+                    : QRegion(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }
+
+    std::vector<RedrawTarget> targets;
+    if (desktop)
+        collectDesktopRedraw(area, flags, targets);
+    else
+        collectRedraw(hwnd, area, flags, targets);
+
+    PaintQueue& queue = LayerState::get().paint;
+    for (const RedrawTarget& target : targets) {
+        if (flags & RDW_INVALIDATE)
+            invalidate(target.hwnd, target.region, (flags & RDW_ERASE) != 0);
+        else if (flags & RDW_VALIDATE)
+            queue.validate(target.hwnd, target.region);
+        if (flags & RDW_NOERASE)
+            queue.erased(target.hwnd);
+    }
+    // Procedures may destroy windows meanwhile; these calls check the handle.
+    for (const RedrawTarget& target : targets) {
+        if (flags & RDW_UPDATENOW)
+            UpdateWindow(target.hwnd);
+        else if (flags & RDW_ERASENOW)
+            GetUpdateRect(target.hwnd, nullptr, TRUE);
+    }
     return TRUE;
 }
 

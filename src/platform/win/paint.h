@@ -34,6 +34,26 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // window.
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
+
+// RedrawWindow flags. RDW_FRAME is taken and ignored: Qt draws the frames.
+inline constexpr UINT RDW_INVALIDATE = 0x0001;
+inline constexpr UINT RDW_ERASE = 0x0004;
+inline constexpr UINT RDW_VALIDATE = 0x0008;
+inline constexpr UINT RDW_NOERASE = 0x0020;
+inline constexpr UINT RDW_FRAME = 0x0400;
+inline constexpr UINT RDW_UPDATENOW = 0x0100;
+inline constexpr UINT RDW_ERASENOW = 0x0200;
+inline constexpr UINT RDW_ALLCHILDREN = 0x0080;
+inline constexpr UINT RDW_NOCHILDREN = 0x0040;
+
+// Invalidates (RDW_ERASE: with erasing) or validates (RDW_NOERASE: and drops
+// a pending erase) the region, else the rectangle, else the whole client
+// area, then paints now with RDW_UPDATENOW or only erases with RDW_ERASENOW.
+// Children are included with RDW_ALLCHILDREN, left out with RDW_NOCHILDREN,
+// and by default down to the first window with WS_CLIPCHILDREN. NULL is the
+// desktop, whose children are the top-level windows.
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
+
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL ValidateRgn(HWND hwnd, HRGN region);
 // The box around the update region; FALSE when it is empty. With `erase`

@@ -65,6 +65,13 @@ void WindowTable::bringToTop(HWND hwnd)
         std::rotate(m_topLevels.begin(), found, std::next(found));
 }
 
+void WindowTable::sendToBottom(HWND hwnd)
+{
+    const auto found = std::find(m_topLevels.begin(), m_topLevels.end(), hwnd);
+    if (found != m_topLevels.end())
+        std::rotate(found, std::next(found), m_topLevels.end());
+}
+
 std::vector<HWND> WindowTable::childrenOf(HWND parent)
 {
     std::vector<HWND> children;

@@ -78,6 +78,7 @@ public:
     // Z-order, the top first.
     const std::vector<HWND>& topLevels() const { return m_topLevels; }
     void bringToTop(HWND hwnd);
+    void sendToBottom(HWND hwnd);
     std::vector<HWND> childrenOf(HWND parent);
     std::vector<HWND> ownedBy(HWND owner) const;
 

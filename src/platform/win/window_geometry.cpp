@@ -1,0 +1,205 @@
+#include "win/window_geometry.h"
+
+#include "win/layer_state.h"
+#include "win/qt_bridge.h"
+#include "win/system_metrics.h"
+#include "win/windows.h"
+
+#include <QCursor>
+#include <QWidget>
+#include <algorithm>
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+bool isDesktop(HWND hwnd)
+{
+    return hwnd == GetDesktopWindow();
+}
+
+// The frame around a top-level window's client area; none for a child.
+RECT frameOf(const WindowEntry& entry)
+{
+    RECT frame;
+    if (!entry.widget->isWindow())
+        return frame;
+    AdjustWindowRectEx(&frame, entry.style, entry.menu ? TRUE : FALSE, entry.exStyle);
+    return frame;
+}
+
+// The client area's origin on the screen; the desktop's is 0, 0.
+bool clientOrigin(HWND hwnd, QPoint& origin)
+{
+    if (!hwnd || isDesktop(hwnd)) {
+        origin = {};
+        return true;
+    }
+    const QWidget* widget = widgetOf(hwnd);
+    if (!widget)
+        return false;
+    origin = widget->mapToGlobal(QPoint(0, 0));
+    return true;
+}
+
+RECT outerRect(const WindowEntry& entry)
+{
+    const QWidget* widget = entry.widget;
+    const RECT frame = frameOf(entry);
+    const QPoint topLeft = widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint(0, 0));
+    return {topLeft.x(), topLeft.y(), topLeft.x() + widget->width() + frame.right - frame.left,
+        topLeft.y() + widget->height() + frame.bottom - frame.top};
+}
+
+bool contains(const RECT& rect, POINT point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+void restack(WindowEntry& entry, HWND insertAfter, bool activate)
+{
+    QWidget* widget = entry.widget;
+    WindowTable& windows = LayerState::get().windows;
+    if (insertAfter == HWND_TOP) {
+        widget->raise();
+        if (widget->isWindow()) {
+            windows.bringToTop(entry.handle);
+            if (activate && widget->isVisible())
+                widget->activateWindow();
+        }
+    } else if (insertAfter == HWND_BOTTOM) {
+        widget->lower();
+        if (widget->isWindow())
+            windows.sendToBottom(entry.handle);
+    } else if (QWidget* above = widgetOf(insertAfter);
+               above && !widget->isWindow() && above->parentWidget() == widget->parentWidget()) {
+        widget->stackUnder(above);
+    }
+}
+
+} // namespace
+
+BOOL GetWindowRect(HWND hwnd, RECT* rect)
+{
+    if (!rect)
+        return FALSE;
+    if (isDesktop(hwnd))
+        return GetClientRect(hwnd, rect);
+    const WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return FALSE;
+    *rect = outerRect(*entry);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, RECT* rect)
+{
+    if (!rect)
+        return FALSE;
+    if (isDesktop(hwnd)) {
+        *rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        return TRUE;
+    }
+    const QWidget* widget = widgetOf(hwnd);
+    if (!widget)
+        return FALSE;
+    *rect = {0, 0, widget->width(), widget->height()};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hwnd, POINT* point)
+{
+    QPoint origin;
+    if (!point || !hwnd || !clientOrigin(hwnd, origin))
+        return FALSE;
+    point->x += origin.x();
+    point->y += origin.y();
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, POINT* point)
+{
+    QPoint origin;
+    if (!point || !hwnd || !clientOrigin(hwnd, origin))
+        return FALSE;
+    point->x -= origin.x();
+    point->y -= origin.y();
+    return TRUE;
+}
+
+int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
+{
+    QPoint fromOrigin;
+    QPoint toOrigin;
+    if (!clientOrigin(from, fromOrigin) || !clientOrigin(to, toOrigin))
+        return 0;
+    const QPoint shift = fromOrigin - toOrigin;
+    for (UINT i = 0; points && i < count; ++i) {
+        points[i].x += shift.x();
+        points[i].y += shift.y();
+    }
+    return static_cast<int>(MAKELONG(static_cast<WORD>(shift.x()), static_cast<WORD>(shift.y())));
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
+{
+    return SetWindowPos(hwnd, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags)
+{
+    WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return FALSE;
+    QWidget* widget = entry->widget;
+    const bool activate = !(flags & SWP_NOACTIVATE);
+    if (!(flags & SWP_NOSIZE)) {
+        const RECT frame = frameOf(*entry);
+        widget->resize(std::max(0, width - (frame.right - frame.left)),
+            std::max(0, height - (frame.bottom - frame.top)));
+    }
+    // A top-level window's Qt position is that of its frame, as is x, y.
+    if (!(flags & SWP_NOMOVE))
+        widget->move(x, y);
+    // The procedure may destroy the window when it hears of the change.
+    reportGeometry(hwnd);
+    entry = LayerState::get().windows.find(hwnd);
+    if (!entry)
+        return TRUE;
+    if (!(flags & SWP_NOZORDER))
+        restack(*entry, insertAfter, activate);
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(hwnd, activate ? SW_SHOW : SW_SHOWNA);
+    else if (flags & SWP_HIDEWINDOW)
+        ShowWindow(hwnd, SW_HIDE);
+    return TRUE;
+}
+
+HWND WindowFromPoint(POINT point)
+{
+    LayerState& state = LayerState::get();
+    const std::vector<HWND> topLevels = state.windows.topLevels();
+    for (HWND top : topLevels) {
+        const WindowEntry* entry = state.windows.find(top);
+        if (!entry || !IsWindowVisible(top) || !contains(outerRect(*entry), point))
+            continue;
+        const QWidget* widget = entry->widget;
+        const QWidget* under = widget->childAt(widget->mapFromGlobal(QPoint(point.x, point.y)));
+        const HWND found = under ? handleContaining(under) : nullptr;
+        return found ? found : top;
+    }
+    return nullptr;
+}
+
+BOOL GetCursorPos(POINT* point)
+{
+    if (!point)
+        return FALSE;
+    const QPoint position = QCursor::pos();
+    *point = {position.x(), position.y()};
+    return TRUE;
+}
+
+} // namespace win
