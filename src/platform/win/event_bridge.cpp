@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindowStateChangeEvent>
 
 namespace win::detail {
 
@@ -73,8 +74,12 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Close:
         return onClose(*entry, static_cast<QCloseEvent*>(event));
-    case QEvent::Resize:
     case QEvent::WindowStateChange:
+        if (topLevel && !entry->showing)
+            return onUserStateChange(hwnd, static_cast<QWindowStateChangeEvent*>(event));
+        reportSize(hwnd);
+        return false;
+    case QEvent::Resize:
         reportSize(hwnd);
         return false;
     case QEvent::Move:
@@ -180,6 +185,29 @@ bool EventBridge::onClose(const WindowEntry& entry, QCloseEvent* event)
     event->ignore();
     if (!refusesToClose(entry))
         send(entry.handle, WM_CLOSE, 0, 0);
+    return true;
+}
+
+bool EventBridge::onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event)
+{
+    constexpr Qt::WindowStates kSizing = Qt::WindowMinimized | Qt::WindowMaximized;
+    WindowEntry* entry = m_windows.find(hwnd);
+    QWidget* widget = entry->widget;
+    const Qt::WindowStates wanted = widget->windowState();
+    if ((wanted & kSizing) == (event->oldState() & kSizing)) {
+        reportSize(hwnd);
+        return false;
+    }
+    // The procedure decides, as with the system menu: the old state comes
+    // back, and DefWindowProcA applies the new one through ShowWindow.
+    entry->quiet = true;
+    widget->setWindowState(event->oldState());
+    if ((entry = m_windows.find(hwnd)))
+        entry->quiet = false;
+    const WPARAM command = (wanted & Qt::WindowMinimized) ? SC_MINIMIZE
+        : (wanted & Qt::WindowMaximized)                  ? SC_MAXIMIZE
+                                                          : SC_RESTORE;
+    send(hwnd, WM_SYSCOMMAND, command, 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Turns Qt's events of window widgets into window messages: WM_CLOSE, WM_SIZE,
-// WM_MOVE, WM_SHOWWINDOW, WM_NCACTIVATE/WM_ACTIVATE, WM_SETFOCUS/WM_KILLFOCUS,
-// mouse buttons, moves and the wheel, keys and characters.
+// WM_MOVE, WM_SHOWWINDOW, WM_SYSCOMMAND (the user minimises, maximises or
+// restores), WM_NCACTIVATE/WM_ACTIVATE, WM_SETFOCUS/WM_KILLFOCUS, mouse
+// buttons, moves and the wheel, keys and characters.
 #pragma once
 
 #include "win/qt_bridge.h"
@@ -13,6 +14,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class QWindowStateChangeEvent;
 
 namespace win::detail {
 
@@ -38,6 +40,8 @@ public:
 
 private:
     bool onClose(const WindowEntry& entry, QCloseEvent* event);
+    // A top-level window the user minimised, maximised or restored.
+    bool onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event);
     void onActivation(HWND hwnd, bool active);
     void onFocus(HWND hwnd, bool gained);
     bool onMouse(const WindowEntry& entry, QMouseEvent* event);

@@ -67,8 +67,14 @@ BOOL ShowWindow(HWND hwnd, int command)
         entry->reported.shown = show;
         SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     }
-    if (widget && IsWindow(hwnd))
+    if (widget && IsWindow(hwnd)) {
+        entry = LayerState::get().windows.find(hwnd);
+        const bool wasShowing = entry->showing;
+        entry->showing = true;
         applyShowCommand(widget, command);
+        if ((entry = LayerState::get().windows.find(hwnd)))
+            entry->showing = wasShowing;
+    }
     return wasVisible ? TRUE : FALSE;
 }
 

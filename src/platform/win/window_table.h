@@ -8,10 +8,12 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +64,11 @@ struct WindowEntry {
     // Set while the layer changes the widget itself (new window flags), so
     // that Qt's events of that change make no messages.
     bool quiet = false;
+    // Set while ShowWindow changes the window's state, so that only the
+    // user's changes become WM_SYSCOMMAND.
+    bool showing = false;
+    // SetWindowRgn's region in window coordinates; none when unset.
+    std::optional<QRegion> region;
 };
 
 class WindowTable {

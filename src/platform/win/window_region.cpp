@@ -1,0 +1,66 @@
+#include "win/window_region.h"
+
+#include "win/gdi_objects.h"
+#include "win/gdi_region.h"
+#include "win/gdi_state.h"
+#include "win/layer_state.h"
+#include "win/windows.h"
+
+#include <QWidget>
+
+namespace win {
+
+namespace {
+
+using detail::LayerState;
+
+// Where the client area starts in window coordinates: past the frame
+// AdjustWindowRectEx gives a top-level window, at 0, 0 for a child.
+QPoint clientOffset(const detail::WindowEntry& entry)
+{
+    if (!entry.widget->isWindow())
+        return {};
+    RECT frame{};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(entry.style), entry.menu ? TRUE : FALSE, entry.exStyle);
+    return {-frame.left, -frame.top};
+}
+
+} // namespace
+
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL)
+{
+    LayerState& state = LayerState::get();
+    detail::WindowEntry* entry = state.windows.find(hwnd);
+    if (!entry)
+        return 0;
+    const QRegion* given = region ? detail::objectAs<QRegion>(state.gdi, region) : nullptr;
+    if (region && !given)
+        return 0;
+    if (!given) {
+        entry->region.reset();
+        entry->widget->clearMask();
+        return 1;
+    }
+    entry->region = *given;
+    DeleteObject(region);
+    QRegion mask = entry->region->translated(-clientOffset(*entry));
+    // Qt takes an empty mask for none; an empty region hides the whole window.
+    if (mask.isEmpty())
+        mask = QRect(-1, -1, 1, 1);
+    entry->widget->setMask(mask);
+    return 1;
+}
+
+int GetWindowRgn(HWND hwnd, HRGN region)
+{
+    LayerState& state = LayerState::get();
+    const detail::WindowEntry* entry = state.windows.find(hwnd);
+    QRegion* target = detail::objectAs<QRegion>(state.gdi, region);
+    if (!entry || !entry->region || !target)
+        return ERROR;
+    *target = *entry->region;
+    RECT box{};
+    return GetRgnBox(region, &box);
+}
+
+} // namespace win
