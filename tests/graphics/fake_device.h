@@ -15,6 +15,8 @@ public:
         , size{width, height}
     { }
 
+    // The tests make their drawing context beside the device.
+    graphics::GRAPHICS* drawingContext() const override { return nullptr; }
     int deviceType() const override { return type; }
     gui::DIMENSION canvasSize() const override { return size; }
     win::LONG ownToolbarHeight() const override { return toolbar; }

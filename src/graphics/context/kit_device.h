@@ -7,6 +7,7 @@
 
 namespace graphics {
 
+class GRAPHICS;
 class OBJECTSHAPE;
 
 // Device types, the values of a device's _NDEVICETYP.
@@ -18,6 +19,10 @@ inline constexpr int kMetafileDevice = 3;
 class KitDevice {
 public:
     virtual ~KitDevice() = default;
+
+    // The device's drawing context (_OGRAPHICS or _ODEVGRAPHICS); null once
+    // the device is destroyed.
+    virtual GRAPHICS* drawingContext() const = 0;
 
     // _NDEVICETYP, read anew each time it is asked.
     virtual int deviceType() const = 0;

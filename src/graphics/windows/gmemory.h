@@ -29,7 +29,7 @@ public:
 
     win::HDC GETMEMORYDC() const { return _PBITMAPDC; }
     // The device's drawing context; null once destroyed.
-    GRAPHICS* drawingContext() const { return m_graphics.get(); }
+    GRAPHICS* drawingContext() const override { return m_graphics.get(); }
 
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }

@@ -1,5 +1,7 @@
 #include "win/class_registry.h"
 
+#include "win/std_control_support.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -15,6 +17,11 @@ bool sameName(const std::string& a, LPCSTR b)
 }
 
 } // namespace
+
+ClassRegistry::ClassRegistry()
+{
+    addStandardControls(*this);
+}
 
 std::shared_ptr<WindowClass> ClassRegistry::add(const WNDCLASSA& wndClass, WidgetFactory factory)
 {
@@ -53,7 +60,7 @@ bool ClassRegistry::remove(LPCSTR name)
     const auto found = std::find_if(
         m_classes.begin(), m_classes.end(), [name](const auto& each) { return sameName(each->name, name); });
     // Every window holds its class, so a count above one means windows remain.
-    if (found == m_classes.end() || found->use_count() > 1)
+    if (found == m_classes.end() || found->use_count() > 1 || (*found)->system)
         return false;
     m_classes.erase(found);
     return true;

@@ -23,14 +23,19 @@ struct WindowClass {
     std::vector<std::byte> extra; // cbClsExtra bytes
     WidgetFactory factory; // empty: a WinWidget
     ATOM atom = 0;
+    bool system = false; // a standard control's class, which stays registered
 };
 
 class ClassRegistry {
 public:
+    // With the standard controls registered (see std_controls.h).
+    ClassRegistry();
+
     // Null when the name is missing or taken, or the class has no procedure.
     std::shared_ptr<WindowClass> add(const WNDCLASSA& wndClass, WidgetFactory factory);
     std::shared_ptr<WindowClass> find(LPCSTR name) const;
-    // False when there is no such class or a window still uses it.
+    // False when there is no such class, a window still uses it, or it is a
+    // standard control's.
     bool remove(LPCSTR name);
 
 private:

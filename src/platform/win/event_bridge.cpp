@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <utility>
 
 namespace win::detail {
 
@@ -51,6 +53,25 @@ UINT buttonDownMessage(Qt::MouseButton button)
     }
 }
 
+// The windows under a screen point in the order Windows asks them where
+// the point lies: the top child first, a window's children before the
+// window itself.
+void collectUnder(const QWidget* widget, QPoint global, std::vector<HWND>& order)
+{
+    const QObjectList& children = widget->children();
+    // Qt keeps children in stacking order, the top one last.
+    for (auto each = children.rbegin(); each != children.rend(); ++each) {
+        const auto* child = qobject_cast<const QWidget*>(*each);
+        if (!child || child->isWindow() || !child->isVisible() || !child->isEnabled()
+            || child->testAttribute(Qt::WA_TransparentForMouseEvents)
+            || !child->rect().contains(child->mapFromGlobal(global)))
+            continue;
+        collectUnder(child, global, order);
+    }
+    if (const HWND hwnd = handleOf(widget))
+        order.push_back(hwnd);
+}
+
 bool refusesToClose(const WindowEntry& entry)
 {
     return !(entry.style & WS_SYSMENU) || (entry.windowClass->info.style & CS_NOCLOSE);
@@ -80,9 +101,13 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event)
         reportSize(hwnd);
         return false;
     case QEvent::Resize:
+        if (topLevel)
+            m_sizeMove.onGeometryEvent(hwnd, true);
         reportSize(hwnd);
         return false;
     case QEvent::Move:
+        if (topLevel)
+            m_sizeMove.onGeometryEvent(hwnd, false);
         reportMove(hwnd);
         return false;
     case QEvent::Show:
@@ -192,33 +217,71 @@ bool EventBridge::onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event)
 {
     constexpr Qt::WindowStates kSizing = Qt::WindowMinimized | Qt::WindowMaximized;
     WindowEntry* entry = m_windows.find(hwnd);
-    QWidget* widget = entry->widget;
-    const Qt::WindowStates wanted = widget->windowState();
-    if ((wanted & kSizing) == (event->oldState() & kSizing)) {
+    const Qt::WindowStates old = event->oldState();
+    const Qt::WindowStates wanted = entry->widget->windowState();
+    if ((wanted & kSizing) == (old & kSizing)) {
         reportSize(hwnd);
         return false;
     }
-    // The procedure decides, as with the system menu: the old state comes
-    // back, and DefWindowProcA applies the new one through ShowWindow.
-    entry->quiet = true;
-    widget->setWindowState(event->oldState());
-    if ((entry = m_windows.find(hwnd)))
-        entry->quiet = false;
     const WPARAM command = (wanted & Qt::WindowMinimized) ? SC_MINIMIZE
         : (wanted & Qt::WindowMaximized)                  ? SC_MAXIMIZE
                                                           : SC_RESTORE;
-    send(hwnd, WM_SYSCOMMAND, command, 0);
+    // The procedure decides, as with the system menu, but the new state
+    // stays meanwhile: undoing it and doing it again would ask the window
+    // system twice, and its late answers would look like the user's changes
+    // once more, without end. DefWindowProcA's ShowWindow then has nothing
+    // to do. Minimising keeps a maximised window's state for the restore.
+    if (command == SC_MINIMIZE && (old & Qt::WindowMaximized) && !(wanted & Qt::WindowMaximized))
+        setStateQuietly(*entry, wanted | Qt::WindowMaximized);
+    const unsigned shows = entry->shows;
+    const bool leftToDefault = send(hwnd, WM_SYSCOMMAND, command, 0).leftToDefault;
+    if (!(entry = m_windows.find(hwnd)))
+        return true;
+    // Refused: neither the default nor the procedure's own ShowWindow carried it out.
+    if (!leftToDefault && entry->shows == shows) {
+        setStateQuietly(*entry, old);
+        return true;
+    }
+    reportSize(hwnd);
     return true;
+}
+
+void EventBridge::setStateQuietly(WindowEntry& entry, Qt::WindowStates state)
+{
+    const HWND hwnd = entry.handle;
+    entry.quiet = true;
+    entry.widget->setWindowState(state);
+    if (WindowEntry* still = m_windows.find(hwnd))
+        still->quiet = false;
 }
 
 void EventBridge::onActivation(HWND hwnd, bool active)
 {
-    if (active)
-        m_windows.bringToTop(hwnd);
+    // Qt tells the window that gains activation before the one that loses
+    // it; Windows the other way round. Each hears of the other.
+    if (!active) {
+        if (m_active != hwnd)
+            return; // told already
+        m_active = nullptr;
+        tellActivation(hwnd, false, nullptr);
+        return;
+    }
+    HWND previous = std::exchange(m_active, hwnd);
+    if (previous == hwnd || !IsWindow(previous))
+        previous = nullptr;
+    if (previous)
+        tellActivation(previous, false, hwnd);
+    m_windows.bringToTop(hwnd);
+    if (IsWindow(hwnd))
+        tellActivation(hwnd, true, previous);
+}
+
+void EventBridge::tellActivation(HWND hwnd, bool active, HWND other)
+{
     send(hwnd, WM_NCACTIVATE, active ? TRUE : FALSE, 0);
     if (IsWindow(hwnd)) {
         const WORD state = active ? WA_ACTIVE : WA_INACTIVE;
-        send(hwnd, WM_ACTIVATE, MAKEWPARAM(state, IsIconic(hwnd) ? 1 : 0), 0);
+        send(hwnd, WM_ACTIVATE, MAKEWPARAM(state, IsIconic(hwnd) ? 1 : 0), reinterpret_cast<LPARAM>(other));
     }
 }
 
@@ -237,6 +300,7 @@ void EventBridge::onFocus(HWND hwnd, bool gained)
 
 bool EventBridge::onMouse(const WindowEntry& entry, QMouseEvent* event)
 {
+    const HWND hwnd = entry.handle;
     UINT message = WM_MOUSEMOVE;
     if (event->type() != QEvent::MouseMove) {
         message = buttonDownMessage(event->button());
@@ -248,7 +312,101 @@ bool EventBridge::onMouse(const WindowEntry& entry, QMouseEvent* event)
             message += 2;
     }
     const WPARAM keys = mouseKeys(event->buttons(), event->modifiers());
-    return !send(entry.handle, message, keys, pointParam(event->position().toPoint())).leftToDefault;
+    const LPARAM point = pointParam(event->position().toPoint());
+    const bool press
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+
+    // Qt gives the rest of a click to the widget it pressed, as Windows
+    // gives it to a window holding the capture: no hit test then, and a press
+    // handed on to the window below takes the rest of its click with it.
+    if (!press && (event->type() == QEvent::MouseButtonRelease || event->buttons() != Qt::NoButton)) {
+        if (m_passedPress && m_passedPress->from == hwnd) {
+            const HWND target = m_passedPress->to;
+            if (event->buttons() == Qt::NoButton)
+                m_passedPress.reset();
+            passOn(target, HTCLIENT, event);
+            return true;
+        }
+        return !send(hwnd, message, keys, point).leftToDefault;
+    }
+
+    LRESULT hit = HTCLIENT;
+    if (m_passing && m_passing->to == hwnd) {
+        hit = m_passing->hit;
+    } else {
+        if (press)
+            m_passedPress.reset();
+        const QPoint global = event->globalPosition().toPoint();
+        hit = send(hwnd, WM_NCHITTEST, 0, pointParam(global)).result;
+        if (hit == HTTRANSPARENT && IsWindow(hwnd)) {
+            const auto [below, answer] = windowBelow(hwnd, global);
+            if (below) {
+                if (press)
+                    m_passedPress = PassedOn{hwnd, below, answer};
+                passOn(below, answer, event);
+            }
+            return true;
+        }
+    }
+    if (!IsWindow(hwnd))
+        return true;
+    send(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
+        MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
+    if (!IsWindow(hwnd))
+        return true;
+    return !send(hwnd, message, keys, point).leftToDefault;
+}
+
+std::pair<HWND, LRESULT> EventBridge::windowBelow(HWND hwnd, QPoint global)
+{
+    const WindowEntry* entry = m_windows.find(hwnd);
+    if (!entry)
+        return {};
+    std::vector<HWND> order;
+    collectUnder(entry->widget->window(), global, order);
+    // Under a point outside the window, what lies below it are its ancestors.
+    auto next = std::find(order.begin(), order.end(), hwnd);
+    if (next == order.end()) {
+        order.clear();
+        for (const QWidget* above = entry->widget->parentWidget(); above; above = above->parentWidget()) {
+            if (const HWND ancestor = handleOf(above))
+                order.push_back(ancestor);
+        }
+        next = order.begin();
+    } else {
+        ++next;
+    }
+    for (; next != order.end(); ++next) {
+        if (!IsWindow(*next))
+            continue;
+        const LRESULT hit = send(*next, WM_NCHITTEST, 0, pointParam(global)).result;
+        if (hit != HTTRANSPARENT && IsWindow(*next))
+            return {*next, hit};
+    }
+    return {};
+}
+
+void EventBridge::passOn(HWND target, LRESULT hit, QMouseEvent* event)
+{
+    QWidget* widget = widgetOf(target);
+    if (!widget)
+        return;
+    const QPointF global = event->globalPosition();
+    QMouseEvent moved(event->type(), widget->mapFromGlobal(global), global, event->button(), event->buttons(),
+        event->modifiers(), event->pointingDevice());
+    const std::optional<PassedOn> outer = std::exchange(m_passing, PassedOn{nullptr, target, hit});
+    QApplication::sendEvent(widget, &moved);
+    m_passing = outer;
+}
+
+HWND EventBridge::mouseWindow() const
+{
+    for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame) {
+        if (frame->message == WM_NCHITTEST || frame->message == WM_SETCURSOR
+            || (frame->message >= WM_MOUSEFIRST && frame->message <= WM_MOUSELAST))
+            return frame->hwnd;
+    }
+    return nullptr;
 }
 
 bool EventBridge::onWheel(HWND hwnd, QWheelEvent* event)

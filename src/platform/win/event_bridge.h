@@ -1,13 +1,19 @@
 // Turns Qt's events of window widgets into window messages: WM_CLOSE, WM_SIZE,
 // WM_MOVE, WM_SHOWWINDOW, WM_SYSCOMMAND (the user minimises, maximises or
-// restores), WM_NCACTIVATE/WM_ACTIVATE, WM_SETFOCUS/WM_KILLFOCUS, mouse
-// buttons, moves and the wheel, keys and characters.
+// restores), the frame drags of size_move.h, WM_NCACTIVATE/WM_ACTIVATE,
+// WM_SETFOCUS/WM_KILLFOCUS, mouse buttons, moves and the wheel (with
+// WM_NCHITTEST and WM_SETCURSOR before moves and presses, see cursors.h),
+// keys and characters.
 #pragma once
 
 #include "win/qt_bridge.h"
+#include "win/size_move.h"
 #include "win/window_table.h"
 
 #include <QObject>
+#include <QPoint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QCloseEvent;
@@ -38,13 +44,27 @@ public:
     void reportMove(HWND hwnd);
     void reportShown(HWND hwnd);
 
+    // The window whose procedure handles the innermost mouse message now
+    // (WM_NCHITTEST and WM_SETCURSOR included); NULL outside of one.
+    HWND mouseWindow() const;
+    SizeMoveTracker& sizeMove() { return m_sizeMove; }
+
 private:
     bool onClose(const WindowEntry& entry, QCloseEvent* event);
     // A top-level window the user minimised, maximised or restored.
     bool onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event);
+    // Without messages: the layer's own correction of a state.
+    void setStateQuietly(WindowEntry& entry, Qt::WindowStates state);
     void onActivation(HWND hwnd, bool active);
+    // WM_NCACTIVATE and WM_ACTIVATE; `other` is the window that loses or
+    // gains activation in turn.
+    void tellActivation(HWND hwnd, bool active, HWND other);
     void onFocus(HWND hwnd, bool gained);
     bool onMouse(const WindowEntry& entry, QMouseEvent* event);
+    // The window below one that answered HTTRANSPARENT, and its own answer.
+    std::pair<HWND, LRESULT> windowBelow(HWND hwnd, QPoint global);
+    // Hands the event on to another window as if it had been its own.
+    void passOn(HWND target, LRESULT hit, QMouseEvent* event);
     bool onWheel(HWND hwnd, QWheelEvent* event);
     bool onKey(HWND hwnd, QKeyEvent* event);
 
@@ -54,9 +74,22 @@ private:
         bool leftToDefault = false;
     };
 
+    // A mouse event handed on, with the hit test its target already answered.
+    struct PassedOn {
+        HWND from = nullptr;
+        HWND to = nullptr;
+        LRESULT hit = 0;
+    };
+
     WindowTable& m_windows;
     std::vector<Frame> m_frames;
     HWND m_focusLeaving = nullptr;
+    HWND m_active = nullptr; // the top-level window told it is active
+    SizeMoveTracker m_sizeMove{*this, m_windows};
+    // The event being handed on now.
+    std::optional<PassedOn> m_passing;
+    // A press that went to the window below: the rest of its click follows it.
+    std::optional<PassedOn> m_passedPress;
 };
 
 } // namespace win::detail

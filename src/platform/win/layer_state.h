@@ -7,6 +7,7 @@
 #include "win/class_registry.h"
 #include "win/event_bridge.h"
 #include "win/gdi_state.h"
+#include "win/icon_table.h"
 #include "win/paint_queue.h"
 #include "win/thread_queue.h"
 #include "win/timer_table.h"
@@ -33,6 +34,7 @@ public:
     TimerTable timers;
     EventBridge bridge{windows};
     GdiState gdi;
+    IconTable icons;
     PaintQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     const test::ScreenLayout* screenOverride = nullptr;

@@ -163,10 +163,12 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
-    if (hwnd && !IsWindow(hwnd))
-        return FALSE;
-    invalidate(hwnd, hwnd ? clientRegion(hwnd, rect) : QRegion(), erase);
-    return TRUE;
+    if (!hwnd) {
+        invalidate(hwnd, QRegion(), erase);
+        return TRUE;
+    }
+    // As RedrawWindow: children are included unless the window clips them.
+    return RedrawWindow(hwnd, rect, nullptr, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
 }
 
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
@@ -175,11 +177,9 @@ BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
         return FALSE;
     if (!region)
         return InvalidateRect(hwnd, nullptr, erase);
-    const QRegion* found = objectAs<QRegion>(gdiState(), region);
-    if (!found)
+    if (!objectAs<QRegion>(gdiState(), region))
         return FALSE;
-    invalidate(hwnd, *found, erase);
-    return TRUE;
+    return RedrawWindow(hwnd, nullptr, region, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)

@@ -31,7 +31,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 
 // A NULL rectangle is the whole client area; a NULL window every top-level
-// window.
+// window. Children are invalidated with the window unless it has
+// WS_CLIPCHILDREN, as RedrawWindow does by default; a window with
+// WS_CLIPCHILDREN leaves its visible children out of its own DCs.
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 

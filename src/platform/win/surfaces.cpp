@@ -58,6 +58,21 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
     return target;
 }
 
+// What a window with WS_CLIPCHILDREN leaves out of its own DCs: its visible
+// children, in device pixels of its surface.
+QRegion childrenOf(HWND hwnd)
+{
+    QRegion covered;
+    if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CLIPCHILDREN))
+        return covered;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const QWidget* widget = widgetOf(child);
+        if (widget && IsWindowVisible(child))
+            covered += widget->geometry();
+    }
+    return covered;
+}
+
 } // namespace
 
 void DrawTarget::changed(const QRect& device) const
@@ -73,6 +88,8 @@ std::optional<DrawTarget> drawTarget(DeviceContext& dc)
     if (!target)
         return std::nullopt;
     QRegion clip(bounds);
+    if (dc.kind == DcKind::Window && !dc.parentDc)
+        clip -= childrenOf(dc.window);
     if (dc.paintRegion)
         clip &= *dc.paintRegion;
     if (dc.state.clip)

@@ -63,4 +63,15 @@ using HCURSOR = HICON;
 enum class HBRUSH__ : uintptr_t {};
 using HBRUSH = HBRUSH__*;
 
+// A resource named by its number instead of a text, as the system's own
+// icons and cursors are.
+inline LPCSTR MAKEINTRESOURCEA(WORD id)
+{
+    return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id));
+}
+inline bool IS_INTRESOURCE(LPCSTR name)
+{
+    return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
+}
+
 } // namespace win

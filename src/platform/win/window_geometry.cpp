@@ -2,6 +2,7 @@
 
 #include "win/layer_state.h"
 #include "win/qt_bridge.h"
+#include "win/size_move.h"
 #include "win/system_metrics.h"
 #include "win/windows.h"
 
@@ -153,16 +154,20 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     WindowEntry* entry = LayerState::get().windows.find(hwnd);
     if (!entry)
         return FALSE;
-    QWidget* widget = entry->widget;
+    const QPointer<QWidget> widget = entry->widget;
     const bool activate = !(flags & SWP_NOACTIVATE);
-    if (!(flags & SWP_NOSIZE)) {
-        const RECT frame = frameOf(*entry);
-        widget->resize(std::max(0, width - (frame.right - frame.left)),
-            std::max(0, height - (frame.bottom - frame.top)));
+    {
+        // Not a drag of the user's (see size_move.h).
+        const LayerPlacement placing(hwnd);
+        if (!(flags & SWP_NOSIZE)) {
+            const RECT frame = frameOf(*entry);
+            widget->resize(std::max(0, width - (frame.right - frame.left)),
+                std::max(0, height - (frame.bottom - frame.top)));
+        }
+        // A top-level window's Qt position is that of its frame, as is x, y.
+        if (!(flags & SWP_NOMOVE) && widget)
+            widget->move(x, y);
     }
-    // A top-level window's Qt position is that of its frame, as is x, y.
-    if (!(flags & SWP_NOMOVE))
-        widget->move(x, y);
     // The procedure may destroy the window when it hears of the change.
     reportGeometry(hwnd);
     entry = LayerState::get().windows.find(hwnd);

@@ -1,6 +1,8 @@
 // CallWindowProcA and the default window procedure.
+#include "win/cursors.h"
 #include "win/layer_state.h"
 #include "win/paint_queue.h"
+#include "win/std_control_support.h"
 #include "win/windows.h"
 
 #include <QString>
@@ -94,11 +96,23 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return sysCommand(hwnd, wParam);
     case WM_NCACTIVATE:
         return TRUE;
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_SETCURSOR:
+        return detail::defaultSetCursor(hwnd, wParam, lParam);
     case WM_ERASEBKGND:
         return detail::defaultErase(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_PAINT:
         detail::defaultPaint(hwnd);
         return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return detail::defaultControlColor(message, reinterpret_cast<HDC>(wParam));
     default:
         return 0;
     }

@@ -71,6 +71,7 @@ BOOL ShowWindow(HWND hwnd, int command)
         entry = LayerState::get().windows.find(hwnd);
         const bool wasShowing = entry->showing;
         entry->showing = true;
+        ++entry->shows;
         applyShowCommand(widget, command);
         if ((entry = LayerState::get().windows.find(hwnd)))
             entry->showing = wasShowing;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <cstddef>
 #include <memory>
@@ -41,6 +42,19 @@ struct ReportedState {
     bool shown = false;
 };
 
+// A top-level window's normal place as the layer set it or the user's last
+// frame drag left it, so that a change Qt reports can be told apart (see
+// size_move.h).
+struct Placement {
+    std::optional<QPoint> position; // the frame's, on the screen
+    std::optional<QSize> size; // the client area's
+    // Set while the layer itself moves or sizes the window.
+    bool placing = false;
+    // Runs while the user drags the frame; the drag ends when it runs out.
+    // It belongs to the widget.
+    QPointer<QTimer> dragEnd;
+};
+
 struct WindowEntry {
     HWND handle = nullptr;
     // The widget belongs to its Qt parent; a top-level window without owner
@@ -67,8 +81,13 @@ struct WindowEntry {
     // Set while ShowWindow changes the window's state, so that only the
     // user's changes become WM_SYSCOMMAND.
     bool showing = false;
+    // ShowWindow's calls so far: whether a procedure applied a state itself.
+    unsigned shows = 0;
     // SetWindowRgn's region in window coordinates; none when unset.
     std::optional<QRegion> region;
+    Placement placement;
+    // SetPropA's properties by name, compared without case.
+    std::vector<std::pair<std::string, void*>> props;
 };
 
 class WindowTable {

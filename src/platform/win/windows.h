@@ -118,6 +118,10 @@ BOOL IsWindow(HWND hwnd);
 // A child's parent, a pop-up window's owner, else NULL.
 HWND GetParent(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
+// A child's id (GWL_ID); 0 for a top-level window or a bad handle.
+int GetDlgCtrlID(HWND hwnd);
+// The first child of `dialog` in z-order with that id; NULL when none has it.
+HWND GetDlgItem(HWND dialog, int id);
 // Siblings in z-order, the top first: children of one parent as Qt stacks them,
 // or the top-level windows. GW_CHILD of the desktop is the top top-level window.
 HWND GetWindow(HWND hwnd, UINT command);

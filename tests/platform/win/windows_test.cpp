@@ -413,18 +413,20 @@ TEST(Windows, MouseEventsBecomeButtonMessages)
         Qt::KeyboardModifiers modifiers;
         UINT message;
         WPARAM keys;
+        // Presses are hit-tested; the rest of a click belongs to the pressed window.
+        bool hitTested;
     };
     const Case cases[] = {
         {"left down with Shift", kClassName, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton,
-            Qt::ShiftModifier, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT},
+            Qt::ShiftModifier, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, true},
         {"right up", kClassName, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, Qt::NoModifier,
-            WM_RBUTTONUP, 0},
+            WM_RBUTTONUP, 0, false},
         {"double click without CS_DBLCLKS", kClassName, QEvent::MouseButtonDblClick, Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier, WM_LBUTTONDOWN, MK_LBUTTON},
+            Qt::LeftButton, Qt::NoModifier, WM_LBUTTONDOWN, MK_LBUTTON, true},
         {"double click with CS_DBLCLKS", kDblClkClassName, QEvent::MouseButtonDblClick, Qt::LeftButton,
-            Qt::LeftButton, Qt::ControlModifier, WM_LBUTTONDBLCLK, MK_LBUTTON | MK_CONTROL},
+            Qt::LeftButton, Qt::ControlModifier, WM_LBUTTONDBLCLK, MK_LBUTTON | MK_CONTROL, true},
         {"move with the middle button", kClassName, QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton,
-            Qt::NoModifier, WM_MOUSEMOVE, MK_MBUTTON},
+            Qt::NoModifier, WM_MOUSEMOVE, MK_MBUTTON, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -439,7 +441,18 @@ TEST(Windows, MouseEventsBecomeButtonMessages)
 
         QApplication::sendEvent(widget, &event);
 
-        EXPECT_EQ(log.messages, (std::vector<Recorded>{{child, each.message, each.keys, MAKELPARAM(3, 4)}}));
+        std::vector<Recorded> expected;
+        if (each.hitTested) {
+            const QPoint global = widget->mapToGlobal(QPoint(3, 4));
+            const auto onScreen = MAKELPARAM(static_cast<WORD>(global.x()), static_cast<WORD>(global.y()));
+            // The parent has its say about the cursor first.
+            const auto cursorQuery = MAKELPARAM(static_cast<WORD>(HTCLIENT), static_cast<WORD>(each.message));
+            expected = {{child, WM_NCHITTEST, 0, onScreen},
+                {child, WM_SETCURSOR, reinterpret_cast<WPARAM>(child), cursorQuery},
+                {top, WM_SETCURSOR, reinterpret_cast<WPARAM>(child), cursorQuery}};
+        }
+        expected.push_back({child, each.message, each.keys, MAKELPARAM(3, 4)});
+        EXPECT_EQ(log.messages, expected);
     }
 }
 

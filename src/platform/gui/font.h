@@ -1,0 +1,106 @@
+// The GUI class library's font: a description that makes its GDI font when
+// asked for HANDLE() and makes it anew after a change.
+#pragma once
+
+#include "win/gdi_font.h"
+
+#include <cstdint>
+#include <string>
+
+namespace gui {
+
+// Families of the font constructor's first argument.
+inline constexpr int FONTANY = 0;
+inline constexpr int FONTDECORATIVE = 1;
+inline constexpr int FONTMODERN = 2;
+inline constexpr int FONTROMAN = 3;
+inline constexpr int FONTSCRIPT = 4;
+inline constexpr int FONTSWISS = 5;
+
+class FONT {
+public:
+    // A font of the family, `points` high at 96 DPI, of the face (empty: the
+    // family decides).
+    FONT(int family = FONTANY, int points = 0, std::string faceName = {});
+    ~FONT();
+    FONT(const FONT&) = delete;
+    FONT& operator=(const FONT&) = delete;
+
+    // The GDI font, made on first use; the FONT keeps and deletes it.
+    win::HFONT HANDLE();
+
+    // The Windows description of the font's own attributes; the caller owns
+    // the copy. The face name is cut to 31 characters.
+    win::LOGFONTA GETLOGFONTSTRUCT() const;
+
+    void setBold(bool bold)
+    {
+        m_weight = bold ? 700 : 400;
+        changed();
+    }
+    void setItalic(bool italic)
+    {
+        m_italic = italic;
+        changed();
+    }
+    void setUnderline(bool underline)
+    {
+        m_underline = underline;
+        changed();
+    }
+    void setStrikeOut(bool strikeOut)
+    {
+        m_strikeOut = strikeOut;
+        changed();
+    }
+    void setWeight(int16_t weight)
+    {
+        m_weight = weight;
+        changed();
+    }
+    void setHeight(int32_t lfHeight)
+    {
+        m_height = lfHeight;
+        changed();
+    }
+    void setWidth(int32_t lfWidth)
+    {
+        m_width = lfWidth;
+        changed();
+    }
+    void setEscapement(int16_t escapement)
+    {
+        m_escapement = escapement;
+        changed();
+    }
+    void setFaceName(std::string faceName)
+    {
+        m_faceName = std::move(faceName);
+        changed();
+    }
+
+    bool bold() const { return m_weight >= 700; }
+    int32_t height() const { return m_height; }
+    const std::string& faceName() const { return m_faceName; }
+
+private:
+    void changed();
+
+    int32_t m_height = 0;
+    int32_t m_width = 0;
+    int16_t m_escapement = 0;
+    int16_t m_orientation = 0;
+    int16_t m_weight = 400;
+    bool m_italic = false;
+    bool m_underline = false;
+    bool m_strikeOut = false;
+    win::BYTE m_charSet = win::DEFAULT_CHARSET;
+    win::BYTE m_outPrecision = 0;
+    win::BYTE m_clipPrecision = 0;
+    win::BYTE m_quality = 0;
+    win::BYTE m_pitchAndFamily = 0;
+    std::string m_faceName;
+    win::HFONT m_handle = nullptr;
+};
+
+} // namespace gui

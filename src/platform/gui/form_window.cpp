@@ -1,0 +1,193 @@
+#include "gui/form_window.h"
+
+#include "gui/app_window.h"
+#include "win/messages.h"
+#include "win/modal.h"
+#include "win/paint.h"
+#include "win/window_geometry.h"
+#include "win/windows.h"
+
+#include <QEventLoop>
+
+namespace gui {
+
+namespace {
+
+constexpr win::DWORD kDialogStyle = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU;
+
+std::shared_ptr<FONT> fontOf(const DialogTemplate* form)
+{
+    return std::make_shared<FONT>(
+        FONTANY, form ? form->fontPoints : 8, form ? form->fontFace : std::string());
+}
+
+win::RECT pixelSizeOf(const DialogTemplate* form)
+{
+    return form ? dialogUnitsToPixels(0, 0, form->cx, form->cy) : win::RECT{0, 0, 300, 200};
+}
+
+// The outer size of a window of `style` whose client area has the size.
+win::SIZE outerSize(win::DWORD style, const win::RECT& client)
+{
+    win::RECT outer = client;
+    if (!(style & win::WS_CHILD))
+        win::AdjustWindowRectEx(&outer, style, win::FALSE, 0);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+} // namespace
+
+void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& font)
+{
+    for (const DialogItem& item : form.items) {
+        const win::RECT box = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
+        const win::HWND control = win::CreateWindowExA(item.exStyle, item.className.c_str(),
+            item.text.c_str(), item.style | win::WS_CHILD | win::WS_VISIBLE, box.left, box.top,
+            box.right - box.left, box.bottom - box.top, parent,
+            reinterpret_cast<win::HMENU>(static_cast<intptr_t>(item.id)), nullptr, nullptr);
+        if (control)
+            win::SendMessageA(
+                control, win::WM_SETFONT, reinterpret_cast<win::WPARAM>(font.HANDLE()), win::FALSE);
+    }
+}
+
+FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height)
+    : WINDOW(&owner)
+{
+    attach(win::CreateWindowExA(0, windowClassNameForLibrary(), "", win::WS_CHILD | win::WS_CLIPSIBLINGS, 0,
+               0, width, height, owner.HANDLE(), nullptr, nullptr, nullptr),
+        false);
+}
+
+win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
+{
+    switch (event.MESSAGE()) {
+    case win::WM_PAINT: {
+        win::PAINTSTRUCT paint;
+        win::BeginPaint(event.HWND(), &paint);
+        const win::RECT& area = paint.rcPaint;
+        const win::LONG height = CANVASAREA().size.height;
+        EXPOSEEVENT expose(
+            event, {{area.left, height - area.bottom}, {area.right - area.left, area.bottom - area.top}});
+        OWNER()->EXPOSE(&expose);
+        win::EndPaint(event.HWND(), &paint);
+        return 0;
+    }
+    case win::WM_ERASEBKGND:
+        return OWNER()->DISPATCH(event);
+    default:
+        return WINDOW::DISPATCH(event);
+    }
+}
+
+DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
+    : WINDOW(owner)
+    , m_template(form.dialogTemplate)
+    , m_font(fontOf(form.dialogTemplate))
+{
+    const win::RECT client = pixelSizeOf(m_template);
+    const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS : win::WS_OVERLAPPEDWINDOW;
+    const win::SIZE outer = outerSize(style, client);
+    attach(createLibraryWindow(
+               owner, style, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
+        false);
+    m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom);
+    if (m_template)
+        createTemplateControls(m_surface->HANDLE(), *m_template, *m_font);
+}
+
+win::HWND DATAWINDOW::controlParentHandle() const
+{
+    return m_surface ? m_surface->HANDLE() : HANDLE();
+}
+
+win::LRESULT DATAWINDOW::DISPATCH(EVENT& event)
+{
+    if (event.HWND() == HANDLE()) {
+        switch (event.MESSAGE()) {
+        case win::WM_PAINT:
+            // The form surface covers the canvas and paints it.
+            win::ValidateRect(event.HWND(), nullptr);
+            return 0;
+        case win::WM_SIZE:
+            if (m_surface)
+                win::MoveWindow(m_surface->HANDLE(), 0, 0, win::LOWORD(event.LPARAM()),
+                    win::HIWORD(event.LPARAM()), win::TRUE);
+            break;
+        default:
+            break;
+        }
+    }
+    return WINDOW::DISPATCH(event);
+}
+
+void DATAWINDOW::VIEWFORM()
+{
+    if (m_surface)
+        m_surface->SHOW(win::SW_SHOW);
+}
+
+void DATAWINDOW::DESTROY()
+{
+    if (m_surface)
+        m_surface->DESTROY();
+    WINDOW::DESTROY();
+}
+
+DIALOGWINDOW::DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal)
+    : WINDOW(owner)
+    , m_template(form.dialogTemplate)
+    , m_font(fontOf(form.dialogTemplate))
+    , m_modal(modal)
+{
+    const win::RECT client = pixelSizeOf(m_template);
+    const win::SIZE outer = outerSize(kDialogStyle, client);
+    attach(createLibraryWindow(
+               owner, kDialogStyle, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
+        false);
+    if (m_template)
+        createTemplateControls(HANDLE(), *m_template, *m_font);
+}
+
+win::LRESULT DIALOGWINDOW::DISPATCH(EVENT& event)
+{
+    if (event.MESSAGE() == win::WM_CLOSE && event.HWND() == HANDLE()) {
+        ENDDIALOG(0);
+        return 0;
+    }
+    return WINDOW::DISPATCH(event);
+}
+
+void DIALOGWINDOW::SHOW(int showCommand)
+{
+    if (!m_modal) {
+        WINDOW::SHOW(showCommand);
+        return;
+    }
+    win::ModalCall call;
+    call.kind = "DIALOGWINDOW";
+    call.caption = CAPTION();
+    const win::ModalAnswer answer = win::runModal(call, [this, showCommand] {
+        const win::HWND owner = OWNER() ? OWNER()->HANDLE() : nullptr;
+        if (owner)
+            win::EnableWindow(owner, win::FALSE);
+        WINDOW::SHOW(showCommand);
+        m_running = true;
+        QEventLoop loop;
+        while (m_running && HANDLE())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        if (owner)
+            win::EnableWindow(owner, win::TRUE);
+        return win::ModalAnswer{m_result, {}};
+    });
+    m_result = answer.result;
+}
+
+void DIALOGWINDOW::ENDDIALOG(int result)
+{
+    m_result = result;
+    m_running = false;
+    HIDE();
+}
+
+} // namespace gui

@@ -1,0 +1,83 @@
+// Windows whose controls come from a dialog template: DATAWINDOW, whose
+// controls lie on its form surface (a child window filling its canvas), and
+// DIALOGWINDOW, modal or modeless, whose controls lie on the dialog itself.
+// The template's controls are made with the window, in the template's order,
+// with the template's font; control objects bind to them by id.
+#pragma once
+
+#include "gui/dialog_template.h"
+#include "gui/font.h"
+#include "gui/window.h"
+
+#include <memory>
+
+namespace gui {
+
+class DATAWINDOW;
+
+// The form surface of a data window: its paint requests become the data
+// window's EXPOSE, its erase requests go to the data window's DISPATCH.
+class FORMSURFACE : public WINDOW {
+public:
+    FORMSURFACE(DATAWINDOW& owner, int width, int height);
+    win::LRESULT DISPATCH(EVENT& event) override;
+
+    // The form frame's switches that a data window may reset; kept for
+    // callers that turn the frame's scroll bars off. The surface never scrolls.
+    void RESETMINSIZE() { }
+    bool SBCREATE = true;
+};
+
+class DATAWINDOW : public WINDOW {
+public:
+    // Without an owner the data window is a framed top-level window; with
+    // one, a child window in the owner's canvas. `controlId` names the data
+    // window as a control of the owner's own template; unused.
+    DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int controlId = 0);
+
+    win::LRESULT DISPATCH(EVENT& event) override;
+    win::HWND controlParentHandle() const override;
+
+    // Shows the form surface.
+    void VIEWFORM();
+    bool AUTOSCROLL = true;
+    FORMSURFACE* FORMWINDOW() const { return m_surface.get(); }
+    const DialogTemplate* formTemplate() const { return m_template; }
+    const std::shared_ptr<FONT>& formFont() const { return m_font; }
+
+    void DESTROY() override;
+
+private:
+    const DialogTemplate* m_template = nullptr;
+    std::shared_ptr<FONT> m_font;
+    std::unique_ptr<FORMSURFACE> m_surface;
+};
+
+class DIALOGWINDOW : public WINDOW {
+public:
+    DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal = true);
+
+    win::LRESULT DISPATCH(EVENT& event) override;
+
+    // A modal dialog returns when it ends (ENDDIALOG or closing it); a
+    // modeless one is shown and returns at once.
+    void SHOW(int showCommand = 1) override;
+    // Ends the dialog with the result.
+    void ENDDIALOG(int result = 0);
+    int RESULT() const { return m_result; }
+    bool isModal() const { return m_modal; }
+    const DialogTemplate* formTemplate() const { return m_template; }
+    const std::shared_ptr<FONT>& formFont() const { return m_font; }
+
+private:
+    const DialogTemplate* m_template = nullptr;
+    std::shared_ptr<FONT> m_font;
+    bool m_modal = true;
+    bool m_running = false;
+    int m_result = 0;
+};
+
+// Makes the template's controls in `parent` and gives them the font.
+void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& font);
+
+} // namespace gui

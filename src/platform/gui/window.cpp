@@ -1,0 +1,415 @@
+#include "gui/window.h"
+
+#include "gui/control.h"
+#include "win/messages.h"
+#include "win/paint.h"
+#include "win/system_colors.h"
+#include "win/system_metrics.h"
+#include "win/window_geometry.h"
+#include "win/window_props.h"
+#include "win/windows.h"
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+constexpr const char* kObjectProperty = "TessaricGuiObject";
+constexpr const char* kWindowClass = "TessaricWindow";
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+WINDOW::WINDOW(WINDOW* owner)
+    : m_owner(owner)
+{ }
+
+WINDOW::~WINDOW()
+{
+    WINDOW::DESTROY();
+}
+
+WINDOW* WINDOW::GetObjectByHandle(win::HWND hwnd)
+{
+    return hwnd ? static_cast<WINDOW*>(win::GetPropA(hwnd, kObjectProperty)) : nullptr;
+}
+
+const char* WINDOW::windowClassNameForLibrary()
+{
+    win::WNDCLASSA existing;
+    if (!win::GetClassInfoA(nullptr, kWindowClass, &existing)) {
+        win::WNDCLASSA windowClass;
+        windowClass.style = win::CS_DBLCLKS;
+        windowClass.lpfnWndProc = &WINDOW::windowProcedure;
+        windowClass.hbrBackground = win::GetSysColorBrush(win::COLOR_BTNFACE);
+        windowClass.lpszClassName = kWindowClass;
+        win::RegisterClassA(&windowClass);
+    }
+    return kWindowClass;
+}
+
+void WINDOW::attach(win::HWND hwnd, bool subclass)
+{
+    m_hwnd = hwnd;
+    if (!hwnd)
+        return;
+    win::SetPropA(hwnd, kObjectProperty, this);
+    m_subclassed = subclass;
+    if (subclass) {
+        m_previousProc = reinterpret_cast<win::WNDPROC>(win::GetWindowLongA(hwnd, win::GWL_WNDPROC));
+        win::SetWindowLongA(
+            hwnd, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&WINDOW::windowProcedure));
+    }
+}
+
+void WINDOW::detach()
+{
+    if (!m_hwnd)
+        return;
+    if (win::IsWindow(m_hwnd) && GetObjectByHandle(m_hwnd) == this)
+        win::RemovePropA(m_hwnd, kObjectProperty);
+    m_hwnd = nullptr;
+}
+
+win::LRESULT WINDOW::windowProcedure(
+    win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam)
+{
+    WINDOW* object = GetObjectByHandle(hwnd);
+    if (!object)
+        return win::DefWindowProcA(hwnd, message, wParam, lParam);
+    EVENT event(hwnd, message, wParam, lParam);
+    const win::LRESULT result = object->DISPATCH(event);
+    if (message == win::WM_NCDESTROY)
+        object->detach();
+    return result;
+}
+
+win::LRESULT WINDOW::defaultProcessing(const EVENT& event)
+{
+    if (m_subclassed && m_previousProc)
+        return win::CallWindowProcA(
+            m_previousProc, event.HWND(), event.MESSAGE(), event.WPARAM(), event.LPARAM());
+    return win::DefWindowProcA(event.HWND(), event.MESSAGE(), event.WPARAM(), event.LPARAM());
+}
+
+win::LRESULT WINDOW::DISPATCH(EVENT& event)
+{
+    EventReturnValue = 0;
+    switch (event.MESSAGE()) {
+    case win::WM_PAINT:
+        return paintMessage(event);
+    case win::WM_SIZE: {
+        const win::LRESULT result = defaultProcessing(event);
+        RESIZE(event);
+        return result;
+    }
+    case win::WM_LBUTTONDOWN:
+    case win::WM_RBUTTONDOWN:
+    case win::WM_MBUTTONDOWN:
+        MOUSEBUTTONDOWN(event);
+        break;
+    case win::WM_LBUTTONUP:
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONUP:
+        MOUSEBUTTONUP(event);
+        break;
+    case win::WM_MOUSEMOVE:
+        MOUSEMOVE(event);
+        break;
+    case win::WM_ACTIVATE:
+        if (win::LOWORD(event.WPARAM()) == win::WA_INACTIVE)
+            DEACTIVATE(event);
+        else
+            ACTIVATE(event);
+        break;
+    case win::WM_COMMAND:
+        if (win::HIWORD(event.WPARAM()) == 0 && event.LPARAM() != 0) {
+            // BN_CLICKED from a button of this window (or of its form).
+            auto* button
+                = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+            if (button && button->OWNER()) {
+                button->OWNER()->BUTTONCLICK(*button);
+                return 0;
+            }
+        }
+        break;
+    case win::WM_CTLCOLORSTATIC:
+    case win::WM_CTLCOLORBTN:
+    case win::WM_CTLCOLOREDIT:
+        return controlColourMessage(event);
+    default:
+        break;
+    }
+    return defaultProcessing(event);
+}
+
+win::LRESULT WINDOW::paintMessage(EVENT& event)
+{
+    if (m_subclassed) {
+        // A control: its class paints, then the hook draws over it.
+        win::RECT update;
+        const bool any = win::GetUpdateRect(event.HWND(), &update, win::FALSE);
+        const win::LRESULT result = defaultProcessing(event);
+        if (any) {
+            const win::LONG height = CANVASAREA().size.height;
+            EXPOSEEVENT expose(event,
+                {{update.left, height - update.bottom},
+                    {update.right - update.left, update.bottom - update.top}});
+            EXPOSE(&expose);
+        }
+        return result;
+    }
+    win::PAINTSTRUCT paint;
+    win::BeginPaint(event.HWND(), &paint);
+    const win::RECT& area = paint.rcPaint;
+    const win::LONG height = CANVASAREA().size.height;
+    EXPOSEEVENT expose(
+        event, {{area.left, height - area.bottom}, {area.right - area.left, area.bottom - area.top}});
+    EXPOSE(&expose);
+    win::EndPaint(event.HWND(), &paint);
+    return 0;
+}
+
+win::LRESULT WINDOW::controlColourMessage(EVENT& event)
+{
+    const win::LRESULT result = defaultProcessing(event);
+    auto* control = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+    if (!control)
+        return result;
+    return control->answerColourRequest(reinterpret_cast<win::HDC>(event.WPARAM()), result);
+}
+
+void WINDOW::EXPOSE(EXPOSEEVENT*)
+{ }
+void WINDOW::RESIZE(EVENT&)
+{ }
+void WINDOW::MOUSEBUTTONDOWN(EVENT&)
+{ }
+void WINDOW::MOUSEBUTTONUP(EVENT&)
+{ }
+void WINDOW::MOUSEMOVE(EVENT&)
+{ }
+void WINDOW::ACTIVATE(EVENT&)
+{ }
+void WINDOW::DEACTIVATE(EVENT&)
+{ }
+void WINDOW::controlStateChanged(CONTROL&, bool)
+{ }
+
+void WINDOW::BUTTONCLICK(CONTROL& button)
+{
+    if (const HYPERLABEL* label = button.HYPERLABEL())
+        callMethod(label->NAMESYM);
+}
+
+void WINDOW::DESTROY()
+{
+    if (!m_hwnd)
+        return;
+    const win::HWND hwnd = m_hwnd;
+    detach();
+    if (win::IsWindow(hwnd))
+        win::DestroyWindow(hwnd);
+}
+
+POINT WINDOW::ORIGIN() const
+{
+    const BOUNDINGBOX area = WINDOWAREA();
+    return area.origin;
+}
+
+void WINDOW::setOrigin(const POINT& origin)
+{
+    win::RECT outer;
+    if (!win::GetWindowRect(m_hwnd, &outer))
+        return;
+    const win::LONG height = outer.bottom - outer.top;
+    const win::LONG top = canvasHeightAround(m_hwnd) - origin.y - height;
+    win::SetWindowPos(
+        m_hwnd, nullptr, origin.x, top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+DIMENSION WINDOW::SIZE() const
+{
+    win::RECT outer;
+    if (!win::GetWindowRect(m_hwnd, &outer))
+        return {};
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void WINDOW::setSize(const DIMENSION& size)
+{
+    // The lower-left corner stays where it is, as the coordinates are y-up.
+    const POINT origin = ORIGIN();
+    const win::LONG top = canvasHeightAround(m_hwnd) - origin.y - size.height;
+    win::SetWindowPos(
+        m_hwnd, nullptr, origin.x, top, size.width, size.height, win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+BOUNDINGBOX WINDOW::CANVASAREA() const
+{
+    win::RECT client;
+    if (!win::GetClientRect(m_hwnd, &client))
+        return {};
+    return {{0, 0}, {client.right, client.bottom}};
+}
+
+BOUNDINGBOX WINDOW::WINDOWAREA() const
+{
+    win::RECT outer;
+    if (!win::GetWindowRect(m_hwnd, &outer))
+        return {};
+    const win::HWND parent = (style() & win::WS_CHILD) ? win::GetParent(m_hwnd) : nullptr;
+    win::POINT topLeft{outer.left, outer.top};
+    if (parent)
+        win::ScreenToClient(parent, &topLeft);
+    const win::LONG height = outer.bottom - outer.top;
+    return {{topLeft.x, canvasHeightAround(m_hwnd) - topLeft.y - height}, {outer.right - outer.left, height}};
+}
+
+bool WINDOW::ISVISIBLE() const
+{
+    return m_hwnd && win::IsWindowVisible(m_hwnd);
+}
+
+bool WINDOW::ISICONIC() const
+{
+    return m_hwnd && win::IsIconic(m_hwnd);
+}
+
+bool WINDOW::ISENABLED() const
+{
+    return m_hwnd && win::IsWindowEnabled(m_hwnd);
+}
+
+void WINDOW::SHOW(int showCommand)
+{
+    win::ShowWindow(m_hwnd, showCommand);
+}
+
+void WINDOW::HIDE()
+{
+    win::ShowWindow(m_hwnd, win::SW_HIDE);
+}
+
+void WINDOW::ENABLE()
+{
+    win::EnableWindow(m_hwnd, win::TRUE);
+}
+
+void WINDOW::DISABLE()
+{
+    win::EnableWindow(m_hwnd, win::FALSE);
+}
+
+void WINDOW::REPAINT()
+{
+    win::InvalidateRect(m_hwnd, nullptr, win::TRUE);
+    // A data window's form surface covers its canvas: the picture is there.
+    if (const win::HWND holder = controlParentHandle(); holder && holder != m_hwnd)
+        win::InvalidateRect(holder, nullptr, win::TRUE);
+}
+
+void WINDOW::SETFOCUS()
+{
+    win::SetFocus(m_hwnd);
+}
+
+std::string WINDOW::CAPTION() const
+{
+    const int length = win::GetWindowTextLengthA(m_hwnd);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(win::GetWindowTextA(m_hwnd, text.data(), length + 1)));
+    return text;
+}
+
+void WINDOW::setCaption(std::string_view caption)
+{
+    const std::string text(caption);
+    win::SetWindowTextA(m_hwnd, text.c_str());
+}
+
+win::DWORD WINDOW::style() const
+{
+    return static_cast<win::DWORD>(win::GetWindowLongA(m_hwnd, win::GWL_STYLE));
+}
+
+void WINDOW::SETSTYLE(win::DWORD bits, bool on)
+{
+    const win::DWORD current = style();
+    win::SetWindowLongA(
+        m_hwnd, win::GWL_STYLE, static_cast<win::LONG_PTR>(on ? current | bits : current & ~bits));
+}
+
+void WINDOW::SETEXSTYLE(win::DWORD bits, bool on)
+{
+    const auto current = static_cast<win::DWORD>(win::GetWindowLongA(m_hwnd, win::GWL_EXSTYLE));
+    win::SetWindowLongA(
+        m_hwnd, win::GWL_EXSTYLE, static_cast<win::LONG_PTR>(on ? current | bits : current & ~bits));
+}
+
+void WINDOW::registerMethod(std::string name, std::function<void()> method)
+{
+    m_methods.emplace_back(std::move(name), std::move(method));
+}
+
+bool WINDOW::hasMethod(std::string_view name) const
+{
+    return std::any_of(
+        m_methods.begin(), m_methods.end(), [name](const auto& m) { return sameName(m.first, name); });
+}
+
+bool WINDOW::callMethod(std::string_view name)
+{
+    const auto found = std::find_if(
+        m_methods.begin(), m_methods.end(), [name](const auto& m) { return sameName(m.first, name); });
+    if (found == m_methods.end())
+        return false;
+    // A copy: the method may register or remove methods.
+    const std::function<void()> method = found->second;
+    method();
+    return true;
+}
+
+void WINDOW::addConditionalControl(CONTROL& control)
+{
+    if (std::find(m_conditionalControls.begin(), m_conditionalControls.end(), &control)
+        == m_conditionalControls.end())
+        m_conditionalControls.push_back(&control);
+}
+
+void WINDOW::removeConditionalControl(CONTROL& control)
+{
+    std::erase(m_conditionalControls, &control);
+}
+
+void WINDOW::DISABLECONDITIONALCONTROLS()
+{
+    for (CONTROL* control : m_conditionalControls)
+        control->DISABLE();
+}
+
+void WINDOW::ENABLECONDITIONALCONTROLS()
+{
+    for (CONTROL* control : m_conditionalControls)
+        control->ENABLE();
+}
+
+win::LONG canvasHeightAround(win::HWND hwnd)
+{
+    if (win::GetWindowLongA(hwnd, win::GWL_STYLE) & win::WS_CHILD) {
+        win::RECT client;
+        win::GetClientRect(win::GetParent(hwnd), &client);
+        return client.bottom;
+    }
+    return win::GetSystemMetrics(win::SM_CYSCREEN);
+}
+
+} // namespace gui

@@ -1,0 +1,144 @@
+// WINDOW: the GUI class library's base of every window and control object.
+// An object owns one window handle; every message of that window reaches the
+// object's DISPATCH, which hands the message on to the window's previous
+// procedure (or DefWindowProcA) and raises the hooks (EXPOSE, RESIZE, mouse,
+// activation, button clicks).
+//
+// Coordinates are y-up: a window's ORIGIN is its lower-left corner, measured
+// from the lower-left corner of the canvas it lies in (its parent's client
+// area, or the screen for a top-level window).
+#pragma once
+
+#include "gui/event.h"
+#include "gui/geometry.h"
+#include "win/types.h"
+#include "win/window_class.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace gui {
+
+class CONTROL;
+
+class WINDOW {
+public:
+    virtual ~WINDOW();
+    WINDOW(const WINDOW&) = delete;
+    WINDOW& operator=(const WINDOW&) = delete;
+
+    // The object of a window handle, or null.
+    static WINDOW* GetObjectByHandle(win::HWND hwnd);
+
+    win::HWND HANDLE() const { return m_hwnd; }
+    // The window object this one belongs to; null for a window of the
+    // application.
+    WINDOW* OWNER() const { return m_owner; }
+    // The window whose client area holds this window's controls: the window
+    // itself, or a data window's form surface.
+    virtual win::HWND controlParentHandle() const { return m_hwnd; }
+
+    // Every message of the window. The result goes back to the sender.
+    virtual win::LRESULT DISPATCH(EVENT& event);
+    // The value the current message returns when a hook sets it.
+    win::LRESULT EventReturnValue = 0;
+
+    // Hooks; empty here.
+    virtual void EXPOSE(EXPOSEEVENT* event);
+    virtual void RESIZE(EVENT& event);
+    virtual void MOUSEBUTTONDOWN(EVENT& event);
+    virtual void MOUSEBUTTONUP(EVENT& event);
+    virtual void MOUSEMOVE(EVENT& event);
+    virtual void ACTIVATE(EVENT& event);
+    virtual void DEACTIVATE(EVENT& event);
+    // A push button of this window was clicked: runs the method named like
+    // the button's hyperlabel, when there is one.
+    virtual void BUTTONCLICK(CONTROL& button);
+    // A control of this window was enabled or disabled (`enabled` is what
+    // was asked; see TEXTCONTROL); nothing here.
+    virtual void controlStateChanged(CONTROL& control, bool enabled);
+
+    // Destroys the window; safe to call again. The destructor calls it.
+    virtual void DESTROY();
+
+    // Geometry in the library's y-up coordinates.
+    POINT ORIGIN() const;
+    void setOrigin(const POINT& origin);
+    DIMENSION SIZE() const;
+    void setSize(const DIMENSION& size);
+    // The client area: origin (0, 0) and the client size.
+    BOUNDINGBOX CANVASAREA() const;
+    // The whole window in its canvas.
+    BOUNDINGBOX WINDOWAREA() const;
+
+    bool ISVISIBLE() const;
+    bool ISICONIC() const;
+    bool ISENABLED() const;
+    virtual void SHOW(int showCommand = 1);
+    void HIDE();
+    virtual void ENABLE();
+    virtual void DISABLE();
+    // Invalidates the whole window with erasing (a data window's form surface
+    // too); the EXPOSE that follows comes from the message loop, never from
+    // inside this call.
+    void REPAINT();
+    void SETFOCUS();
+
+    std::string CAPTION() const;
+    void setCaption(std::string_view caption);
+
+    // Switches window-style bits on or off.
+    void SETSTYLE(win::DWORD bits, bool on = true);
+    void SETEXSTYLE(win::DWORD bits, bool on = true);
+    win::DWORD style() const;
+
+    // Methods that a hyperlabel or a command runs by name (upper case).
+    bool hasMethod(std::string_view name) const;
+    // Runs it; false when there is none.
+    bool callMethod(std::string_view name);
+
+    // The library's window class, whose procedure hands every message to the
+    // window's object.
+    static const char* windowClassNameForLibrary();
+
+    // Disables or enables at once every control registered as conditional.
+    void DISABLECONDITIONALCONTROLS();
+    void ENABLECONDITIONALCONTROLS();
+    void addConditionalControl(CONTROL& control);
+    void removeConditionalControl(CONTROL& control);
+
+protected:
+    explicit WINDOW(WINDOW* owner);
+
+    // Makes this object the one of `hwnd`. With `subclass`, the window's
+    // current procedure becomes the default processing of its messages and
+    // the library's procedure takes its place; otherwise the window's class
+    // procedure is the library's and the default is DefWindowProcA.
+    void attach(win::HWND hwnd, bool subclass);
+    // The processing that DISPATCH hands a message on to.
+    win::LRESULT defaultProcessing(const EVENT& event);
+
+    void registerMethod(std::string name, std::function<void()> method);
+
+private:
+    static win::LRESULT windowProcedure(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+    void detach();
+    win::LRESULT paintMessage(EVENT& event);
+    win::LRESULT controlColourMessage(EVENT& event);
+
+    win::HWND m_hwnd = nullptr;
+    WINDOW* m_owner = nullptr;
+    win::WNDPROC m_previousProc = nullptr;
+    bool m_subclassed = false;
+    std::vector<std::pair<std::string, std::function<void()>>> m_methods;
+    std::vector<CONTROL*> m_conditionalControls; // not owned
+};
+
+// The canvas height of the window that `hwnd` lies in: the parent's client
+// height for a child, the screen's height for a top-level window.
+win::LONG canvasHeightAround(win::HWND hwnd);
+
+} // namespace gui

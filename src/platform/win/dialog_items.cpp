@@ -1,0 +1,24 @@
+// Children by their id, as the dialog functions find them.
+#include "win/windows.h"
+
+namespace win {
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD))
+        return 0;
+    return static_cast<int>(GetWindowLongA(hwnd, GWL_ID));
+}
+
+HWND GetDlgItem(HWND dialog, int id)
+{
+    if (!IsWindow(dialog))
+        return nullptr;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) == id)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace win

@@ -1,0 +1,35 @@
+// Registers the standard control classes with Windows' names and class styles.
+#include "win/std_controls.h"
+
+#include "win/class_registry.h"
+#include "win/std_control_support.h"
+
+#include <QWidget>
+
+namespace win::detail {
+
+namespace {
+
+void add(ClassRegistry& registry, LPCSTR name, WNDPROC procedure, int extraBytes, WidgetFactory factory = {})
+{
+    WNDCLASSA wndClass;
+    // Controls draw on their parent's surface, as user32's do.
+    wndClass.style = CS_DBLCLKS | CS_PARENTDC;
+    wndClass.lpfnWndProc = procedure;
+    wndClass.cbWndExtra = extraBytes;
+    wndClass.lpszClassName = name;
+    if (const auto made = registry.add(wndClass, std::move(factory)))
+        made->system = true;
+}
+
+} // namespace
+
+void addStandardControls(ClassRegistry& registry)
+{
+    // Each keeps its state and WM_SETFONT's font in its extra bytes.
+    add(registry, "Button", &buttonProcedure, 2 * sizeof(LONG_PTR));
+    add(registry, "Static", &staticProcedure, 2 * sizeof(LONG_PTR));
+    add(registry, "Edit", &editProcedure, 2 * sizeof(LONG_PTR), &makeEditWidget);
+}
+
+} // namespace win::detail

@@ -1,0 +1,252 @@
+// The "Static" class: texts, icons, rectangles, frames and etched lines,
+// painted through GDI as user32 paints them.
+#include "win/gdi.h"
+#include "win/icons.h"
+#include "win/qt_bridge.h"
+#include "win/std_control_paint.h"
+#include "win/std_control_support.h"
+#include "win/std_controls.h"
+#include "win/system_colors.h"
+#include "win/system_metrics.h"
+#include "win/window_geometry.h"
+#include "win/windows.h"
+
+#include <QWidget>
+#include <string>
+
+namespace win::detail {
+
+namespace {
+
+// The extra bytes: WM_SETFONT's font, then STM_SETICON's icon.
+constexpr int kFontOffset = 0;
+constexpr int kIconOffset = sizeof(LONG_PTR);
+
+DWORD styleOf(HWND hwnd)
+{
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+bool notifies(HWND hwnd)
+{
+    return styleOf(hwnd) & SS_NOTIFY;
+}
+
+RECT clientOf(HWND hwnd)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return client;
+}
+
+std::string textOf(HWND hwnd)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// A static takes neither the focus nor, without SS_NOTIFY, the mouse.
+void applyToWidget(HWND hwnd)
+{
+    if (QWidget* widget = widgetOf(hwnd)) {
+        widget->setFocusPolicy(Qt::NoFocus);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, !notifies(hwnd));
+    }
+}
+
+UINT textFormat(DWORD style)
+{
+    UINT format = DT_EXPANDTABS;
+    switch (style & SS_TYPEMASK) {
+    case SS_CENTER:
+        format |= DT_CENTER | DT_WORDBREAK;
+        break;
+    case SS_RIGHT:
+        format |= DT_RIGHT | DT_WORDBREAK;
+        break;
+    case SS_SIMPLE:
+        format = DT_LEFT | DT_SINGLELINE;
+        break;
+    case SS_LEFTNOWORDWRAP:
+        format |= DT_LEFT;
+        break;
+    default:
+        format |= DT_LEFT | DT_WORDBREAK;
+        break;
+    }
+    if (style & SS_NOPREFIX)
+        format |= DT_NOPREFIX;
+    if (style & SS_CENTERIMAGE)
+        format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
+    return format;
+}
+
+// The background the parent asks for; none for the hollow brush.
+void fillBackground(HWND hwnd, HDC hdc, const RECT& client)
+{
+    const HBRUSH brush = askParentForBrush(hwnd, hdc, WM_CTLCOLORSTATIC);
+    if (!isHollow(brush))
+        FillRect(hdc, &client, brush);
+}
+
+void paintText(HWND hwnd, HDC hdc, DWORD style)
+{
+    RECT area = clientOf(hwnd);
+    fillBackground(hwnd, hdc, area);
+    // Windows puts the sunken edge outside the client area; children here
+    // have none, so it is drawn inside.
+    if (style & SS_SUNKEN) {
+        drawThinSunkenEdge(hdc, area);
+        area = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+    }
+    if (!controlEnabled(hwnd))
+        SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    const std::string text = textOf(hwnd);
+    if (!text.empty())
+        DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &area, textFormat(style));
+}
+
+void paintIcon(HWND hwnd, HDC hdc, DWORD style)
+{
+    const RECT client = clientOf(hwnd);
+    fillBackground(hwnd, hdc, client);
+    const auto icon = reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kIconOffset));
+    if (!icon)
+        return;
+    int x = client.left;
+    int y = client.top;
+    if (style & SS_CENTERIMAGE) {
+        x += (client.right - client.left - GetSystemMetrics(SM_CXICON)) / 2;
+        y += (client.bottom - client.top - GetSystemMetrics(SM_CYICON)) / 2;
+    }
+    DrawIcon(hdc, x, y, icon);
+}
+
+void paintOwnerDrawn(HWND hwnd, HDC hdc)
+{
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = controlEnabled(hwnd) ? 0 : ODS_DISABLED;
+    item.hwndItem = hwnd;
+    item.hDC = hdc;
+    item.rcItem = clientOf(hwnd);
+    SendMessageA(notifyTarget(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
+void paint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hwnd, &ps);
+    if (!hdc)
+        return;
+    SelectObject(hdc, controlFont(hwnd, kFontOffset));
+    const DWORD style = styleOf(hwnd);
+    const RECT client = clientOf(hwnd);
+    switch (style & SS_TYPEMASK) {
+    case SS_LEFT:
+    case SS_CENTER:
+    case SS_RIGHT:
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP:
+        paintText(hwnd, hdc, style);
+        break;
+    case SS_ICON:
+        paintIcon(hwnd, hdc, style);
+        break;
+    case SS_BLACKRECT:
+        fillWithSysColor(hdc, client, COLOR_3DDKSHADOW);
+        break;
+    case SS_GRAYRECT:
+        fillWithSysColor(hdc, client, COLOR_BTNSHADOW);
+        break;
+    case SS_WHITERECT:
+        fillWithSysColor(hdc, client, COLOR_BTNHIGHLIGHT);
+        break;
+    case SS_BLACKFRAME:
+        drawFrame(hdc, client, COLOR_3DDKSHADOW);
+        break;
+    case SS_GRAYFRAME:
+        drawFrame(hdc, client, COLOR_BTNSHADOW);
+        break;
+    case SS_WHITEFRAME:
+        drawFrame(hdc, client, COLOR_BTNHIGHLIGHT);
+        break;
+    case SS_ETCHEDHORZ:
+        drawEtchedLine(hdc, client, true);
+        break;
+    case SS_ETCHEDVERT:
+        drawEtchedLine(hdc, client, false);
+        break;
+    case SS_ETCHEDFRAME:
+        drawEtchedFrame(hdc, client);
+        break;
+    case SS_OWNERDRAW:
+        paintOwnerDrawn(hwnd, hdc);
+        break;
+    default:
+        // Bitmaps and metafiles are not supported: they draw nothing.
+        break;
+    }
+    EndPaint(hwnd, &ps);
+}
+
+} // namespace
+
+LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        applyToWidget(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        // Everything is painted in WM_PAINT.
+        return TRUE;
+    case WM_PAINT:
+        paint(hwnd);
+        return 0;
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+        repaint(hwnd);
+        return result;
+    }
+    case WM_SETFONT:
+        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
+        if (lParam)
+            repaint(hwnd);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
+    case WM_ENABLE:
+        repaint(hwnd);
+        if (notifies(hwnd))
+            notifyParent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
+        return 0;
+    case WM_NCHITTEST:
+        return notifies(hwnd) ? HTCLIENT : HTTRANSPARENT;
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    case WM_LBUTTONDOWN:
+        if (notifies(hwnd))
+            notifyParent(hwnd, STN_CLICKED);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        if (notifies(hwnd))
+            notifyParent(hwnd, STN_DBLCLK);
+        return 0;
+    case STM_SETICON: {
+        const LONG_PTR previous = SetWindowLongPtrA(hwnd, kIconOffset, static_cast<LONG_PTR>(wParam));
+        repaint(hwnd);
+        return previous;
+    }
+    case STM_GETICON:
+        return GetWindowLongPtrA(hwnd, kIconOffset);
+    default:
+        break;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+} // namespace win::detail

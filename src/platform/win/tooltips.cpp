@@ -1,0 +1,19 @@
+#include "win/tooltips.h"
+
+#include "win/qt_bridge.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace win {
+
+BOOL SetToolTipTextA(HWND hwnd, LPCSTR text)
+{
+    QWidget* widget = widgetOf(hwnd);
+    if (!widget)
+        return FALSE;
+    widget->setToolTip(text ? QString::fromUtf8(text) : QString());
+    return TRUE;
+}
+
+} // namespace win

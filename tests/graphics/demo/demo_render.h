@@ -1,0 +1,63 @@
+// Shows the demo window and waits until it and its controls have painted;
+// gives the picture of its form surface.
+#pragma once
+
+#include "demo/demo_form.h"
+#include "win/paint.h"
+#include "win/qt_bridge.h"
+#include "win/win_widget.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+
+namespace kitdemo {
+
+inline bool waitsForPaint(win::HWND hwnd)
+{
+    win::RECT update;
+    if (win::GetUpdateRect(hwnd, &update, win::FALSE))
+        return true;
+    for (win::HWND child = win::GetWindow(hwnd, win::GW_CHILD); child;
+         child = win::GetWindow(child, win::GW_HWNDNEXT)) {
+        if (win::IsWindowVisible(child) && waitsForPaint(child))
+            return true;
+    }
+    return false;
+}
+
+// Runs the loop until nothing waits for a paint (10 s at most, a safety net).
+inline bool settlePainting(win::HWND hwnd)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer heartbeat;
+    heartbeat.start(5);
+    // A few rounds more than needed: a paint may invalidate what it covers.
+    int quietRounds = 0;
+    while (quietRounds < 5) {
+        if (clock.hasExpired(10000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        quietRounds = waitsForPaint(hwnd) ? 0 : quietRounds + 1;
+    }
+    return true;
+}
+
+// Shows the form with the focus on its first control and lets it paint.
+inline bool showAndSettle(DemoForm& form)
+{
+    form.SHOW();
+    form.focusFirstControl();
+    return settlePainting(form.HANDLE());
+}
+
+// The form surface's picture: every control of the form draws on it.
+inline QImage surfacePicture(const DemoForm& form)
+{
+    auto* widget = dynamic_cast<win::WinWidget*>(win::widgetOf(form.FORMWINDOW()->HANDLE()));
+    return widget ? widget->surface().copy() : QImage();
+}
+
+} // namespace kitdemo
