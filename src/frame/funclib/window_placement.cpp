@@ -13,30 +13,6 @@ namespace {
 
 constexpr int kMinimumSide = 100;
 
-// Where the owner's canvas begins in the library's coordinates of the
-// window's own origin. A child window's origin already counts from its
-// owner's canvas; the library counts an owned top-level window (a dialog
-// over the shell) from the screen, so its origin is shifted by the canvas's
-// lower-left corner on the screen.
-gui::POINT ownerCanvasOffset(const gui::WINDOW& window)
-{
-    const gui::WINDOW* owner = window.OWNER();
-    if (!owner || (window.style() & win::WS_CHILD))
-        return {};
-    win::RECT client;
-    win::GetClientRect(owner->HANDLE(), &client);
-    win::POINT lowerLeft{0, client.bottom};
-    win::ClientToScreen(owner->HANDLE(), &lowerLeft);
-    return {lowerLeft.x, win::GetSystemMetrics(win::SM_CYSCREEN) - lowerLeft.y};
-}
-
-// Sets an origin given in the owner's canvas (or on the screen without owner).
-void setOriginInOwnersCanvas(gui::WINDOW& window, gui::POINT origin)
-{
-    const gui::POINT offset = ownerCanvasOffset(window);
-    window.setOrigin({origin.x + offset.x, origin.y + offset.y});
-}
-
 } // namespace
 
 int GETFIRSTMONITORWIDTH()
@@ -70,7 +46,7 @@ void FENAUFFENPOSITIONIEREN(
     y = std::min(std::max(y, 0), area.height - h);
 
     window.setSize({w, h});
-    setOriginInOwnersCanvas(window, {x, y});
+    window.setOrigin({x, y});
 }
 
 void FENZENTRIEREN(gui::WINDOW& window)
@@ -92,7 +68,7 @@ void FENAUFFENZENTRIEREN(gui::WINDOW& window)
         around = owner->SIZE();
     const int centreX = around.width / 2;
     const int centreY = (around.height - caption) / 2;
-    setOriginInOwnersCanvas(window, {centreX - size.width / 2, centreY - size.height / 2});
+    window.setOrigin({centreX - size.width / 2, centreY - size.height / 2});
 }
 
 int DISABLECAPTIONEXIT(gui::WINDOW& window)

@@ -1,5 +1,6 @@
 #include "graphics/windows/gtransfixedicon.h"
 
+#include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
 #include "win/gdi.h"
 #include "win/icons.h"
@@ -55,8 +56,7 @@ win::LRESULT GTRANSFIXEDICON::DISPATCH(gui::EVENT& event)
         REPAINT();
         break;
     case win::WM_ERASEBKGND:
-        EventReturnValue = 1;
-        return 1;
+        return eraseNothing(*this);
     default:
         if (isRepaintRequest(event.MESSAGE(), event.WPARAM()))
             REPAINT();
@@ -67,11 +67,8 @@ win::LRESULT GTRANSFIXEDICON::DISPATCH(gui::EVENT& event)
 
 void GTRANSFIXEDICON::PAINTNEW()
 {
-    const win::HWND hwnd = HANDLE();
-    if (!hwnd)
-        return;
-    const win::HDC hdc = win::GetDC(hwnd);
-    if (!hdc)
+    const ControlDC dc(HANDLE());
+    if (!dc)
         return;
 
     // A named icon lives for this drawing only; the question mark is shared.
@@ -87,12 +84,11 @@ void GTRANSFIXEDICON::PAINTNEW()
 
     win::ICONINFO info;
     if (icon && win::GetIconInfo(icon, &info)) {
-        blitIconPart(hdc, info.hbmMask, _NICONWIDTH, _NICONHEIGHT, win::SRCAND);
-        blitIconPart(hdc, info.hbmColor, _NICONWIDTH, _NICONHEIGHT, win::SRCINVERT);
+        blitIconPart(dc.get(), info.hbmMask, _NICONWIDTH, _NICONHEIGHT, win::SRCAND);
+        blitIconPart(dc.get(), info.hbmColor, _NICONWIDTH, _NICONHEIGHT, win::SRCINVERT);
         win::DeleteObject(info.hbmMask);
         win::DeleteObject(info.hbmColor);
     }
-    win::ReleaseDC(hwnd, hdc);
 }
 
 } // namespace graphics

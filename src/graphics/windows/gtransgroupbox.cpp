@@ -1,9 +1,9 @@
 #include "graphics/windows/gtransgroupbox.h"
 
+#include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
 #include "win/gdi.h"
 #include "win/messages.h"
-#include "win/sound.h"
 #include "win/std_controls.h"
 #include "win/system_colors.h"
 #include "win/window_geometry.h"
@@ -20,8 +20,6 @@ constexpr int kCaptionX = 10;
 constexpr int kCaptionGap = 4;
 // The band the owner erases when the caption changes.
 constexpr int kCaptionBand = 30;
-constexpr win::DWORD kRepaintTone = 500;
-constexpr win::DWORD kRepaintToneDuration = 2;
 
 // One line of the etched frame in a system colour: the top line open
 // between gapFrom and gapTo when there is a caption, then right, bottom and
@@ -132,14 +130,12 @@ win::LRESULT GTRANSGROUPBOX::DISPATCH(gui::EVENT& event)
         REPAINT();
         break;
     case win::WM_ERASEBKGND:
-        // The owner's background stays.
-        EventReturnValue = 1;
-        return 1;
+        return eraseNothing(*this);
     default:
-        if (isRepaintRequest(event.MESSAGE(), event.WPARAM())) {
-            win::Tone(kRepaintTone, kRepaintToneDuration);
+        // A repaint request only repaints: a tone at every repaint of the
+        // owner would be noise.
+        if (isRepaintRequest(event.MESSAGE(), event.WPARAM()))
             REPAINT();
-        }
         break;
     }
     return GROUPBOX::DISPATCH(event);
@@ -147,16 +143,13 @@ win::LRESULT GTRANSGROUPBOX::DISPATCH(gui::EVENT& event)
 
 void GTRANSGROUPBOX::PAINTNEW()
 {
-    const win::HWND hwnd = HANDLE();
-    if (!hwnd)
-        return;
     // The class's DC (CS_PARENTDC) starts at the covered rectangle's top-left
     // pixel and reaches the whole owner.
-    const win::HDC hdc = win::GetDC(hwnd);
-    if (!hdc)
+    const ControlDC dc(HANDLE());
+    if (!dc)
         return;
-    const int previousMode = win::SetBkMode(hdc, win::TRANSPARENT);
-    const int previousRop = win::SetROP2(hdc, win::R2_COPYPEN);
+    const win::HDC hdc = dc.get();
+    const FaceModes modes(hdc);
     const win::HGDIOBJ previousFont = win::SelectObject(hdc, _PCAPTIONFONT);
 
     const std::string caption = CAPTION();
@@ -181,10 +174,7 @@ void GTRANSGROUPBOX::PAINTNEW()
 
     win::SetTextColor(hdc, previousText);
     win::SelectObject(hdc, previousFont);
-    win::SetROP2(hdc, previousRop);
-    win::SetBkMode(hdc, previousMode);
     win::SetTextAlign(hdc, previousAlign);
-    win::ReleaseDC(hwnd, hdc);
 }
 
 } // namespace graphics

@@ -142,12 +142,15 @@ void GTRANSPUSHBUTTON::PAINTREFRESH()
     win::SelectClipRgn(hdc, outer);
 
     // The refresh context counts y upwards from the bottom of the drawing
-    // area, the button's DC downwards from its top row.
+    // area, the button's DC downwards from its top row: row i of the button
+    // lies over the refresh context's logical row oy + h - 1 - i. A one-row
+    // source rectangle in that y-up mapping reaches from its y to the row
+    // above it, so the row asked for is named by the y one below it.
     const gui::POINT origin = ORIGIN();
     const auto [w, h] = SIZE();
     if (source) {
         for (int i = 0; i < h; ++i)
-            win::BitBlt(hdc, 0, i, w, 1, source, origin.x, origin.y + h - i, win::SRCCOPY);
+            win::BitBlt(hdc, 0, i, w, 1, source, origin.x, origin.y + h - 2 - i, win::SRCCOPY);
     }
     win::ReleaseDC(hwnd, hdc);
     win::DeleteObject(outer);

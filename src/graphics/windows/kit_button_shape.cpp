@@ -1,6 +1,7 @@
 #include "graphics/windows/kit_button_shape.h"
 
 #include "graphics/context/whole.h"
+#include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
 #include "rt/strings.h"
 #include "win/gdi.h"
@@ -92,9 +93,12 @@ void KitShapedButton::finishConstruction(
 {
     if (!symName.empty() && OWNER() && OWNER()->hasMethod(symName))
         storeHyperLabel({rt::Upper(symName), std::string(text), {}, {}});
-    // The library's caption is the window's text, which a label's caption
-    // would be as well; it is stored without the label's side effects.
-    storeCaption(text);
+    // The library's caption is the window's text. Without a hyperlabel the
+    // given text is the caption (a template button without one loses the
+    // template's text, as the program's forms then give it a hyperlabel);
+    // with one, a given text becomes the caption as well.
+    if (!HYPERLABEL() || !text.empty())
+        storeCaption(text);
     SETFORM(form);
 }
 
@@ -186,19 +190,14 @@ void KitShapedButton::drawOutline(win::HDC hdc, const OutlineStep& step, win::HB
 
 void KitShapedButton::PAINTNEW()
 {
-    const win::HWND hwnd = HANDLE();
-    if (!hwnd)
-        return;
-    const win::HDC hdc = win::GetDC(hwnd);
-    paintFace(hdc);
-    win::ReleaseDC(hwnd, hdc);
+    if (const ControlDC dc(HANDLE()); dc)
+        paintFace(dc.get());
 }
 
 void KitShapedButton::paintFace(win::HDC hdc)
 {
     const std::string text = CAPTION();
-    const int oldMode = win::SetBkMode(hdc, win::TRANSPARENT);
-    const int oldRop = win::SetROP2(hdc, win::R2_COPYPEN);
+    const FaceModes modes(hdc);
     const auto style = static_cast<win::DWORD>(win::GetWindowLongA(HANDLE(), win::GWL_STYLE));
     const bool flat = style & win::BS_FLAT;
     const bool multiLine = style & win::BS_MULTILINE;
@@ -214,9 +213,6 @@ void KitShapedButton::paintFace(win::HDC hdc)
 
     if (!isBlank(text))
         drawCaption(hdc, text, multiLine);
-
-    win::SetROP2(hdc, oldRop);
-    win::SetBkMode(hdc, oldMode);
 }
 
 win::COLORREF KitShapedButton::captionColour() const
@@ -337,9 +333,7 @@ win::LRESULT KitShapedButton::DISPATCH(gui::EVENT& event)
         beforeLibraryPaint();
         break;
     case win::WM_ERASEBKGND:
-        // The background is never erased: it is the owner's picture.
-        EventReturnValue = 1;
-        return 1;
+        return eraseNothing(*this);
     default:
         if (isRepaintRequest(event.MESSAGE(), event.WPARAM()))
             repaint();

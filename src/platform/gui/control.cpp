@@ -45,21 +45,22 @@ CONTROL::CONTROL(WINDOW& owner, const ControlId& id, std::optional<POINT> origin
     std::optional<DIMENSION> size, const char* className, win::DWORD style, std::string_view text)
     : WINDOW(&owner)
 {
-    win::HWND hwnd = nullptr;
     if (const auto* resource = std::get_if<RESOURCEID>(&id)) {
-        hwnd = childWithId(owner.controlParentHandle(), resource->id);
-        if (hwnd && (origin || size)) {
-            attach(hwnd, true);
-            if (size)
-                setSize(*size);
-            if (origin)
-                setOrigin(*origin);
+        const win::HWND hwnd = childWithId(owner.controlParentHandle(), resource->id);
+        attach(hwnd, true);
+        if (!hwnd)
             return;
-        }
-    } else {
-        hwnd = createControl(owner, std::get<int>(id), origin, size, className, style, text);
+        if (size)
+            setSize(*size);
+        if (origin)
+            setOrigin(*origin);
+        const DialogTemplate* form = owner.formTemplate();
+        const DialogItem* item = form ? form->item(resource->id) : nullptr;
+        if (item && !item->fieldName.empty())
+            setHyperLabel({controlNameOf(item->fieldName), item->text, item->description, {}});
+        return;
     }
-    attach(hwnd, true);
+    attach(createControl(owner, std::get<int>(id), origin, size, className, style, text), true);
 }
 
 CONTROL::~CONTROL()

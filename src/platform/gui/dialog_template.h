@@ -4,12 +4,31 @@
 
 #include "win/types.h"
 
+#include <cctype>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gui {
 
 struct DialogItem {
+    DialogItem(std::string className_, std::string text_, int id_, int x_, int y_, int cx_, int cy_,
+        win::DWORD style_, win::DWORD exStyle_ = 0, std::string fieldName_ = {},
+        std::string description_ = {})
+        : className(std::move(className_))
+        , text(std::move(text_))
+        , id(id_)
+        , x(x_)
+        , y(y_)
+        , cx(cx_)
+        , cy(cy_)
+        , style(style_)
+        , exStyle(exStyle_)
+        , fieldName(std::move(fieldName_))
+        , description(std::move(description_))
+    { }
+
     std::string className; // "BUTTON", "STATIC", "EDIT", or a registered class
     std::string text;
     int id = 0;
@@ -19,7 +38,25 @@ struct DialogItem {
     int cy = 0;
     win::DWORD style = 0; // WS_CHILD and WS_VISIBLE are added when missing
     win::DWORD exStyle = 0;
+    // The form's field that holds the control ("oCCButBeenden"); the control's
+    // hyperlabel is named after it (see controlNameOf). Empty: no hyperlabel.
+    std::string fieldName;
+    // The hyperlabel's description, shown as the tooltip.
+    std::string description;
 };
+
+// A control's name for its hyperlabel and the language texts: the form
+// field's name without its "oCC" or "oDC" prefix, in upper case.
+inline std::string controlNameOf(std::string_view fieldName)
+{
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    std::string name;
+    for (char c : fieldName)
+        name += upper(c);
+    if (name.starts_with("OCC") || name.starts_with("ODC"))
+        name.erase(0, 3);
+    return name;
+}
 
 struct DialogTemplate {
     std::string name;

@@ -42,7 +42,7 @@ public:
     void VIEWFORM();
     bool AUTOSCROLL = true;
     FORMSURFACE* FORMWINDOW() const { return m_surface.get(); }
-    const DialogTemplate* formTemplate() const { return m_template; }
+    const DialogTemplate* formTemplate() const override { return m_template; }
     const std::shared_ptr<FONT>& formFont() const { return m_font; }
 
     void DESTROY() override;
@@ -66,7 +66,7 @@ public:
     void ENDDIALOG(int result = 0);
     int RESULT() const { return m_result; }
     bool isModal() const { return m_modal; }
-    const DialogTemplate* formTemplate() const { return m_template; }
+    const DialogTemplate* formTemplate() const override { return m_template; }
     const std::shared_ptr<FONT>& formFont() const { return m_font; }
 
 private:

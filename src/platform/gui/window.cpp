@@ -1,6 +1,8 @@
 #include "gui/window.h"
 
 #include "gui/control.h"
+#include "gui/pointer.h"
+#include "win/cursors.h"
 #include "win/messages.h"
 #include "win/paint.h"
 #include "win/system_colors.h"
@@ -140,6 +142,13 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             }
         }
         break;
+    case win::WM_SETCURSOR:
+        if (m_pointer && reinterpret_cast<win::HWND>(event.WPARAM()) == event.HWND()
+            && win::LOWORD(static_cast<uintptr_t>(event.LPARAM())) == win::HTCLIENT) {
+            win::SetCursor(m_pointer->HANDLE());
+            return win::TRUE;
+        }
+        break;
     case win::WM_CTLCOLORSTATIC:
     case win::WM_CTLCOLORBTN:
     case win::WM_CTLCOLOREDIT:
@@ -221,8 +230,20 @@ void WINDOW::DESTROY()
 
 POINT WINDOW::ORIGIN() const
 {
-    const BOUNDINGBOX area = WINDOWAREA();
-    return area.origin;
+    return WINDOWAREA().origin;
+}
+
+WINDOW::Canvas WINDOW::canvasAround() const
+{
+    const bool child = style() & win::WS_CHILD;
+    win::HWND canvas = child ? win::GetParent(m_hwnd) : (m_owner ? m_owner->controlParentHandle() : nullptr);
+    if (!canvas)
+        return {{0, 0}, win::GetSystemMetrics(win::SM_CYSCREEN)};
+    win::RECT client;
+    win::GetClientRect(canvas, &client);
+    win::POINT topLeft{0, 0};
+    win::ClientToScreen(canvas, &topLeft);
+    return {topLeft, client.bottom};
 }
 
 void WINDOW::setOrigin(const POINT& origin)
@@ -230,10 +251,22 @@ void WINDOW::setOrigin(const POINT& origin)
     win::RECT outer;
     if (!win::GetWindowRect(m_hwnd, &outer))
         return;
-    const win::LONG height = outer.bottom - outer.top;
-    const win::LONG top = canvasHeightAround(m_hwnd) - origin.y - height;
-    win::SetWindowPos(
-        m_hwnd, nullptr, origin.x, top, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    win::POINT topLeft = canvasTopLeft(origin, outer.bottom - outer.top);
+    win::SetWindowPos(m_hwnd, nullptr, topLeft.x, topLeft.y, 0, 0,
+        win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+win::POINT WINDOW::canvasTopLeft(const POINT& origin, win::LONG height) const
+{
+    const Canvas canvas = canvasAround();
+    win::POINT topLeft{origin.x, canvas.height - origin.y - height};
+    // A child is placed in its parent's client coordinates, a top-level
+    // window on the screen.
+    if (!(style() & win::WS_CHILD)) {
+        topLeft.x += canvas.screenTopLeft.x;
+        topLeft.y += canvas.screenTopLeft.y;
+    }
+    return topLeft;
 }
 
 DIMENSION WINDOW::SIZE() const
@@ -247,10 +280,9 @@ DIMENSION WINDOW::SIZE() const
 void WINDOW::setSize(const DIMENSION& size)
 {
     // The lower-left corner stays where it is, as the coordinates are y-up.
-    const POINT origin = ORIGIN();
-    const win::LONG top = canvasHeightAround(m_hwnd) - origin.y - size.height;
-    win::SetWindowPos(
-        m_hwnd, nullptr, origin.x, top, size.width, size.height, win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    const win::POINT topLeft = canvasTopLeft(ORIGIN(), size.height);
+    win::SetWindowPos(m_hwnd, nullptr, topLeft.x, topLeft.y, size.width, size.height,
+        win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
 BOUNDINGBOX WINDOW::CANVASAREA() const
@@ -266,12 +298,11 @@ BOUNDINGBOX WINDOW::WINDOWAREA() const
     win::RECT outer;
     if (!win::GetWindowRect(m_hwnd, &outer))
         return {};
-    const win::HWND parent = (style() & win::WS_CHILD) ? win::GetParent(m_hwnd) : nullptr;
-    win::POINT topLeft{outer.left, outer.top};
-    if (parent)
-        win::ScreenToClient(parent, &topLeft);
+    const Canvas canvas = canvasAround();
     const win::LONG height = outer.bottom - outer.top;
-    return {{topLeft.x, canvasHeightAround(m_hwnd) - topLeft.y - height}, {outer.right - outer.left, height}};
+    const win::LONG top = outer.top - canvas.screenTopLeft.y;
+    return {{outer.left - canvas.screenTopLeft.x, canvas.height - top - height},
+        {outer.right - outer.left, height}};
 }
 
 bool WINDOW::ISVISIBLE() const
@@ -355,6 +386,14 @@ void WINDOW::SETEXSTYLE(win::DWORD bits, bool on)
         m_hwnd, win::GWL_EXSTYLE, static_cast<win::LONG_PTR>(on ? current | bits : current & ~bits));
 }
 
+void WINDOW::setPointer(std::shared_ptr<POINTER> pointer)
+{
+    m_pointer = std::move(pointer);
+    win::POINT cursor;
+    if (m_pointer && win::GetCursorPos(&cursor) && win::WindowFromPoint(cursor) == m_hwnd)
+        win::SetCursor(m_pointer->HANDLE());
+}
+
 void WINDOW::registerMethod(std::string name, std::function<void()> method)
 {
     m_methods.emplace_back(std::move(name), std::move(method));
@@ -400,16 +439,6 @@ void WINDOW::ENABLECONDITIONALCONTROLS()
 {
     for (CONTROL* control : m_conditionalControls)
         control->ENABLE();
-}
-
-win::LONG canvasHeightAround(win::HWND hwnd)
-{
-    if (win::GetWindowLongA(hwnd, win::GWL_STYLE) & win::WS_CHILD) {
-        win::RECT client;
-        win::GetClientRect(win::GetParent(hwnd), &client);
-        return client.bottom;
-    }
-    return win::GetSystemMetrics(win::SM_CYSCREEN);
 }
 
 } // namespace gui

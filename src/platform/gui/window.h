@@ -5,8 +5,9 @@
 // activation, button clicks).
 //
 // Coordinates are y-up: a window's ORIGIN is its lower-left corner, measured
-// from the lower-left corner of the canvas it lies in (its parent's client
-// area, or the screen for a top-level window).
+// from the lower-left corner of the canvas it lies in: its parent's client
+// area for a child, its owner's canvas for an owned top-level window (a
+// dialog over the shell), the screen for a window without owner.
 #pragma once
 
 #include "gui/event.h"
@@ -15,6 +16,7 @@
 #include "win/window_class.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,8 @@
 namespace gui {
 
 class CONTROL;
+class POINTER;
+struct DialogTemplate;
 
 class WINDOW {
 public:
@@ -40,6 +44,8 @@ public:
     // The window whose client area holds this window's controls: the window
     // itself, or a data window's form surface.
     virtual win::HWND controlParentHandle() const { return m_hwnd; }
+    // The dialog template the window's controls come from; null for none.
+    virtual const DialogTemplate* formTemplate() const { return nullptr; }
 
     // Every message of the window. The result goes back to the sender.
     virtual win::LRESULT DISPATCH(EVENT& event);
@@ -90,6 +96,11 @@ public:
     std::string CAPTION() const;
     void setCaption(std::string_view caption);
 
+    // The mouse pointer over the window's client area; null: the class's.
+    // Assigning shows it at once when the mouse is over the window.
+    POINTER* pointer() const { return m_pointer.get(); }
+    void setPointer(std::shared_ptr<POINTER> pointer);
+
     // Switches window-style bits on or off.
     void SETSTYLE(win::DWORD bits, bool on = true);
     void SETEXSTYLE(win::DWORD bits, bool on = true);
@@ -126,6 +137,15 @@ protected:
 private:
     static win::LRESULT windowProcedure(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
     void detach();
+    // The canvas this window's origin counts from: its top-left corner on the
+    // screen and its height.
+    struct Canvas {
+        win::POINT screenTopLeft;
+        win::LONG height = 0;
+    };
+    Canvas canvasAround() const;
+    // Where SetWindowPos puts the window for a y-up origin and height.
+    win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);
     win::LRESULT controlColourMessage(EVENT& event);
 
@@ -135,10 +155,7 @@ private:
     bool m_subclassed = false;
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;
     std::vector<CONTROL*> m_conditionalControls; // not owned
+    std::shared_ptr<POINTER> m_pointer;
 };
-
-// The canvas height of the window that `hwnd` lies in: the parent's client
-// height for a child, the screen's height for a top-level window.
-win::LONG canvasHeightAround(win::HWND hwnd);
 
 } // namespace gui

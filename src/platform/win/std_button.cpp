@@ -29,11 +29,6 @@ constexpr LONG_PTR kMouseHeld = 0x100;
 constexpr LONG_PTR kSpaceHeld = 0x200;
 constexpr LONG_PTR kCheckBits = 0x3;
 
-DWORD styleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-}
-
 DWORD typeOf(HWND hwnd)
 {
     return styleOf(hwnd) & BS_TYPEMASK;
@@ -79,13 +74,6 @@ void changeState(HWND hwnd, LONG_PTR set, LONG_PTR clear)
     setState(hwnd, (stateOf(hwnd) & ~clear) | set);
 }
 
-std::string textOf(HWND hwnd)
-{
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // Qt's side of the style: who takes the focus and the mouse.
 void applyToWidget(HWND hwnd)
 {
@@ -126,13 +114,6 @@ Align verticalOf(DWORD style, Align fallback)
     default:
         return fallback;
     }
-}
-
-RECT clientOf(HWND hwnd)
-{
-    RECT client;
-    GetClientRect(hwnd, &client);
-    return client;
 }
 
 // The group of a radio button, as the dialog manager finds it: back to the
@@ -354,25 +335,13 @@ void paintGroupBox(HWND hwnd, HDC hdc, DWORD style)
 
 void paintOwnerDrawn(HWND hwnd, HDC hdc, LONG_PTR state)
 {
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_BUTTON;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = ((state & BST_PUSHED) ? ODS_SELECTED : 0) | ((state & BST_FOCUS) ? ODS_FOCUS : 0)
-        | (controlEnabled(hwnd) ? 0 : ODS_DISABLED);
-    item.hwndItem = hwnd;
-    item.hDC = hdc;
-    item.rcItem = clientOf(hwnd);
-    SendMessageA(notifyTarget(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    askParentToDraw(hwnd, hdc, ODT_BUTTON,
+        ((state & BST_PUSHED) ? ODS_SELECTED : 0) | ((state & BST_FOCUS) ? ODS_FOCUS : 0)
+            | (controlEnabled(hwnd) ? 0 : ODS_DISABLED));
 }
 
-void paint(HWND hwnd)
+void paint(HWND hwnd, HDC hdc)
 {
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    if (!hdc)
-        return;
-    SelectObject(hdc, controlFont(hwnd, kFontOffset));
     const DWORD style = styleOf(hwnd);
     const LONG_PTR state = stateOf(hwnd);
     const DWORD type = style & BS_TYPEMASK;
@@ -384,8 +353,9 @@ void paint(HWND hwnd)
         paintPushButton(hwnd, hdc, style, state);
     else if (isCheckable(type))
         paintMarkButton(hwnd, hdc, style, state);
-    EndPaint(hwnd, &ps);
 }
+
+constexpr PaintedControl kPainted{kFontOffset, &paint};
 
 LRESULT onMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -423,27 +393,6 @@ LRESULT buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         applyToWidget(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        // Everything is painted in WM_PAINT.
-        return TRUE;
-    case WM_PAINT:
-        paint(hwnd);
-        return 0;
-    case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-        repaint(hwnd);
-        return result;
-    }
-    case WM_SETFONT:
-        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
-        if (lParam)
-            repaint(hwnd);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
-    case WM_ENABLE:
-        repaint(hwnd);
         return 0;
     case WM_SETFOCUS:
         changeState(hwnd, BST_FOCUS, 0);
@@ -509,7 +458,7 @@ LRESULT buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
 }
 
 } // namespace win::detail

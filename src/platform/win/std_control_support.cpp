@@ -5,9 +5,30 @@
 #include "win/gdi_dc.h"
 #include "win/gdi_objects.h"
 #include "win/paint.h"
+#include "win/std_controls.h"
 #include "win/system_colors.h"
+#include "win/window_geometry.h"
 
 namespace win::detail {
+
+DWORD styleOf(HWND hwnd)
+{
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+RECT clientOf(HWND hwnd)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return client;
+}
+
+std::string textOf(HWND hwnd)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 HWND notifyTarget(HWND hwnd)
 {
@@ -45,6 +66,19 @@ COLORREF colorOfBrush(HBRUSH brush)
     return found ? found->color : 0;
 }
 
+void askParentToDraw(HWND hwnd, HDC hdc, UINT type, UINT state)
+{
+    DRAWITEMSTRUCT item;
+    item.CtlType = type;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = hwnd;
+    item.hDC = hdc;
+    item.rcItem = clientOf(hwnd);
+    SendMessageA(notifyTarget(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
 HFONT controlFont(HWND hwnd, int offset)
 {
     if (const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, offset)))
@@ -65,6 +99,43 @@ bool controlEnabled(HWND hwnd)
 void repaint(HWND hwnd)
 {
     InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+LRESULT paintedControlProcedure(
+    const PaintedControl& control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        // Everything is painted in WM_PAINT.
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC hdc = BeginPaint(hwnd, &ps);
+        if (!hdc)
+            return 0;
+        SelectObject(hdc, controlFont(hwnd, control.fontOffset));
+        control.paint(hwnd, hdc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+        repaint(hwnd);
+        return result;
+    }
+    case WM_SETFONT:
+        keepFont(hwnd, control.fontOffset, reinterpret_cast<HFONT>(wParam));
+        if (lParam)
+            repaint(hwnd);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(controlFont(hwnd, control.fontOffset));
+    case WM_ENABLE:
+        repaint(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
 }
 
 LRESULT defaultControlColor(UINT message, HDC hdc)

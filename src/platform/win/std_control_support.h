@@ -1,12 +1,13 @@
 // Inside the layer: what the standard controls share (see std_controls.h):
 // their procedures, the edit's widgets, talking to the parent, the font they
-// keep, and their registration.
+// keep, the messages the painted ones answer alike, and their registration.
 #pragma once
 
 #include "win/gdi_types.h"
 #include "win/windows.h"
 
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -24,6 +25,11 @@ LRESULT editProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // QPlainTextEdit with ES_MULTILINE, else QLineEdit, set up from the style.
 std::unique_ptr<QWidget> makeEditWidget(const CREATESTRUCTA& create);
 
+DWORD styleOf(HWND hwnd);
+RECT clientOf(HWND hwnd);
+// The window text, as GetWindowTextA gives it.
+std::string textOf(HWND hwnd);
+
 // The window a control tells things: its parent, or itself when it has none.
 HWND notifyTarget(HWND hwnd);
 // WM_COMMAND with the control's id and the code in wParam, the control in lParam.
@@ -37,6 +43,10 @@ bool isHollow(HBRUSH brush);
 // The brush's colour; its own for a solid or hatched brush.
 COLORREF colorOfBrush(HBRUSH brush);
 
+// WM_DRAWITEM to the parent for the whole client area of an owner-drawn
+// control: `type` is ODT_*, `state` the ODS_* bits.
+void askParentToDraw(HWND hwnd, HDC hdc, UINT type, UINT state);
+
 // WM_SETFONT's font, kept in the window's extra bytes at `offset`; until one
 // is set, DEFAULT_GUI_FONT.
 HFONT controlFont(HWND hwnd, int offset);
@@ -46,6 +56,20 @@ void keepFont(HWND hwnd, int offset, HFONT font);
 bool controlEnabled(HWND hwnd);
 // Invalidates the whole control with erasing, so that it paints anew.
 void repaint(HWND hwnd);
+
+// A control that paints all of itself in WM_PAINT (Button, Static): where it
+// keeps WM_SETFONT's font, and its painting, which gets the DC of
+// BeginPaint with that font selected.
+struct PaintedControl {
+    int fontOffset = 0;
+    void (*paint)(HWND hwnd, HDC hdc) = nullptr;
+};
+// What such controls answer alike, and DefWindowProcA for the rest:
+// WM_ERASEBKGND erases nothing, WM_PAINT paints, WM_SETFONT and WM_GETFONT
+// keep the font, and a new text, enabled state or (when WM_SETFONT's lParam
+// asks) font repaints. A control's procedure ends here.
+LRESULT paintedControlProcedure(
+    const PaintedControl& control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // DefWindowProcA's WM_CTLCOLOR*: the system's text and background colours
 // set into the DC, and the brush of the background colour.

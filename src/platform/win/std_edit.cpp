@@ -31,11 +31,6 @@ constexpr int kNoLimit = 0x7FFFFFFE;
 
 constexpr const char* kWatcherName = "tsq_edit_watcher";
 
-DWORD styleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-}
-
 QColor qcolorOf(COLORREF color)
 {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));

@@ -22,28 +22,9 @@ namespace {
 constexpr int kFontOffset = 0;
 constexpr int kIconOffset = sizeof(LONG_PTR);
 
-DWORD styleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-}
-
 bool notifies(HWND hwnd)
 {
     return styleOf(hwnd) & SS_NOTIFY;
-}
-
-RECT clientOf(HWND hwnd)
-{
-    RECT client;
-    GetClientRect(hwnd, &client);
-    return client;
-}
-
-std::string textOf(HWND hwnd)
-{
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // A static takes neither the focus nor, without SS_NOTIFY, the mouse.
@@ -123,26 +104,8 @@ void paintIcon(HWND hwnd, HDC hdc, DWORD style)
     DrawIcon(hdc, x, y, icon);
 }
 
-void paintOwnerDrawn(HWND hwnd, HDC hdc)
+void paint(HWND hwnd, HDC hdc)
 {
-    DRAWITEMSTRUCT item;
-    item.CtlType = ODT_STATIC;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = controlEnabled(hwnd) ? 0 : ODS_DISABLED;
-    item.hwndItem = hwnd;
-    item.hDC = hdc;
-    item.rcItem = clientOf(hwnd);
-    SendMessageA(notifyTarget(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-}
-
-void paint(HWND hwnd)
-{
-    PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(hwnd, &ps);
-    if (!hdc)
-        return;
-    SelectObject(hdc, controlFont(hwnd, kFontOffset));
     const DWORD style = styleOf(hwnd);
     const RECT client = clientOf(hwnd);
     switch (style & SS_TYPEMASK) {
@@ -184,14 +147,15 @@ void paint(HWND hwnd)
         drawEtchedFrame(hdc, client);
         break;
     case SS_OWNERDRAW:
-        paintOwnerDrawn(hwnd, hdc);
+        askParentToDraw(hwnd, hdc, ODT_STATIC, controlEnabled(hwnd) ? 0 : ODS_DISABLED);
         break;
     default:
         // Bitmaps and metafiles are not supported: they draw nothing.
         break;
     }
-    EndPaint(hwnd, &ps);
 }
+
+constexpr PaintedControl kPainted{kFontOffset, &paint};
 
 } // namespace
 
@@ -201,24 +165,6 @@ LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         applyToWidget(hwnd);
         return 0;
-    case WM_ERASEBKGND:
-        // Everything is painted in WM_PAINT.
-        return TRUE;
-    case WM_PAINT:
-        paint(hwnd);
-        return 0;
-    case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-        repaint(hwnd);
-        return result;
-    }
-    case WM_SETFONT:
-        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
-        if (lParam)
-            repaint(hwnd);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
     case WM_ENABLE:
         repaint(hwnd);
         if (notifies(hwnd))
@@ -246,7 +192,7 @@ LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
 }
 
 } // namespace win::detail

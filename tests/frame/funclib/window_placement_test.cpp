@@ -143,12 +143,17 @@ TEST(WindowPlacement, CentringOverTheOwnerAllowsForTheCaptionAndIsNotLimited)
     EXPECT_EQ(child.ORIGIN(), centred);
     EXPECT_EQ(child.SIZE(), (DIMENSION{600, 500}));
 
-    // A dialog is a top-level window: the same place over the owner, on the
-    // screen. The owner's canvas begins at x 100 and, y upwards, 768 - 400.
+    // A dialog is a top-level window whose origin counts from its owner's
+    // canvas too: the same place over the owner, on the screen.
     gui::TOPAPPWINDOW dialog(&owner);
     dialog.setSize({600, 500});
     frame::FENAUFFENZENTRIEREN(dialog);
-    EXPECT_EQ(dialog.ORIGIN(), (POINT{100 + centred.x, kScreenHeight - 400 + centred.y}));
+    EXPECT_EQ(dialog.ORIGIN(), centred);
+    win::RECT onScreen;
+    win::GetWindowRect(dialog.HANDLE(), &onScreen);
+    win::POINT canvasTopLeft{0, 0};
+    win::ClientToScreen(owner.HANDLE(), &canvasTopLeft);
+    EXPECT_EQ(onScreen.left, canvasTopLeft.x + centred.x);
 
     // Without owner: over the primary screen.
     gui::TOPAPPWINDOW alone;

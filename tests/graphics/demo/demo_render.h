@@ -3,14 +3,12 @@
 #pragma once
 
 #include "demo/demo_form.h"
+#include "pump_until.h"
 #include "win/paint.h"
 #include "win/qt_bridge.h"
 #include "win/win_widget.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QTimer>
 
 namespace kitdemo {
 
@@ -30,19 +28,13 @@ inline bool waitsForPaint(win::HWND hwnd)
 // Runs the loop until nothing waits for a paint (10 s at most, a safety net).
 inline bool settlePainting(win::HWND hwnd)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer heartbeat;
-    heartbeat.start(5);
-    // A few rounds more than needed: a paint may invalidate what it covers.
-    int quietRounds = 0;
-    while (quietRounds < 5) {
-        if (clock.hasExpired(10000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        quietRounds = waitsForPaint(hwnd) ? 0 : quietRounds + 1;
-    }
-    return true;
+    // Five quiet rounds after the first look, more than needed: a paint may
+    // invalidate what it covers.
+    int quietLooks = 0;
+    return testsupport::pumpUntil([&] {
+        quietLooks = waitsForPaint(hwnd) ? 0 : quietLooks + 1;
+        return quietLooks > 5;
+    });
 }
 
 // Shows the form with the focus on its first control and lets it paint.

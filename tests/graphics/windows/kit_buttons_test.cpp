@@ -186,13 +186,12 @@ void sendAll(const gui::WINDOW& button, const std::vector<win::UINT>& messages)
 
 const std::vector<std::string> kOutlineCalls = {"RoundRect", "Ellipse", "Rectangle"};
 
-class TransFrame : public testing::TestWithParam<FrameCase> { };
-
-TEST_P(TransFrame, OutlinesAndColoursFollowTheState)
+// Paints the face of a button of the case's shape, style and state and
+// checks its outlines, its pixels and the DC's state afterwards.
+template<class Button> void expectFrame(const FrameCase& c, gui::DIMENSION size)
 {
-    const FrameCase& c = GetParam();
     PlainOwner owner;
-    auto button = makeButton<GTRANSPUSHBUTTON>(owner, {80, 20}, {}, c.form);
+    auto button = makeButton<Button>(owner, size, {}, c.form);
     button->SETSTYLE(c.style, true);
     sendAll(*button, c.messages);
 
@@ -201,6 +200,13 @@ TEST_P(TransFrame, OutlinesAndColoursFollowTheState)
     for (const Pixel& p : c.pixels)
         EXPECT_EQ(face.pixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
     EXPECT_TRUE(face.stateKept);
+}
+
+class TransFrame : public testing::TestWithParam<FrameCase> { };
+
+TEST_P(TransFrame, OutlinesAndColoursFollowTheState)
+{
+    expectFrame<GTRANSPUSHBUTTON>(GetParam(), {80, 20});
 }
 
 const win::COLORREF kLight = win::GetSysColor(win::COLOR_BTNHIGHLIGHT);
@@ -239,16 +245,7 @@ class FormFrame : public testing::TestWithParam<FrameCase> { };
 
 TEST_P(FormFrame, FillAndBevelFollowTheState)
 {
-    const FrameCase& c = GetParam();
-    PlainOwner owner;
-    auto button = makeButton<GFORMPUSHBUTTON>(owner, {240, 40}, {}, c.form);
-    sendAll(*button, c.messages);
-
-    const Face face = paintedFace(*button);
-    EXPECT_EQ(face.texts(kOutlineCalls), c.outlines);
-    for (const Pixel& p : c.pixels)
-        EXPECT_EQ(face.pixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
-    EXPECT_TRUE(face.stateKept);
+    expectFrame<GFORMPUSHBUTTON>(GetParam(), {240, 40});
 }
 
 const win::COLORREF kShadow = win::GetSysColor(win::COLOR_BTNSHADOW);
@@ -718,8 +715,8 @@ TEST(TransBackground, IsHollowAndIgnoresAnAssignment)
 }
 
 // Row i of the button (downwards) shows the refresh context's logical row
-// oy + H + 1 − i: BitBlt takes the row above its y-up source point, as the
-// layer's blit maps a reversed one-row source.
+// oy + H − 1 − i, the row it covers: the picture inside the button lines up
+// with the picture around it.
 TEST(PaintRefresh, TheButtonShowsTheOwnersRefreshRowsAfterEachFullRepaint)
 {
     PictureWindow owner;
@@ -743,7 +740,7 @@ TEST(PaintRefresh, TheButtonShowsTheOwnersRefreshRowsAfterEachFullRepaint)
         for (int i = 2; i < 18; ++i) {
             for (const int x : {8, 40, 71}) {
                 EXPECT_EQ(win::GetPixel(surface, kAt.x + x, top + i),
-                    win::GetPixel(refresh, kAt.x + x, kAt.y + 20 + 1 - i))
+                    win::GetPixel(refresh, kAt.x + x, kAt.y + 20 - 1 - i))
                     << "seed " << seed << ", row " << i << ", x " << x;
             }
         }

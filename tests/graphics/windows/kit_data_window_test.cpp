@@ -271,29 +271,8 @@ TEST(TransparentDataWindow, SettingACheckMarkAsksTheWindowToRedrawTheControl)
     EXPECT_EQ(window.seen.size(), 2u);
 }
 
-// A window class that answers the messages of the table itself, so that the
-// kit's result can be told from its own.
-constexpr win::LRESULT kBaseAnswer = 77;
-class AnsweringDialog : public gui::DIALOGWINDOW {
-public:
-    using DIALOGWINDOW::DIALOGWINDOW;
-    win::LRESULT DISPATCH(gui::EVENT& event) override
-    {
-        switch (event.MESSAGE()) {
-        case win::WM_SIZING:
-        case win::WM_EXITSIZEMOVE:
-        case win::WM_SYSCOMMAND:
-        case win::WM_TIMER:
-        case win::WM_NCACTIVATE:
-        case win::WM_ERASEBKGND:
-        case win::WM_PAINT:
-            return kBaseAnswer;
-        default:
-            return DIALOGWINDOW::DISPATCH(event);
-        }
-    }
-};
-using AnsweringKitDialog = graphics::KitWindow<AnsweringDialog, graphics::TransparentWindowCore>;
+using AnsweringKitDialog
+    = graphics::KitWindow<AnsweringWindow<gui::DIALOGWINDOW, win::WM_PAINT>, graphics::TransparentWindowCore>;
 
 // Sets the runtime's version code for one test.
 class RuntimeVersion {

@@ -270,7 +270,7 @@ TEST(KitGroupBox, ABoldFontGivesAnUnsmoothedCaptionAndMovesTheTopLine)
     EXPECT_EQ(other, 0);
 }
 
-TEST(KitGroupBox, TheRepaintRequestSoundsTheToneForTheGroupBoxOnly)
+TEST(KitGroupBox, TheRepaintRequestRepaintsSilently)
 {
     GreenOwner owner;
     auto box = groupBoxOn(owner, "Grid files");
@@ -281,17 +281,15 @@ TEST(KitGroupBox, TheRepaintRequestSoundsTheToneForTheGroupBoxOnly)
     test::SoundRecorder sounds;
     RECT update;
     SendMessageA(box->HANDLE(), graphics::GWM_REPAINT_MESSAGE, graphics::GWM_REPAINT_CODE, 0);
-    ASSERT_EQ(sounds.events().size(), 1U);
-    EXPECT_EQ(sounds.events()[0].kind, SoundEvent::Kind::Tone);
-    EXPECT_EQ(sounds.events()[0].frequency, 500U);
-    EXPECT_EQ(sounds.events()[0].duration, 2U);
     EXPECT_TRUE(GetUpdateRect(box->HANDLE(), &update, FALSE));
-
     SendMessageA(icon.HANDLE(), graphics::GWM_REPAINT_MESSAGE, graphics::GWM_REPAINT_CODE, 0);
     EXPECT_TRUE(GetUpdateRect(icon.HANDLE(), &update, FALSE));
+    EXPECT_TRUE(sounds.events().empty());
+
     // Another code of WM_USER is no repaint request.
+    ValidateRect(box->HANDLE(), nullptr);
     SendMessageA(box->HANDLE(), graphics::GWM_REPAINT_MESSAGE, graphics::GWM_REPAINT_CODE + 1, 0);
-    EXPECT_EQ(sounds.events().size(), 1U);
+    EXPECT_FALSE(GetUpdateRect(box->HANDLE(), &update, FALSE));
 }
 
 // A red square with a transparent border of 4 pixels, for a named icon.

@@ -1,21 +1,18 @@
 // Helpers for the tests of the kit windows: a test window that records its
-// repaints, children that record GWM_REPAINT, pixels of a window's surface,
-// and pumping the paint cycle.
+// repaints, children that record GWM_REPAINT, a window that answers the kit's
+// messages itself, pixels of a window's surface, and pumping the paint cycle.
 #pragma once
 
 #include "graphics/windows/kit_control.h"
 #include "graphics/windows/kit_messages.h"
 #include "gui/app_window.h"
 #include "gui/window.h"
+#include "pump_until.h"
 #include "win/gdi.h"
 #include "win/paint.h"
 #include "win/window_geometry.h"
 #include "win/windows.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,21 +23,7 @@ namespace kittest {
 
 using Log = std::vector<std::string>;
 
-// Runs Qt's loop until `done`, with a generous limit as a safety net.
-inline bool pumpUntil(
-    const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer heartbeat;
-    heartbeat.start(5);
-    while (!done()) {
-        if (clock.hasExpired(limit.count()))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::pumpUntil;
 
 // Gives the window the keyboard focus; its top-level window is activated on
 // the way, which takes the loop.
@@ -173,6 +156,26 @@ public:
 private:
     Log* m_log;
     std::string m_name;
+};
+
+// What AnsweringWindow answers itself.
+inline constexpr win::LRESULT kBaseAnswer = 77;
+
+// A library window that answers the messages of a kit window's tables (and
+// `more`) itself, so that a test can tell the kit's result from its own and
+// nothing is really sized.
+template<typename Base, win::UINT... more> class AnsweringWindow : public Base {
+public:
+    using Base::Base;
+    win::LRESULT DISPATCH(gui::EVENT& event) override
+    {
+        for (const win::UINT answered : {win::WM_SIZING, win::WM_EXITSIZEMOVE, win::WM_SYSCOMMAND,
+                 win::WM_TIMER, win::WM_NCACTIVATE, win::WM_ERASEBKGND, more...}) {
+            if (event.MESSAGE() == answered)
+                return kBaseAnswer;
+        }
+        return Base::DISPATCH(event);
+    }
 };
 
 // A picture of one colour.

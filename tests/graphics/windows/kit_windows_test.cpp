@@ -228,28 +228,7 @@ TEST_F(KitWindowTest, TimerTicksCallTimerEventWithTheInterval)
     EXPECT_FALSE(win::KillTimer(hwnd, graphics::GTIMER_ID)); // already stopped
 }
 
-// A window class that answers the messages of the tables itself, so that
-// the kit's result can be told from its own and nothing is really sized.
-constexpr win::LRESULT kBaseAnswer = 77;
-class AnsweringChild : public gui::CHILDAPPWINDOW {
-public:
-    using CHILDAPPWINDOW::CHILDAPPWINDOW;
-    win::LRESULT DISPATCH(gui::EVENT& event) override
-    {
-        switch (event.MESSAGE()) {
-        case win::WM_SIZING:
-        case win::WM_EXITSIZEMOVE:
-        case win::WM_SYSCOMMAND:
-        case win::WM_TIMER:
-        case win::WM_NCACTIVATE:
-        case win::WM_ERASEBKGND:
-            return kBaseAnswer;
-        default:
-            return CHILDAPPWINDOW::DISPATCH(event);
-        }
-    }
-};
-using AnsweringKitWindow = graphics::KitWindow<AnsweringChild, graphics::AppWindowCore>;
+using AnsweringKitWindow = graphics::KitWindow<AnsweringWindow<gui::CHILDAPPWINDOW>, graphics::AppWindowCore>;
 
 TEST_F(KitWindowTest, DispatchKeepsTheBaseResultAndRepaintsAfterRestoreOrMaximise)
 {

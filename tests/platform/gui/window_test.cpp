@@ -79,6 +79,25 @@ TEST(Window, TopLevelOriginCountsFromTheScreensLowerEdge)
     EXPECT_EQ(window.ORIGIN(), (gui::POINT{50, 100}));
 }
 
+TEST(Window, AnOwnedTopLevelWindowCountsFromItsOwnersCanvas)
+{
+    win::test::ScreenOverride screen(1000, 800);
+    gui::TOPAPPWINDOW owner;
+    win::MoveWindow(owner.HANDLE(), 100, 50, 500, 400, win::FALSE);
+    gui::TOPAPPWINDOW dialog(&owner);
+    dialog.setSize({200, 100});
+    dialog.setOrigin({30, 40});
+    EXPECT_EQ(dialog.ORIGIN(), (gui::POINT{30, 40}));
+
+    win::POINT canvasTopLeft{0, 0};
+    win::ClientToScreen(owner.HANDLE(), &canvasTopLeft);
+    const win::LONG canvasHeight = owner.CANVASAREA().size.height;
+    win::RECT outer;
+    win::GetWindowRect(dialog.HANDLE(), &outer);
+    EXPECT_EQ(outer.left, canvasTopLeft.x + 30);
+    EXPECT_EQ(outer.top, canvasTopLeft.y + canvasHeight - 40 - 100);
+}
+
 TEST(Window, ExposedAreaIsGivenInYUpCanvasCoordinates)
 {
     gui::TOPAPPWINDOW top;

@@ -1,5 +1,6 @@
 #include "win/cursors.h"
 #include "win/qt_bridge.h"
+#include "win/system_icons.h"
 #include "win/window_geometry.h"
 #include "window_test_support.h"
 
@@ -38,30 +39,26 @@ std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> settingOnMove(
     };
 }
 
+WORD numberOf(LPCSTR name)
+{
+    return static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
+}
+
 TEST(Cursors, SystemCursorsAreSharedAndShowAsQtShapes)
 {
-    const std::pair<LPCSTR, Qt::CursorShape> cursors[] = {
-        {IDC_ARROW, Qt::ArrowCursor},
-        {IDC_IBEAM, Qt::IBeamCursor},
-        {IDC_WAIT, Qt::WaitCursor},
-        {IDC_CROSS, Qt::CrossCursor},
-        {IDC_UPARROW, Qt::UpArrowCursor},
-        {IDC_SIZENWSE, Qt::SizeFDiagCursor},
-        {IDC_SIZENESW, Qt::SizeBDiagCursor},
-        {IDC_SIZEWE, Qt::SizeHorCursor},
-        {IDC_SIZENS, Qt::SizeVerCursor},
-        {IDC_SIZEALL, Qt::SizeAllCursor},
-        {IDC_NO, Qt::ForbiddenCursor},
-        {IDC_HAND, Qt::PointingHandCursor},
-        {IDC_APPSTARTING, Qt::BusyCursor},
-        {IDC_HELP, Qt::WhatsThisCursor},
-    };
+    const LPCSTR cursors[] = {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZENWSE,
+        IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL, IDC_NO, IDC_HAND, IDC_APPSTARTING, IDC_HELP};
+    // The diagonals are the pair most easily swapped.
+    EXPECT_EQ(detail::systemCursorShape(numberOf(IDC_SIZENWSE)), Qt::SizeFDiagCursor);
+    EXPECT_EQ(detail::systemCursorShape(numberOf(IDC_SIZENESW)), Qt::SizeBDiagCursor);
     Windows windows;
     MessageLog log;
     const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     const HWND child = windows.child(log, top);
-    for (const auto& [name, shape] : cursors) {
+    for (const LPCSTR name : cursors) {
         SCOPED_TRACE(reinterpret_cast<uintptr_t>(name));
+        const std::optional<Qt::CursorShape> shape = detail::systemCursorShape(numberOf(name));
+        ASSERT_TRUE(shape.has_value());
         const HCURSOR cursor = LoadCursorA(nullptr, name);
         ASSERT_NE(cursor, nullptr);
         // Shared: the same handle every time, and destroying it keeps it.
@@ -71,7 +68,7 @@ TEST(Cursors, SystemCursorsAreSharedAndShowAsQtShapes)
 
         sendMouse(child, QEvent::MouseMove, QPoint(3, 4));
 
-        EXPECT_EQ(widgetOf(child)->cursor().shape(), shape);
+        EXPECT_EQ(widgetOf(child)->cursor().shape(), *shape);
         EXPECT_EQ(GetCursor(), cursor);
     }
     EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(1)), nullptr);

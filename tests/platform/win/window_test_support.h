@@ -2,13 +2,10 @@
 // something has happened.
 #pragma once
 
+#include "pump_until.h"
 #include "win/windows.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -131,20 +128,6 @@ private:
     std::vector<HWND> m_made;
 };
 
-// Runs Qt's loop until `done` or a generous limit (a safety net, not a timing).
-inline bool pumpUntil(
-    const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer heartbeat;
-    heartbeat.start(5);
-    while (!done()) {
-        if (clock.hasExpired(limit.count()))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::pumpUntil;
 
 } // namespace wintest

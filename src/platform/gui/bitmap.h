@@ -1,0 +1,27 @@
+// The GUI class library's bitmap: owns one GDI bitmap.
+#pragma once
+
+#include "gui/geometry.h"
+#include "win/gdi_types.h"
+
+namespace gui {
+
+class BITMAP {
+public:
+    // Takes ownership of the bitmap (null: none).
+    explicit BITMAP(win::HBITMAP bitmap = nullptr);
+    ~BITMAP();
+    BITMAP(const BITMAP&) = delete;
+    BITMAP& operator=(const BITMAP&) = delete;
+
+    win::HBITMAP HANDLE() const { return m_handle; }
+    // Width and height in pixels; 0 x 0 without a bitmap.
+    DIMENSION SIZE() const;
+    // Deletes the bitmap; safe to call again.
+    void DESTROY();
+
+private:
+    win::HBITMAP m_handle = nullptr;
+};
+
+} // namespace gui

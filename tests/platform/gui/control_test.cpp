@@ -1,0 +1,195 @@
+// The library's controls: binding to a template's controls with their
+// hyperlabels, buttons running their owner's methods, conditional controls,
+// edits, radio groups, colours, fonts and pointers.
+#include "gui/control.h"
+#include "gui/font.h"
+#include "gui/form_window.h"
+#include "gui/pointer.h"
+#include "win/cursors.h"
+#include "win/gdi_dc.h"
+#include "win/messages.h"
+#include "win/std_controls.h"
+#include "win/system_colors.h"
+#include "win/window_geometry.h"
+#include "win/windows.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using gui::DialogItem;
+
+const gui::DialogTemplate& testForm()
+{
+    static const gui::DialogTemplate form{"dlgControls_qd", "Controls", 0, 200, 120, "MS Shell Dlg", 8,
+        {
+            DialogItem{"BUTTON", "Close", 101, 10, 90, 50, 14, win::BS_PUSHBUTTON | win::WS_TABSTOP, 0,
+                "oCCButBeenden", "Closes the window"},
+            DialogItem{"BUTTON", "One", 102, 10, 10, 60, 12, win::BS_AUTORADIOBUTTON | win::WS_GROUP, 0},
+            DialogItem{"BUTTON", "Two", 103, 10, 24, 60, 12, win::BS_AUTORADIOBUTTON, 0},
+            DialogItem{"STATIC", "Label", 104, 100, 10, 60, 10, win::SS_LEFT, 0, "oDCFixedText1"},
+            DialogItem{"EDIT", "", 105, 100, 30, 90, 40,
+                win::ES_MULTILINE | win::ES_READONLY | win::WS_VSCROLL | win::WS_HSCROLL, 0, "oDCMLEData"},
+        }};
+    return form;
+}
+
+class Form : public gui::DATAWINDOW {
+public:
+    Form()
+        : DATAWINDOW(nullptr, gui::RESOURCEID(testForm()))
+    {
+        registerMethod("BUTBEENDEN", [this] { ++closeCalls; });
+        close = std::make_unique<gui::PUSHBUTTON>(*this, gui::RESOURCEID(101));
+        one = std::make_unique<gui::RADIOBUTTON>(*this, gui::RESOURCEID(102));
+        two = std::make_unique<gui::RADIOBUTTON>(*this, gui::RESOURCEID(103));
+        label = std::make_unique<gui::FIXEDTEXT>(*this, gui::RESOURCEID(104));
+        pane = std::make_unique<gui::MULTILINEEDIT>(*this, gui::RESOURCEID(105));
+        VIEWFORM();
+    }
+
+    int closeCalls = 0;
+    std::unique_ptr<gui::PUSHBUTTON> close;
+    std::unique_ptr<gui::RADIOBUTTON> one;
+    std::unique_ptr<gui::RADIOBUTTON> two;
+    std::unique_ptr<gui::FIXEDTEXT> label;
+    std::unique_ptr<gui::MULTILINEEDIT> pane;
+};
+
+TEST(Controls, TemplateControlsAreNamedAfterTheirFieldsWithoutPrefix)
+{
+    EXPECT_EQ(gui::controlNameOf("oCCButBeenden"), "BUTBEENDEN");
+    EXPECT_EQ(gui::controlNameOf("oDCFixedText1"), "FIXEDTEXT1");
+    EXPECT_EQ(gui::controlNameOf("Other"), "OTHER");
+
+    Form form;
+    ASSERT_NE(form.close->HANDLE(), nullptr);
+    ASSERT_NE(form.close->HYPERLABEL(), nullptr);
+    EXPECT_EQ(form.close->NAMESYM(), "BUTBEENDEN");
+    EXPECT_EQ(form.close->HYPERLABEL()->DESCRIPTION, "Closes the window");
+    EXPECT_EQ(form.close->CAPTION(), "Close");
+    EXPECT_EQ(form.label->NAMESYM(), "FIXEDTEXT1");
+    EXPECT_EQ(form.one->HYPERLABEL(), nullptr) << "no field name, no hyperlabel";
+    // The controls lie on the form surface, not on the data window itself.
+    EXPECT_EQ(win::GetParent(form.close->HANDLE()), form.FORMWINDOW()->HANDLE());
+}
+
+TEST(Controls, AClickedButtonRunsItsOwnersMethodOfTheSameName)
+{
+    Form form;
+    win::SendMessageA(form.close->HANDLE(), win::BM_CLICK, 0, 0);
+    EXPECT_EQ(form.closeCalls, 1);
+
+    // A button whose name names no method runs nothing.
+    gui::PUSHBUTTON other(form, 200, gui::POINT{5, 5}, gui::DIMENSION{40, 20}, "Other");
+    other.setHyperLabel({"BUTHILFE", "Help", "", ""});
+    win::SendMessageA(other.HANDLE(), win::BM_CLICK, 0, 0);
+    EXPECT_EQ(form.closeCalls, 1);
+}
+
+TEST(Controls, AControlMadeInCodeLiesAtItsYUpOrigin)
+{
+    Form form;
+    const gui::DIMENSION canvas = form.CANVASAREA().size;
+    gui::PUSHBUTTON button(form, 300, gui::POINT{20, 10}, gui::DIMENSION{60, 24}, "Code");
+    win::RECT outer;
+    win::GetWindowRect(button.HANDLE(), &outer);
+    win::POINT topLeft{outer.left, outer.top};
+    win::ScreenToClient(form.FORMWINDOW()->HANDLE(), &topLeft);
+    EXPECT_EQ(topLeft.x, 20);
+    EXPECT_EQ(topLeft.y, canvas.height - 10 - 24);
+    EXPECT_EQ(button.ORIGIN(), (gui::POINT{20, 10}));
+    EXPECT_EQ(button.controlId(), 300);
+}
+
+TEST(Controls, ConditionalControlsAreDisabledAndEnabledTogether)
+{
+    Form form;
+    form.addConditionalControl(*form.close);
+    form.addConditionalControl(*form.one);
+    form.DISABLECONDITIONALCONTROLS();
+    EXPECT_FALSE(form.close->ISENABLED());
+    EXPECT_FALSE(form.one->ISENABLED());
+    EXPECT_TRUE(form.two->ISENABLED()) << "not conditional";
+    form.ENABLECONDITIONALCONTROLS();
+    EXPECT_TRUE(form.close->ISENABLED());
+    EXPECT_TRUE(form.one->ISENABLED());
+}
+
+TEST(Controls, AReadOnlyPaneKeepsWindowsLineEnds)
+{
+    Form form;
+    form.pane->setTextValue("first line\r\nsecond line\r\n");
+    EXPECT_EQ(form.pane->TEXTVALUE(), "first line\r\nsecond line\r\n");
+    const auto style = static_cast<win::DWORD>(win::GetWindowLongA(form.pane->HANDLE(), win::GWL_STYLE));
+    EXPECT_NE(style & win::ES_READONLY, 0u);
+    EXPECT_NE(style & win::WS_VSCROLL, 0u);
+    EXPECT_NE(style & win::WS_HSCROLL, 0u);
+}
+
+TEST(Controls, ARadioGroupsValueIsItsPressedButton)
+{
+    Form form;
+    gui::RADIOBUTTONGROUP group(form, 400, gui::POINT{0, 0}, gui::DIMENSION{100, 60}, "Group");
+    group.addButton(*form.one);
+    group.addButton(*form.two);
+    EXPECT_EQ(group.VALUE(), -1);
+    group.setValue(1);
+    EXPECT_EQ(group.VALUE(), 1);
+    EXPECT_FALSE(form.one->PRESSED());
+    group.setValue(0);
+    EXPECT_TRUE(form.one->PRESSED());
+    EXPECT_FALSE(form.two->PRESSED());
+}
+
+TEST(Controls, TheOwnerAnswersAControlsColourRequestWithItsColours)
+{
+    Form form;
+    const win::HDC hdc = win::GetDC(form.label->HANDLE());
+    // Without colours of its own the class's answer stands.
+    const auto classAnswer = win::SendMessageA(form.FORMWINDOW()->HANDLE(), win::WM_CTLCOLORSTATIC,
+        reinterpret_cast<win::WPARAM>(hdc), reinterpret_cast<win::LPARAM>(form.label->HANDLE()));
+    EXPECT_EQ(classAnswer, reinterpret_cast<win::LRESULT>(win::GetSysColorBrush(win::COLOR_BTNFACE)));
+
+    form.label->setTextColor(gui::COLOR(200, 0, 0));
+    auto brush = std::make_shared<gui::BRUSH>(gui::COLOR(0, 0, 255));
+    form.label->setBackground(brush);
+    const auto answer = win::SendMessageA(form.FORMWINDOW()->HANDLE(), win::WM_CTLCOLORSTATIC,
+        reinterpret_cast<win::WPARAM>(hdc), reinterpret_cast<win::LPARAM>(form.label->HANDLE()));
+    EXPECT_EQ(answer, reinterpret_cast<win::LRESULT>(brush->HANDLE()));
+    EXPECT_EQ(win::GetTextColor(hdc), win::RGB(200, 0, 0));
+    EXPECT_EQ(win::GetBkColor(hdc), win::RGB(0, 0, 255));
+    win::ReleaseDC(form.label->HANDLE(), hdc);
+}
+
+TEST(Controls, AFontDescribesItselfAndIsSentToItsControl)
+{
+    auto font
+        = std::make_shared<gui::FONT>(gui::FONTSWISS, 8, "A face name that is much longer than thirty-one");
+    const win::LOGFONTA description = font->GETLOGFONTSTRUCT();
+    EXPECT_EQ(description.lfHeight, -11);
+    EXPECT_EQ(std::string(description.lfFaceName), "A face name that is much longer");
+    EXPECT_EQ(description.lfPitchAndFamily, 0x20);
+
+    Form form;
+    form.label->setFont(font);
+    EXPECT_EQ(win::SendMessageA(form.label->HANDLE(), win::WM_GETFONT, 0, 0),
+        reinterpret_cast<win::LRESULT>(font->HANDLE()));
+}
+
+TEST(Controls, AWindowsPointerIsShownOverItsClientArea)
+{
+    Form form;
+    auto wait = std::make_shared<gui::POINTER>(win::IDC_WAIT);
+    form.FORMWINDOW()->setPointer(wait);
+    const win::HWND surface = form.FORMWINDOW()->HANDLE();
+    win::SetCursor(win::LoadCursorA(nullptr, win::IDC_ARROW));
+    EXPECT_EQ(win::SendMessageA(surface, win::WM_SETCURSOR, reinterpret_cast<win::WPARAM>(surface),
+                  win::MAKELPARAM(static_cast<win::WORD>(win::HTCLIENT), win::WM_MOUSEMOVE)),
+        win::TRUE);
+    EXPECT_EQ(win::GetCursor(), wait->HANDLE());
+}
+
+} // namespace
