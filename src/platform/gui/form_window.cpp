@@ -62,17 +62,9 @@ FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height)
 win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
 {
     switch (event.MESSAGE()) {
-    case win::WM_PAINT: {
-        win::PAINTSTRUCT paint;
-        win::BeginPaint(event.HWND(), &paint);
-        const win::RECT& area = paint.rcPaint;
-        const win::LONG height = CANVASAREA().size.height;
-        EXPOSEEVENT expose(
-            event, {{area.left, height - area.bottom}, {area.right - area.left, area.bottom - area.top}});
-        OWNER()->EXPOSE(&expose);
-        win::EndPaint(event.HWND(), &paint);
-        return 0;
-    }
+    case win::WM_PAINT:
+        // The data window paints its picture on the surface.
+        return paintFor(event, *OWNER());
     case win::WM_ERASEBKGND:
         return OWNER()->DISPATCH(event);
     default:

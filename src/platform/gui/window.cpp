@@ -159,29 +159,33 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
     return defaultProcessing(event);
 }
 
+EXPOSEEVENT WINDOW::exposeEventOf(const EVENT& event, const win::RECT& area) const
+{
+    const win::LONG height = CANVASAREA().size.height;
+    return {event, {{area.left, height - area.bottom}, {area.right - area.left, area.bottom - area.top}}};
+}
+
 win::LRESULT WINDOW::paintMessage(EVENT& event)
 {
-    if (m_subclassed) {
-        // A control: its class paints, then the hook draws over it.
-        win::RECT update;
-        const bool any = win::GetUpdateRect(event.HWND(), &update, win::FALSE);
-        const win::LRESULT result = defaultProcessing(event);
-        if (any) {
-            const win::LONG height = CANVASAREA().size.height;
-            EXPOSEEVENT expose(event,
-                {{update.left, height - update.bottom},
-                    {update.right - update.left, update.bottom - update.top}});
-            EXPOSE(&expose);
-        }
-        return result;
+    if (!m_subclassed)
+        return paintFor(event, *this);
+    // A control: its class paints, then the hook draws over it.
+    win::RECT update;
+    const bool any = win::GetUpdateRect(event.HWND(), &update, win::FALSE);
+    const win::LRESULT result = defaultProcessing(event);
+    if (any) {
+        EXPOSEEVENT expose = exposeEventOf(event, update);
+        EXPOSE(&expose);
     }
+    return result;
+}
+
+win::LRESULT WINDOW::paintFor(EVENT& event, WINDOW& painter)
+{
     win::PAINTSTRUCT paint;
     win::BeginPaint(event.HWND(), &paint);
-    const win::RECT& area = paint.rcPaint;
-    const win::LONG height = CANVASAREA().size.height;
-    EXPOSEEVENT expose(
-        event, {{area.left, height - area.bottom}, {area.right - area.left, area.bottom - area.top}});
-    EXPOSE(&expose);
+    EXPOSEEVENT expose = exposeEventOf(event, paint.rcPaint);
+    painter.EXPOSE(&expose);
     win::EndPaint(event.HWND(), &paint);
     return 0;
 }

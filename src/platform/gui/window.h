@@ -134,6 +134,12 @@ protected:
 
     void registerMethod(std::string name, std::function<void()> method);
 
+    // WM_PAINT of this window: BeginPaint, the EXPOSE of `painter` with the
+    // update area, EndPaint.
+    win::LRESULT paintFor(EVENT& event, WINDOW& painter);
+    // The expose event of an area of this window's client rectangle.
+    EXPOSEEVENT exposeEventOf(const EVENT& event, const win::RECT& area) const;
+
 private:
     static win::LRESULT windowProcedure(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
     void detach();
