@@ -5,9 +5,9 @@
 #include "frame/icoapp_qd.h"
 #include "gui/boxes.h"
 #include "sondrik.h"
-#include "win/messages.h"
-#include "win/window_class.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/window/window_class.h"
+#include "win/window/window_functions.h"
 
 namespace frame {
 

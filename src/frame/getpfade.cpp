@@ -6,7 +6,7 @@
 #include "frame/globals.h"
 #include "gui/boxes.h"
 #include "rt/files.h"
-#include "win/system_info.h"
+#include "win/system/system_info.h"
 
 #include <charconv>
 #include <cstdlib>

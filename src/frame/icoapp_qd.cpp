@@ -1,6 +1,6 @@
 #include "frame/icoapp_qd.h"
 
-#include "win/icons.h"
+#include "win/resources/icons.h"
 
 namespace frame {
 

@@ -5,8 +5,8 @@
 #include "frame/getpfade.h"
 #include "frame/globals.h"
 #include "temp_dir.h"
+#include "win/message/timers.h"
 #include "win/test/modal_script.h"
-#include "win/timers.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -4,8 +4,8 @@
 #include "frame/getpfade.h"
 #include "frame/globals.h"
 #include "temp_dir.h"
-#include "win/message_box.h"
-#include "win/system_info.h"
+#include "win/dialogs/message_box.h"
+#include "win/system/system_info.h"
 #include "win/test/modal_script.h"
 
 #include <chrono>

@@ -4,7 +4,7 @@
 
 #include "graphics/windows/gmemory.h"
 #include "win/gdi.h"
-#include "win/gdi_qt.h"
+#include "win/gdi/qt_images.h"
 
 #include <QImage>
 

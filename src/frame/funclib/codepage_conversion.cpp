@@ -1,6 +1,6 @@
 #include "frame/funclib/codepage_conversion.h"
 
-#include "win/codepage.h"
+#include "win/system/code_pages.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 
 #include "rt/directory.h"
 #include "rt/paths.h"
-#include "win/system_info.h"
+#include "win/system/system_info.h"
 
 #include <filesystem>
 #include <system_error>

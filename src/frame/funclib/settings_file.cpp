@@ -1,6 +1,6 @@
 #include "frame/funclib/settings_file.h"
 
-#include "win/profile.h"
+#include "win/system/profile.h"
 
 #include <string_view>
 #include <vector>

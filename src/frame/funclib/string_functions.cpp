@@ -2,7 +2,7 @@
 
 #include "rt/numbers.h"
 #include "rt/utf8.h"
-#include "win/sound.h"
+#include "win/system/sound.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "frame/funclib/window_placement.h"
 
 #include "gui/window.h"
-#include "win/system_metrics.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/system/system_metrics.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/color.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <array>
 #include <cstddef>

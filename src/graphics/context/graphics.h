@@ -12,7 +12,7 @@
 #include "graphics/shapefile/shapefile.h"
 #include "gui/geometry.h"
 #include "rt/usual.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gui/geometry.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace graphics {
 

@@ -1,6 +1,6 @@
 #include "graphics/context/kit_functions.h"
 
-#include "win/system_metrics.h"
+#include "win/system/system_metrics.h"
 
 #include <algorithm>
 #include <array>

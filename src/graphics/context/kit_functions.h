@@ -3,7 +3,7 @@
 // and three numeric helpers.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "graphics/context/graphics.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "graphics/shapefile/shape_bytes.h"
 #include "graphics/shapefile/shapefile.h"
 #include "graphics/shapefile/shapefile_layout.h"
-#include "win/system_info.h"
+#include "win/system/system_info.h"
 
 #include <algorithm>
 #include <array>

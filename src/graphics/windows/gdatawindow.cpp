@@ -4,7 +4,7 @@
 #include "graphics/windows/kit_messages.h"
 #include "gui/control.h"
 #include "win/gdi.h"
-#include "win/paint.h"
+#include "win/paint/paint_cycle.h"
 
 namespace graphics {
 

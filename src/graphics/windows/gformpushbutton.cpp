@@ -1,7 +1,7 @@
 #include "graphics/windows/gformpushbutton.h"
 
 #include "win/gdi.h"
-#include "win/system_colors.h"
+#include "win/system/system_colors.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "graphics/windows/kit_messages.h"
 #include "gui/control.h"
-#include "win/paint.h"
+#include "win/paint/paint_cycle.h"
 
 namespace graphics {
 

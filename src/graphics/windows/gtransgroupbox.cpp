@@ -2,12 +2,12 @@
 
 #include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
+#include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/messages.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/system/system_colors.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "graphics/context/kit_device.h"
 #include "gui/form_window.h"
 #include "win/gdi.h"
-#include "win/system_colors.h"
-#include "win/window_geometry.h"
+#include "win/system/system_colors.h"
+#include "win/window/window_geometry.h"
 
 #include <span>
 

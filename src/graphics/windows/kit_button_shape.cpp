@@ -4,12 +4,12 @@
 #include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
 #include "rt/strings.h"
+#include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/key_codes.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/window_region.h"
-#include "win/windows.h"
+#include "win/system/system_colors.h"
+#include "win/window/key_codes.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_region.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "graphics/windows/kit_control.h"
 #include "gui/control.h"
 #include "rt/usual.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 #include <cstdint>
 #include <memory>

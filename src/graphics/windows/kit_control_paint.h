@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/window.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace graphics {
 

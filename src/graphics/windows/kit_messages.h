@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gui/control.h"
-#include "win/messages.h"
+#include "win/message/messages.h"
 
 namespace graphics {
 

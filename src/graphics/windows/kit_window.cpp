@@ -6,7 +6,7 @@
 #include "graphics/windows/kit_messages.h"
 #include "gui/control.h"
 #include "win/gdi.h"
-#include "win/timers.h"
+#include "win/message/timers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "gui/app.h"
 
-#include "win/messages.h"
+#include "win/message/messages.h"
 
 namespace gui {
 

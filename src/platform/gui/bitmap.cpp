@@ -1,7 +1,7 @@
 #include "gui/bitmap.h"
 
-#include "win/gdi_bitmap.h"
-#include "win/gdi_objects.h"
+#include "win/gdi/bitmaps.h"
+#include "win/gdi/drawing_objects.h"
 
 namespace gui {
 

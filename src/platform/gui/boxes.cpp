@@ -1,6 +1,6 @@
 #include "gui/boxes.h"
 
-#include "win/message_box.h"
+#include "win/dialogs/message_box.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 // text box that asks a question. Each is one modal MessageBoxA call.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <string>
 

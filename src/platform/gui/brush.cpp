@@ -1,6 +1,6 @@
 #include "gui/brush.h"
 
-#include "win/gdi_objects.h"
+#include "win/gdi/drawing_objects.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 // type, copied freely; nothing is ever freed twice.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "gui/control.h"
 
-#include "win/gdi_dc.h"
-#include "win/gdi_objects.h"
-#include "win/messages.h"
-#include "win/std_controls.h"
-#include "win/tooltips.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/controls/standard_controls.h"
+#include "win/controls/tooltips.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/message/messages.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // in the order in which they are made (the first lies on top).
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <cctype>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gui/geometry.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace gui {
 

@@ -1,6 +1,6 @@
 #include "gui/font.h"
 
-#include "win/gdi_objects.h"
+#include "win/gdi/drawing_objects.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // asked for HANDLE() and makes it anew after a change.
 #pragma once
 
-#include "win/gdi_font.h"
+#include "win/gdi/text/fonts.h"
 
 #include <cstdint>
 #include <string>

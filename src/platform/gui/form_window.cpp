@@ -1,11 +1,11 @@
 #include "gui/form_window.h"
 
 #include "gui/app_window.h"
-#include "win/messages.h"
-#include "win/modal.h"
-#include "win/paint.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/dialogs/modal.h"
+#include "win/message/messages.h"
+#include "win/paint/paint_cycle.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QEventLoop>
 

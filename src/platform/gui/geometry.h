@@ -3,7 +3,7 @@
 // canvas.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace gui {
 

@@ -1,6 +1,6 @@
 #include "gui/icon.h"
 
-#include "win/icons.h"
+#include "win/resources/icons.h"
 
 namespace gui {
 

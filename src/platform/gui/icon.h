@@ -1,7 +1,7 @@
 // The GUI class library's icon: owns one icon handle.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace gui {
 

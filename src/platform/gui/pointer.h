@@ -3,8 +3,8 @@
 // names.
 #pragma once
 
-#include "win/cursors.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/resources/cursors.h"
 
 namespace gui {
 

@@ -2,14 +2,14 @@
 
 #include "gui/control.h"
 #include "gui/pointer.h"
-#include "win/cursors.h"
-#include "win/messages.h"
-#include "win/paint.h"
-#include "win/system_colors.h"
-#include "win/system_metrics.h"
-#include "win/window_geometry.h"
-#include "win/window_props.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/paint/paint_cycle.h"
+#include "win/resources/cursors.h"
+#include "win/system/system_colors.h"
+#include "win/system/system_metrics.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
+#include "win/window/window_props.h"
 
 #include <algorithm>
 

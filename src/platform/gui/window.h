@@ -12,8 +12,8 @@
 
 #include "gui/event.h"
 #include "gui/geometry.h"
-#include "win/types.h"
-#include "win/window_class.h"
+#include "win/core/basic_types.h"
+#include "win/window/window_class.h"
 
 #include <functional>
 #include <memory>

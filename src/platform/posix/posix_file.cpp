@@ -1,4 +1,4 @@
-#include "win/posix_file.h"
+#include "posix/posix_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "rt/files.h"
 
-#include "win/posix_file.h"
+#include "posix/posix_file.h"
 
 #include <cerrno>
 #include <cstdlib>

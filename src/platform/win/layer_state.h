@@ -4,14 +4,14 @@
 // and goes before the application's widgets do.
 #pragma once
 
-#include "win/class_registry.h"
-#include "win/event_bridge.h"
-#include "win/gdi_state.h"
-#include "win/icon_table.h"
-#include "win/paint_queue.h"
-#include "win/thread_queue.h"
-#include "win/timer_table.h"
-#include "win/window_table.h"
+#include "win/gdi/gdi_tables.h"
+#include "win/message/thread_queue.h"
+#include "win/message/timer_table.h"
+#include "win/paint/update_queue.h"
+#include "win/resources/icon_table.h"
+#include "win/window/class_registry.h"
+#include "win/window/event_bridge.h"
+#include "win/window/window_table.h"
 
 #include <QObject>
 

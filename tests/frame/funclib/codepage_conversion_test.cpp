@@ -1,7 +1,7 @@
 #include "frame/funclib/codepage_conversion.h"
 #include "frame/funclib/settings_file.h"
 #include "temp_dir.h"
-#include "win/codepage.h"
+#include "win/system/code_pages.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

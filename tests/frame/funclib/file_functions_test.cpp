@@ -1,6 +1,6 @@
 #include "frame/funclib/file_functions.h"
 #include "temp_dir.h"
-#include "win/system_info.h"
+#include "win/system/system_info.h"
 
 #include <filesystem>
 #include <fstream>

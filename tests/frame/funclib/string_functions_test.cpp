@@ -1,5 +1,5 @@
 #include "frame/funclib/string_functions.h"
-#include "win/sound.h"
+#include "win/system/sound.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

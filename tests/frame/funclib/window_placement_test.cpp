@@ -2,11 +2,11 @@
 // screen or the owner's canvas, centring, and the close box.
 #include "frame/funclib/window_placement.h"
 #include "gui/app_window.h"
-#include "win/messages.h"
-#include "win/qt_bridge.h"
-#include "win/system_metrics.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/system/system_metrics.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

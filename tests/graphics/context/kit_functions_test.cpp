@@ -1,5 +1,5 @@
 #include "graphics/context/kit_functions.h"
-#include "win/system_metrics.h"
+#include "win/system/system_metrics.h"
 
 #include <cmath>
 #include <cstddef>

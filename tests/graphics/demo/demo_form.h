@@ -9,8 +9,8 @@
 #include "graphics/windows/gformpushbutton.h"
 #include "graphics/windows/gtransgroupbox.h"
 #include "gui/control.h"
-#include "win/std_controls.h"
-#include "win/windows.h"
+#include "win/controls/standard_controls.h"
+#include "win/window/window_functions.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 
 #include "demo/demo_form.h"
 #include "pump_until.h"
-#include "win/paint.h"
-#include "win/qt_bridge.h"
-#include "win/win_widget.h"
+#include "win/paint/paint_cycle.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
 
 #include <QImage>
 

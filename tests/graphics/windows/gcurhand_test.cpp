@@ -1,7 +1,7 @@
 // The kit's hand cursor and the ownership of the library's pointer.
 #include "graphics/windows/gcurhand.h"
 #include "win/gdi.h"
-#include "win/icons.h"
+#include "win/resources/icons.h"
 
 #include <gtest/gtest.h>
 

@@ -9,15 +9,15 @@
 #include "gui/app_window.h"
 #include "gui/form_window.h"
 #include "kit_canvas.h"
-#include "win/cursors.h"
+#include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/key_codes.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
+#include "win/resources/cursors.h"
+#include "win/system/system_colors.h"
 #include "win/test/gdi_recorder.h"
-#include "win/window_geometry.h"
-#include "win/window_region.h"
-#include "win/windows.h"
+#include "win/window/key_codes.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
+#include "win/window/window_region.h"
 
 #include <QCoreApplication>
 #include <algorithm>

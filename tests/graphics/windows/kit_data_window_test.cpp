@@ -7,8 +7,8 @@
 #include "gui/control.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
+#include "win/controls/standard_controls.h"
+#include "win/system/system_colors.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include "graphics/windows/kit_messages.h"
 #include "gui/app_window.h"
 #include "win/gdi.h"
-#include "win/icons.h"
-#include "win/messages.h"
-#include "win/sound.h"
-#include "win/system_colors.h"
-#include "win/system_metrics.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/resources/icons.h"
+#include "win/system/sound.h"
+#include "win/system/system_colors.h"
+#include "win/system/system_metrics.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -9,9 +9,9 @@
 #include "gui/window.h"
 #include "pump_until.h"
 #include "win/gdi.h"
-#include "win/paint.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/paint/paint_cycle.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "gui/control.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
-#include "win/timers.h"
+#include "win/message/timers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The application object: START once, the loop until Quit with its code.
 #include "gui/app.h"
-#include "win/timers.h"
+#include "win/message/timers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The plain boxes of the GUI class library: what each asks of the system and
 // what it gives back.
 #include "gui/boxes.h"
-#include "win/message_box.h"
+#include "win/dialogs/message_box.h"
 #include "win/test/modal_script.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "gui/font.h"
 #include "gui/form_window.h"
 #include "gui/pointer.h"
-#include "win/cursors.h"
-#include "win/gdi_dc.h"
-#include "win/messages.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/controls/standard_controls.h"
+#include "win/gdi/device_contexts.h"
+#include "win/message/messages.h"
+#include "win/resources/cursors.h"
+#include "win/system/system_colors.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // exposure areas, methods by name and the modal dialog road.
 #include "gui/app_window.h"
 #include "gui/form_window.h"
-#include "win/paint.h"
-#include "win/system_metrics.h"
+#include "win/paint/paint_cycle.h"
+#include "win/system/system_metrics.h"
 #include "win/test/modal_script.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

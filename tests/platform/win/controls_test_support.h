@@ -4,10 +4,10 @@
 #pragma once
 
 #include "gdi_test_support.h"
-#include "win/qt_bridge.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/win_widget.h"
+#include "win/controls/standard_controls.h"
+#include "win/system/system_colors.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
 #include "window_test_support.h"
 
 #include <QCoreApplication>

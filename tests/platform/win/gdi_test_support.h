@@ -3,7 +3,7 @@
 #pragma once
 
 #include "win/gdi.h"
-#include "win/gdi_qt.h"
+#include "win/gdi/qt_images.h"
 
 #include <QImage>
 #include <map>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pump_until.h"
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 #include <algorithm>
 #include <functional>

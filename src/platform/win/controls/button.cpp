@@ -1,14 +1,14 @@
 // The "Button" class: push buttons, check boxes, radio buttons, group boxes
 // and owner-drawn buttons, painted through GDI as user32 paints them.
+#include "win/controls/control_painting.h"
+#include "win/controls/control_support.h"
+#include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/key_codes.h"
-#include "win/qt_bridge.h"
-#include "win/std_control_paint.h"
-#include "win/std_control_support.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/system/system_colors.h"
+#include "win/window/key_codes.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "win/std_control_paint.h"
+#include "win/controls/control_painting.h"
 
-#include "win/gdi_draw.h"
-#include "win/gdi_text.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
+#include "win/controls/standard_controls.h"
+#include "win/gdi/drawing.h"
+#include "win/gdi/text/text_output.h"
+#include "win/system/system_colors.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // rectangle is in the DC's logical units (the controls draw with MM_TEXT).
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "win/std_control_support.h"
+#include "win/controls/control_support.h"
 
-#include "win/brush_lookup.h"
-#include "win/dc_call.h"
-#include "win/gdi_dc.h"
-#include "win/gdi_objects.h"
-#include "win/paint.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/window_geometry.h"
+#include "win/controls/standard_controls.h"
+#include "win/gdi/brush_lookup.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/gdi_call.h"
+#include "win/paint/paint_cycle.h"
+#include "win/system/system_colors.h"
+#include "win/window/window_geometry.h"
 
 namespace win::detail {
 

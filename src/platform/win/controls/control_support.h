@@ -3,8 +3,8 @@
 // keep, the messages the painted ones answer alike, and their registration.
 #pragma once
 
-#include "win/gdi_types.h"
-#include "win/windows.h"
+#include "win/core/gdi_handles.h"
+#include "win/window/window_functions.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 // The "Edit" class: QLineEdit for one line, QPlainTextEdit with ES_MULTILINE.
 // Messages carry Windows' text (CR LF between lines of a multi-line edit);
 // the widgets keep Qt's ('\n').
+#include "win/controls/control_support.h"
+#include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/gdi_qt.h"
-#include "win/qt_bridge.h"
-#include "win/std_control_support.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/windows.h"
+#include "win/gdi/qt_images.h"
+#include "win/system/system_colors.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Registers the standard control classes with Windows' names and class styles.
-#include "win/std_controls.h"
+#include "win/controls/standard_controls.h"
 
-#include "win/class_registry.h"
-#include "win/std_control_support.h"
+#include "win/controls/control_support.h"
+#include "win/window/class_registry.h"
 
 #include <QWidget>
 

@@ -10,8 +10,8 @@
 // buttons); the hollow brush means no background at all.
 #pragma once
 
-#include "win/gdi_types.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,15 +1,15 @@
 // The "Static" class: texts, icons, rectangles, frames and etched lines,
 // painted through GDI as user32 paints them.
+#include "win/controls/control_painting.h"
+#include "win/controls/control_support.h"
+#include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/icons.h"
-#include "win/qt_bridge.h"
-#include "win/std_control_paint.h"
-#include "win/std_control_support.h"
-#include "win/std_controls.h"
-#include "win/system_colors.h"
-#include "win/system_metrics.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/resources/icons.h"
+#include "win/system/system_colors.h"
+#include "win/system/system_metrics.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QWidget>
 #include <string>

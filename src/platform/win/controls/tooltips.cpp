@@ -1,6 +1,6 @@
-#include "win/tooltips.h"
+#include "win/controls/tooltips.h"
 
-#include "win/qt_bridge.h"
+#include "win/window/qt_bridge.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // own call in place of the tooltip control: one text per window.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

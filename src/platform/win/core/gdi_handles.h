@@ -2,7 +2,7 @@
 // contexts and drawing objects.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

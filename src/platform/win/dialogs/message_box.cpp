@@ -1,7 +1,7 @@
-#include "win/message_box.h"
+#include "win/dialogs/message_box.h"
 
-#include "win/modal.h"
-#include "win/qt_bridge.h"
+#include "win/dialogs/modal.h"
+#include "win/window/qt_bridge.h"
 
 #include <QMessageBox>
 #include <QPushButton>

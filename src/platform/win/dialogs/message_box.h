@@ -2,8 +2,8 @@
 // scripted answer of a test (test/modal_script.h).
 #pragma once
 
-#include "win/sound.h" // MB_OK and the MB_ICON values
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/system/sound.h" // MB_OK and the MB_ICON values
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "win/modal.h"
+#include "win/dialogs/modal.h"
 
 #include "win/layer_state.h"
 #include "win/test/modal_script.h"

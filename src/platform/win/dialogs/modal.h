@@ -3,7 +3,7 @@
 // one is installed (test/modal_script.h), otherwise the real Qt dialog runs.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,9 @@
 // Device-dependent bitmaps, DIB sections and copying DIB pixels in and out.
-#include "win/gdi_bitmap.h"
+#include "win/gdi/bitmaps.h"
 
-#include "win/dc_call.h"
-#include "win/dib_format.h"
-#include "win/raster_ops.h"
+#include "win/gdi/dib_layout.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/raster/raster_ops.h"
 
 #include <algorithm>
 #include <vector>

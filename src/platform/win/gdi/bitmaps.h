@@ -2,7 +2,7 @@
 // monochrome) and DIB sections whose pixels the caller reaches directly.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,9 +1,9 @@
 // BitBlt, StretchBlt, PatBlt and MaskBlt.
-#include "win/gdi_blit.h"
+#include "win/gdi/blits.h"
 
-#include "win/dc_call.h"
-#include "win/gdi_dc.h"
-#include "win/painter.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/raster/figure_painter.h"
 
 #include <algorithm>
 #include <vector>

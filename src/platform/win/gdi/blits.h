@@ -13,7 +13,7 @@
 // and 0 elsewhere.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

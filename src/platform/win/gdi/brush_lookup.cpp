@@ -1,7 +1,7 @@
-#include "win/brush_lookup.h"
+#include "win/gdi/brush_lookup.h"
 
-#include "win/gdi_objects.h"
-#include "win/system_colors.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/system/system_colors.h"
 
 namespace win::detail {
 

@@ -1,4 +1,4 @@
-#include "win/dc_mapping.h"
+#include "win/gdi/coordinate_mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // where coordinates are converted.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,9 +1,9 @@
 // A device context: its state (what SaveDC saves) and what it draws on.
 #pragma once
 
-#include "win/dc_mapping.h"
-#include "win/gdi_data.h"
-#include "win/gdi_observer.h"
+#include "win/gdi/coordinate_mapping.h"
+#include "win/gdi/drawing_object_data.h"
+#include "win/gdi/gdi_observer.h"
 
 #include <QPoint>
 #include <QRegion>

@@ -1,11 +1,11 @@
 // Making and releasing DCs, their modes, SaveDC/RestoreDC and GetDeviceCaps.
-#include "win/gdi_dc.h"
+#include "win/gdi/device_contexts.h"
 
-#include "win/dc_call.h"
-#include "win/selection.h"
-#include "win/system_metrics.h"
-#include "win/window_class.h"
-#include "win/windows.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/selection.h"
+#include "win/system/system_metrics.h"
+#include "win/window/window_class.h"
+#include "win/window/window_functions.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 // function says otherwise.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,6 +1,6 @@
-#include "win/dib_format.h"
+#include "win/gdi/dib_layout.h"
 
-#include "win/raster_ops.h"
+#include "win/gdi/raster/raster_ops.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // BITMAPINFO headers of callers describe them.
 #pragma once
 
-#include "win/gdi_bitmap.h"
+#include "win/gdi/bitmaps.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "win/surfaces.h"
+#include "win/gdi/draw_target.h"
 
-#include "win/qt_bridge.h"
-#include "win/win_widget.h"
-#include "win/windows.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
+#include "win/window/window_functions.h"
 
 namespace win::detail {
 

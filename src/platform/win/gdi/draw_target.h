@@ -2,7 +2,7 @@
 // surface, where its device origin lies in them, and its clip.
 #pragma once
 
-#include "win/device_context.h"
+#include "win/gdi/dc_state.h"
 
 #include <QPointer>
 #include <QRect>

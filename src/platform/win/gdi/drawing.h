@@ -12,7 +12,7 @@
 //   in OPAQUE mode and stay untouched in TRANSPARENT mode.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,7 +1,7 @@
 // Rectangle fills and flood fill.
-#include "win/brush_lookup.h"
-#include "win/draw_support.h"
-#include "win/gdi_draw.h"
+#include "win/gdi/brush_lookup.h"
+#include "win/gdi/drawing.h"
+#include "win/gdi/drawing_helpers.h"
 
 #include <vector>
 

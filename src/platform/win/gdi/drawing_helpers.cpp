@@ -1,4 +1,4 @@
-#include "win/draw_support.h"
+#include "win/gdi/drawing_helpers.h"
 
 namespace win::detail {
 

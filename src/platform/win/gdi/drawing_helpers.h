@@ -2,8 +2,8 @@
 // polylines in device pixels.
 #pragma once
 
-#include "win/dc_call.h"
-#include "win/painter.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/raster/figure_painter.h"
 
 #include <QPoint>
 #include <vector>

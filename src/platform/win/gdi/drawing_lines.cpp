@@ -1,6 +1,6 @@
 // Pixels, lines, polylines and Bezier curves.
-#include "win/draw_support.h"
-#include "win/gdi_draw.h"
+#include "win/gdi/drawing.h"
+#include "win/gdi/drawing_helpers.h"
 
 namespace win {
 

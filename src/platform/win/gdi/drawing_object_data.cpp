@@ -1,6 +1,6 @@
-#include "win/gdi_data.h"
+#include "win/gdi/drawing_object_data.h"
 
-#include "win/raster_ops.h"
+#include "win/gdi/raster/raster_ops.h"
 
 namespace win::detail {
 

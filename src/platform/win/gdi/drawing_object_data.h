@@ -3,8 +3,8 @@
 // made; bitmaps are shared by their handle and the DC that holds them.
 #pragma once
 
-#include "win/gdi_font.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
+#include "win/gdi/text/fonts.h"
 
 #include <QRegion>
 #include <cstddef>

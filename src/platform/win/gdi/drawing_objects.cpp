@@ -1,12 +1,12 @@
 // Pens, brushes, stock objects, SelectObject and DeleteObject.
-#include "win/gdi_objects.h"
+#include "win/gdi/drawing_objects.h"
 
-#include "win/dc_call.h"
-#include "win/dib_format.h"
-#include "win/gdi_bitmap.h"
-#include "win/gdi_region.h"
-#include "win/raster_ops.h"
-#include "win/selection.h"
+#include "win/gdi/bitmaps.h"
+#include "win/gdi/dib_layout.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/raster/raster_ops.h"
+#include "win/gdi/regions.h"
+#include "win/gdi/selection.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // Bitmaps are in gdi_bitmap.h, regions in gdi_region.h.
 #pragma once
 
-#include "win/gdi_bitmap.h"
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
+#include "win/gdi/bitmaps.h"
 
 namespace win {
 

@@ -1,7 +1,7 @@
 // Polygons, rectangles, ellipses and their parts.
-#include "win/draw_support.h"
-#include "win/gdi_dc.h"
-#include "win/gdi_draw.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing.h"
+#include "win/gdi/drawing_helpers.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "win/dc_call.h"
+#include "win/gdi/gdi_call.h"
 
 #include "win/layer_state.h"
 

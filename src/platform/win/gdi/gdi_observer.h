@@ -2,7 +2,7 @@
 // GDI call on a DC.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
-#include "win/gdi_state.h"
+#include "win/gdi/gdi_tables.h"
 
-#include "win/device_font.h"
-#include "win/gdi_objects.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/text/device_font.h"
 
 namespace win::detail {
 

@@ -2,8 +2,8 @@
 // objects. Handles are never reused, so a stale one resolves to nothing.
 #pragma once
 
-#include "win/device_context.h"
-#include "win/gdi_data.h"
+#include "win/gdi/dc_state.h"
+#include "win/gdi/drawing_object_data.h"
 
 #include <memory>
 #include <unordered_map>

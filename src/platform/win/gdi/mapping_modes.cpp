@@ -1,7 +1,7 @@
 // Mapping modes, origins and extents.
-#include "win/gdi_mapping.h"
+#include "win/gdi/mapping_modes.h"
 
-#include "win/dc_call.h"
+#include "win/gdi/gdi_call.h"
 
 namespace win {
 

@@ -9,7 +9,7 @@
 // the device, never mirrored.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

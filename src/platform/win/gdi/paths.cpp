@@ -1,8 +1,8 @@
 // Recording figures into a DC's path and drawing the finished path.
-#include "win/gdi_path.h"
+#include "win/gdi/paths.h"
 
-#include "win/draw_support.h"
-#include "win/gdi_dc.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_helpers.h"
 
 namespace win {
 

@@ -6,7 +6,7 @@
 // state, so SaveDC keeps it and RestoreDC brings it back.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

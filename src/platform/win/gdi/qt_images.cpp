@@ -1,11 +1,11 @@
 // DCs on QImages and bitmaps to and from QImages.
-#include "win/gdi_qt.h"
+#include "win/gdi/qt_images.h"
 
-#include "win/dc_call.h"
-#include "win/device_font.h"
-#include "win/gdi_dc.h"
-#include "win/gdi_objects.h"
-#include "win/raster_ops.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/raster/raster_ops.h"
+#include "win/gdi/text/device_font.h"
 
 #include <QImage>
 

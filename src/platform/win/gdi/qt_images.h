@@ -2,7 +2,7 @@
 // copied to QImages, and the Qt font of a font handle.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 class QFont;
 class QImage;

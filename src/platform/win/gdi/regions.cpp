@@ -1,12 +1,12 @@
 // Region objects, the clip region and painting regions.
-#include "win/gdi_region.h"
+#include "win/gdi/regions.h"
 
-#include "win/brush_lookup.h"
-#include "win/dc_call.h"
-#include "win/gdi_dc.h"
-#include "win/painter.h"
-#include "win/rasterize.h"
-#include "win/selection.h"
+#include "win/gdi/brush_lookup.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/raster/figure_painter.h"
+#include "win/gdi/raster/rasterizer.h"
+#include "win/gdi/selection.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,7 +6,7 @@
 // inscribed in the box less its right column and bottom row.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,8 +1,8 @@
-#include "win/selection.h"
+#include "win/gdi/selection.h"
 
-#include "win/dc_call.h"
-#include "win/gdi_region.h"
-#include "win/surfaces.h"
+#include "win/gdi/draw_target.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/regions.h"
 
 namespace win::detail {
 

@@ -1,8 +1,8 @@
 // Selecting objects and clip regions into a DC.
 #pragma once
 
-#include "win/device_context.h"
-#include "win/gdi_state.h"
+#include "win/gdi/dc_state.h"
+#include "win/gdi/gdi_tables.h"
 
 namespace win::detail {
 

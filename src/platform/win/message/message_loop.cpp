@@ -1,6 +1,6 @@
 // The message loop over Qt's event loop.
 #include "win/layer_state.h"
-#include "win/messages.h"
+#include "win/message/messages.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,9 +1,9 @@
 // Sending, posting and dispatching messages.
-#include "win/messages.h"
+#include "win/message/messages.h"
 
 #include "win/layer_state.h"
-#include "win/timers.h"
-#include "win/windows.h"
+#include "win/message/timers.h"
+#include "win/window/window_functions.h"
 
 #include <QCoreApplication>
 #include <QCursor>

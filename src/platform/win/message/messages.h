@@ -3,7 +3,7 @@
 // keep flowing while a caller waits for a message.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

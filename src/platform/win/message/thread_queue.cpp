@@ -1,4 +1,4 @@
-#include "win/thread_queue.h"
+#include "win/message/thread_queue.h"
 
 #include <algorithm>
 

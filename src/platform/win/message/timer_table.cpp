@@ -1,8 +1,8 @@
-#include "win/timer_table.h"
+#include "win/message/timer_table.h"
 
 #include "win/layer_state.h"
-#include "win/messages.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/window/window_functions.h"
 
 #include <QTimerEvent>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Running timers, each a Qt timer of this object.
 #pragma once
 
-#include "win/timers.h"
+#include "win/message/timers.h"
 
 #include <QObject>
 #include <vector>

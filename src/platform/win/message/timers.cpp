@@ -1,7 +1,7 @@
-#include "win/timers.h"
+#include "win/message/timers.h"
 
 #include "win/layer_state.h"
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 namespace win {
 

@@ -2,7 +2,7 @@
 // while a caller waits in GetMessageA.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

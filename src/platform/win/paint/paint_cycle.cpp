@@ -1,18 +1,18 @@
 // BeginPaint, EndPaint, update regions and the default erasing and painting.
-#include "win/paint.h"
+#include "win/paint/paint_cycle.h"
 
-#include "win/brush_lookup.h"
-#include "win/dc_call.h"
-#include "win/gdi_dc.h"
-#include "win/gdi_draw.h"
-#include "win/gdi_region.h"
+#include "win/gdi/brush_lookup.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/draw_target.h"
+#include "win/gdi/drawing.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/regions.h"
+#include "win/gdi/selection.h"
 #include "win/layer_state.h"
-#include "win/qt_bridge.h"
-#include "win/selection.h"
-#include "win/surfaces.h"
-#include "win/system_metrics.h"
-#include "win/window_class.h"
-#include "win/windows.h"
+#include "win/system/system_metrics.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_class.h"
+#include "win/window/window_functions.h"
 
 #include <QWidget>
 #include <vector>

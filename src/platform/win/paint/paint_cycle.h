@@ -14,7 +14,7 @@
 // the new part, or all of it with CS_HREDRAW / CS_VREDRAW.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

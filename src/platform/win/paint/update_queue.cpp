@@ -1,7 +1,7 @@
-#include "win/paint_queue.h"
+#include "win/paint/update_queue.h"
 
-#include "win/qt_bridge.h"
-#include "win/windows.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
 
 #include <QTimer>
 #include <QWidget>

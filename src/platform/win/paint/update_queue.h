@@ -2,8 +2,8 @@
 // queue has nothing else to do (see paint.h).
 #pragma once
 
-#include "win/gdi_types.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/core/gdi_handles.h"
 
 #include <QRegion>
 #include <unordered_map>

@@ -1,9 +1,9 @@
-#include "win/cursors.h"
+#include "win/resources/cursors.h"
 
-#include "win/icon_table.h"
 #include "win/layer_state.h"
-#include "win/qt_bridge.h"
-#include "win/windows.h"
+#include "win/resources/icon_table.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 //   HTTRANSPARENT passes the mouse on to the window below it.
 #pragma once
 
-#include "win/icons.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/resources/icons.h"
 
 namespace win {
 

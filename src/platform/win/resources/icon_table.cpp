@@ -1,8 +1,8 @@
-#include "win/icon_table.h"
+#include "win/resources/icon_table.h"
 
-#include "win/cursors.h"
 #include "win/layer_state.h"
-#include "win/system_icons.h"
+#include "win/resources/cursors.h"
+#include "win/resources/system_icons.h"
 
 namespace win::detail {
 

@@ -3,7 +3,7 @@
 // does the layer: one table, one id space.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <QCursor>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "win/icons.h"
+#include "win/resources/icons.h"
 
 #include "win/gdi.h"
-#include "win/icon_table.h"
 #include "win/layer_state.h"
+#include "win/resources/icon_table.h"
 
 #include <QCoreApplication>
 #include <QImage>

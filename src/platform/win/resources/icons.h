@@ -2,8 +2,8 @@
 // (see cursors.h).
 #pragma once
 
-#include "win/gdi_types.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,7 +1,7 @@
-#include "win/system_icons.h"
+#include "win/resources/system_icons.h"
 
-#include "win/cursors.h"
-#include "win/icons.h"
+#include "win/resources/cursors.h"
+#include "win/resources/icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

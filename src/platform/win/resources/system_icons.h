@@ -3,7 +3,7 @@
 // ones: what each stands for is clear at a glance.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <QImage>
 #include <optional>

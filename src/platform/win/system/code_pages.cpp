@@ -1,4 +1,4 @@
-#include "win/codepage.h"
+#include "win/system/code_pages.h"
 
 #include <algorithm>
 #include <cerrno>

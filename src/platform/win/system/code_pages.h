@@ -12,7 +12,7 @@
 //   to UTF-8 become U+FFFD.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "win/ini_document.h"
+#include "win/system/ini_document.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "win/profile.h"
+#include "win/system/profile.h"
 
-#include "win/codepage.h"
-#include "win/posix_file.h"
+#include "posix/posix_file.h"
+#include "win/system/code_pages.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,8 +4,8 @@
 // leaves the file as it was.
 #pragma once
 
-#include "win/ini_document.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/system/ini_document.h"
 
 namespace win {
 

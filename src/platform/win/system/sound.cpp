@@ -1,4 +1,4 @@
-#include "win/sound.h"
+#include "win/system/sound.h"
 
 #include <array>
 #include <cerrno>

@@ -3,7 +3,7 @@
 // player is available, skipped silently otherwise); tests install a recorder.
 #pragma once
 
-#include "types.h"
+#include "win/core/basic_types.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "win/system_colors.h"
+#include "win/system/system_colors.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // that pictures do not depend on the desktop's theme.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

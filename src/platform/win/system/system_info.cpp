@@ -1,4 +1,4 @@
-#include "win/system_info.h"
+#include "win/system/system_info.h"
 
 #include <algorithm>
 #include <cerrno>

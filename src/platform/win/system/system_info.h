@@ -2,7 +2,7 @@
 // types, the user's name, memory, environment variables, the program file.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "win/system_metrics.h"
+#include "win/system/system_metrics.h"
 
 #include "win/layer_state.h"
 

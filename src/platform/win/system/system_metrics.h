@@ -3,7 +3,7 @@
 // values at 96 DPI. Tests may fix the screens.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

@@ -1,7 +1,7 @@
 // Scripted answers for modal calls (message boxes, dialogs) in tests.
 #pragma once
 
-#include "win/modal.h"
+#include "win/dialogs/modal.h"
 
 #include <cstddef>
 #include <deque>

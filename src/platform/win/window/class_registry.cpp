@@ -1,6 +1,6 @@
-#include "win/class_registry.h"
+#include "win/window/class_registry.h"
 
-#include "win/std_control_support.h"
+#include "win/controls/control_support.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 // The registered window classes.
 #pragma once
 
-#include "win/qt_bridge.h"
-#include "win/window_class.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_class.h"
 
 #include <cstddef>
 #include <memory>

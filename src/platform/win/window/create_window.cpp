@@ -1,10 +1,10 @@
 // CreateWindowExA and DestroyWindow.
-#include "win/icon_table.h"
 #include "win/layer_state.h"
-#include "win/system_metrics.h"
-#include "win/win_widget.h"
-#include "win/window_frame.h"
-#include "win/windows.h"
+#include "win/resources/icon_table.h"
+#include "win/system/system_metrics.h"
+#include "win/window/top_level_flags.h"
+#include "win/window/win_widget.h"
+#include "win/window/window_functions.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Children by their id, as the dialog functions find them.
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 namespace win {
 

@@ -1,8 +1,8 @@
-#include "win/event_bridge.h"
+#include "win/window/event_bridge.h"
 
-#include "win/key_codes.h"
-#include "win/messages.h"
-#include "win/windows.h"
+#include "win/message/messages.h"
+#include "win/window/key_codes.h"
+#include "win/window/window_functions.h"
 
 #include <QApplication>
 #include <QCloseEvent>

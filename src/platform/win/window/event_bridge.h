@@ -6,9 +6,9 @@
 // keys and characters.
 #pragma once
 
-#include "win/qt_bridge.h"
-#include "win/size_move.h"
-#include "win/window_table.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/size_move.h"
+#include "win/window/window_table.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "win/key_codes.h"
+#include "win/window/key_codes.h"
 
 #include <Qt>
 #include <array>

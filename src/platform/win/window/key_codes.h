@@ -1,7 +1,7 @@
 // Virtual-key codes, and the one translation from Qt's keys.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

@@ -3,9 +3,9 @@
 // for a Qt event.
 #pragma once
 
-#include "win/types.h"
-#include "win/window_class.h"
-#include "win/windows.h"
+#include "win/core/basic_types.h"
+#include "win/window/window_class.h"
+#include "win/window/window_functions.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "win/size_move.h"
+#include "win/window/size_move.h"
 
-#include "win/event_bridge.h"
 #include "win/layer_state.h"
-#include "win/window_geometry.h"
-#include "win/windows.h"
+#include "win/window/event_bridge.h"
+#include "win/window/window_functions.h"
+#include "win/window/window_geometry.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -8,8 +8,8 @@
 // they come as WM_SYSCOMMAND.
 #pragma once
 
-#include "win/types.h"
-#include "win/window_table.h"
+#include "win/core/basic_types.h"
+#include "win/window/window_table.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "win/window_frame.h"
+#include "win/window/top_level_flags.h"
 
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // The Qt window flags of a top-level window's styles: frame, caption buttons, stacking.
 #pragma once
 
-#include "win/types.h"
-#include "win/window_table.h"
+#include "win/core/basic_types.h"
+#include "win/window/window_table.h"
 
 #include <Qt>
 

@@ -1,8 +1,8 @@
-#include "win/win_widget.h"
+#include "win/window/win_widget.h"
 
 #include "win/layer_state.h"
-#include "win/qt_bridge.h"
-#include "win/window_class.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_class.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

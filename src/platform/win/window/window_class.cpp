@@ -1,4 +1,4 @@
-#include "win/window_class.h"
+#include "win/window/window_class.h"
 
 #include "win/layer_state.h"
 

@@ -2,7 +2,7 @@
 // the class starts with.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

@@ -3,9 +3,9 @@
 // qt_bridge.h); Qt does geometry, stacking, hit testing and focus.
 #pragma once
 
-#include "win/messages.h"
-#include "win/types.h"
-#include "win/window_class.h"
+#include "win/core/basic_types.h"
+#include "win/message/messages.h"
+#include "win/window/window_class.h"
 
 namespace win {
 

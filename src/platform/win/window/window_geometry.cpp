@@ -1,10 +1,10 @@
-#include "win/window_geometry.h"
+#include "win/window/window_geometry.h"
 
 #include "win/layer_state.h"
-#include "win/qt_bridge.h"
-#include "win/size_move.h"
-#include "win/system_metrics.h"
-#include "win/windows.h"
+#include "win/system/system_metrics.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/size_move.h"
+#include "win/window/window_functions.h"
 
 #include <QCursor>
 #include <QWidget>

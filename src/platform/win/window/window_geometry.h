@@ -8,7 +8,7 @@
 // client area lies where Qt shows the widget.
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

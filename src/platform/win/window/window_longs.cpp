@@ -1,7 +1,7 @@
 // GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
 #include "win/layer_state.h"
-#include "win/window_frame.h"
-#include "win/windows.h"
+#include "win/window/top_level_flags.h"
+#include "win/window/window_functions.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // CallWindowProcA and the default window procedure.
-#include "win/cursors.h"
+#include "win/controls/control_support.h"
 #include "win/layer_state.h"
-#include "win/paint_queue.h"
-#include "win/std_control_support.h"
-#include "win/windows.h"
+#include "win/paint/update_queue.h"
+#include "win/resources/cursors.h"
+#include "win/window/window_functions.h"
 
 #include <QString>
 #include <QWidget>

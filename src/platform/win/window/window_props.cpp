@@ -1,4 +1,4 @@
-#include "win/window_props.h"
+#include "win/window/window_props.h"
 
 #include "win/layer_state.h"
 

@@ -2,7 +2,7 @@
 // class library finds its object for a handle this way).
 #pragma once
 
-#include "win/types.h"
+#include "win/core/basic_types.h"
 
 namespace win {
 

@@ -1,10 +1,10 @@
-#include "win/window_region.h"
+#include "win/window/window_region.h"
 
-#include "win/gdi_objects.h"
-#include "win/gdi_region.h"
-#include "win/gdi_state.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/gdi_tables.h"
+#include "win/gdi/regions.h"
 #include "win/layer_state.h"
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // Window regions: the part of a window that is shown and takes the mouse.
 #pragma once
 
-#include "win/gdi_types.h"
-#include "win/types.h"
+#include "win/core/basic_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

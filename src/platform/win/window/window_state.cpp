@@ -1,7 +1,7 @@
 // Visibility, enabled state, text and focus of windows.
 #include "win/layer_state.h"
-#include "win/qt_bridge.h"
-#include "win/windows.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_functions.h"
 
 #include <QApplication>
 #include <QWidget>

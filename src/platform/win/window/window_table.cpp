@@ -1,6 +1,6 @@
-#include "win/window_table.h"
+#include "win/window/window_table.h"
 
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 #include <algorithm>
 #include <iterator>

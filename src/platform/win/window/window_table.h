@@ -2,9 +2,9 @@
 // never reused, so a stale one resolves to nothing.
 #pragma once
 
-#include "win/class_registry.h"
-#include "win/types.h"
-#include "win/window_class.h"
+#include "win/core/basic_types.h"
+#include "win/window/class_registry.h"
+#include "win/window/window_class.h"
 
 #include <QPoint>
 #include <QPointer>

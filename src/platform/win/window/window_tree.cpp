@@ -1,6 +1,6 @@
 // The window tree: parents, owners and z-order.
 #include "win/layer_state.h"
-#include "win/windows.h"
+#include "win/window/window_functions.h"
 
 #include <algorithm>
 

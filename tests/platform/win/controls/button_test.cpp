@@ -1,7 +1,7 @@
 // Buttons: their check state, clicks by mouse, key and BM_CLICK reaching the
 // parent as BN_CLICKED, radio groups, owner drawing and what they paint.
-#include "std_controls_test_support.h"
-#include "win/key_codes.h"
+#include "controls_test_support.h"
+#include "win/window/key_codes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // Edits: Qt's line and text edits behind Windows' messages, with CR LF line
 // breaks, selection positions, limits, read-only state, EN_CHANGE and the
 // parent's colours.
-#include "std_controls_test_support.h"
-#include "win/gdi_qt.h"
+#include "controls_test_support.h"
+#include "win/gdi/qt_images.h"
 
 #include <QApplication>
 #include <QKeyEvent>

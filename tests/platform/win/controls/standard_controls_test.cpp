@@ -1,9 +1,9 @@
 // The standard controls as classes: their registration, the colours their
 // parent gives them through WM_CTLCOLOR*, what statics and group boxes
 // paint, which of them let the mouse through, and finding them by id.
-#include "std_controls_test_support.h"
-#include "win/icons.h"
-#include "win/window_geometry.h"
+#include "controls_test_support.h"
+#include "win/resources/icons.h"
+#include "win/window/window_geometry.h"
 
 #include <QWidget>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "win/message_box.h"
+#include "win/dialogs/message_box.h"
 #include "win/test/modal_script.h"
 #include "window_test_support.h"
 

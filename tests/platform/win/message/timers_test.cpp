@@ -1,4 +1,4 @@
-#include "win/timers.h"
+#include "win/message/timers.h"
 #include "window_test_support.h"
 
 #include <QEventLoop>

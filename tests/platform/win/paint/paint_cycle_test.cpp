@@ -1,8 +1,8 @@
 // The paint cycle: update regions, WM_PAINT when Qt is idle (parents first),
 // BeginPaint's clip and erasing, UpdateWindow, and the defaults.
 #include "gdi_test_support.h"
-#include "win/qt_bridge.h"
-#include "win/win_widget.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
 #include "window_test_support.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 // RedrawWindow: which windows and parts it invalidates or validates, erasing,
 // and painting at once.
 #include "gdi_test_support.h"
-#include "win/window_geometry.h"
+#include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // DCs of windows: they draw into the window's surface, which the widget
 // shows; CS_PARENTDC and CS_OWNDC; what GetDeviceCaps says.
 #include "gdi_test_support.h"
-#include "win/qt_bridge.h"
-#include "win/system_metrics.h"
-#include "win/win_widget.h"
+#include "win/system/system_metrics.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
 #include "window_test_support.h"
 
 #include <QWidget>

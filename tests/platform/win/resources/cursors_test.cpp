@@ -1,7 +1,7 @@
-#include "win/cursors.h"
-#include "win/qt_bridge.h"
-#include "win/system_icons.h"
-#include "win/window_geometry.h"
+#include "win/resources/cursors.h"
+#include "win/resources/system_icons.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
 #include <QApplication>

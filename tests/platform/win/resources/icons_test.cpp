@@ -1,6 +1,6 @@
 #include "gdi_test_support.h"
-#include "win/cursors.h"
-#include "win/icons.h"
+#include "win/resources/cursors.h"
+#include "win/resources/icons.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

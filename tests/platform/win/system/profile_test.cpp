@@ -1,5 +1,5 @@
 #include "temp_dir.h"
-#include "win/profile.h"
+#include "win/system/profile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "temp_dir.h"
-#include "win/sound.h"
+#include "win/system/sound.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "temp_dir.h"
-#include "win/system_info.h"
+#include "win/system/system_info.h"
 
 #include <cstdlib>
 #include <cstring>

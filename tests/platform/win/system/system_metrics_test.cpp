@@ -1,5 +1,5 @@
-#include "win/system_metrics.h"
-#include "win/windows.h"
+#include "win/system/system_metrics.h"
+#include "win/window/window_functions.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // A user's drag of a frame is simulated by changing the widget behind the
 // handle directly, which does not pass through the layer's own setters.
 #include "win/layer_state.h"
-#include "win/qt_bridge.h"
-#include "win/window_geometry.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
 #include <QWidget>

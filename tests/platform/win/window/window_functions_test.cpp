@@ -1,4 +1,4 @@
-#include "win/qt_bridge.h"
+#include "win/window/qt_bridge.h"
 #include "window_test_support.h"
 
 #include <QApplication>

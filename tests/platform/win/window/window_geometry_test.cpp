@@ -1,8 +1,8 @@
 // Window rectangles, mapping points, moving, sizing and stacking, and the
 // window under a point.
 #include "gdi_test_support.h"
-#include "win/qt_bridge.h"
-#include "win/window_geometry.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
 #include <QCursor>

@@ -1,7 +1,7 @@
-#include "win/gdi_objects.h"
-#include "win/gdi_region.h"
-#include "win/qt_bridge.h"
-#include "win/window_region.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/regions.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_region.h"
 #include "window_test_support.h"
 
 #include <QRegion>

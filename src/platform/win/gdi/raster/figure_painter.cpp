@@ -1,7 +1,7 @@
-#include "win/painter.h"
+#include "win/gdi/raster/figure_painter.h"
 
-#include "win/gdi_dc.h"
-#include "win/gdi_objects.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // the shared part of every drawing call. Figures arrive in device pixels.
 #pragma once
 
-#include "win/paint_source.h"
-#include "win/raster_ops.h"
-#include "win/rasterize.h"
-#include "win/surfaces.h"
+#include "win/gdi/draw_target.h"
+#include "win/gdi/raster/fill_source.h"
+#include "win/gdi/raster/raster_ops.h"
+#include "win/gdi/raster/rasterizer.h"
 
 #include <QPainterPath>
 #include <optional>

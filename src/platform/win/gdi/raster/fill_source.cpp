@@ -1,7 +1,7 @@
-#include "win/paint_source.h"
+#include "win/gdi/raster/fill_source.h"
 
-#include "win/gdi_objects.h"
-#include "win/raster_ops.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/raster/raster_ops.h"
 
 namespace win::detail {
 

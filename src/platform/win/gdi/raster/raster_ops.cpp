@@ -1,4 +1,4 @@
-#include "win/raster_ops.h"
+#include "win/gdi/raster/raster_ops.h"
 
 namespace win::detail {
 

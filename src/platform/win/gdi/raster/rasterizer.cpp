@@ -1,4 +1,4 @@
-#include "win/rasterize.h"
+#include "win/gdi/raster/rasterizer.h"
 
 #include <QPainterPathStroker>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // counting in, right and bottom edges out.
 #pragma once
 
-#include "win/spans.h"
+#include "win/gdi/raster/spans.h"
 
 #include <QPainterPath>
 #include <QPoint>

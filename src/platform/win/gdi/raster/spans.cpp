@@ -1,4 +1,4 @@
-#include "win/spans.h"
+#include "win/gdi/raster/spans.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // the description, and the metrics GDI reports, in device pixels.
 #pragma once
 
-#include "win/device_context.h"
-#include "win/gdi_font.h"
+#include "win/gdi/dc_state.h"
+#include "win/gdi/text/fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // DrawTextA: lines of text laid out in a rectangle.
-#include "win/dc_call.h"
-#include "win/gdi_dc.h"
-#include "win/gdi_text.h"
-#include "win/text_layout.h"
-#include "win/text_run.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/text/text_layout.h"
+#include "win/gdi/text/text_output.h"
+#include "win/gdi/text/text_run.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 // Making fonts and measuring text with them.
-#include "win/gdi_font.h"
+#include "win/gdi/text/fonts.h"
 
-#include "win/dc_call.h"
-#include "win/device_font.h"
-#include "win/gdi_objects.h"
+#include "win/gdi/drawing_objects.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/text/device_font.h"
 
 #include <QFontInfo>
 #include <cstring>

@@ -22,7 +22,7 @@
 // characters take a space's place.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "win/text_layout.h"
+#include "win/gdi/text/text_layout.h"
 
 #include <QStringList>
 #include <utility>

@@ -2,7 +2,7 @@
 // "&" that marks a mnemonic, measured in device pixels.
 #pragma once
 
-#include "win/device_font.h"
+#include "win/gdi/text/device_font.h"
 
 #include <QString>
 #include <vector>

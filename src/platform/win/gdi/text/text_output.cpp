@@ -1,9 +1,9 @@
 // The text alignment and TextOutA.
-#include "win/gdi_text.h"
+#include "win/gdi/text/text_output.h"
 
-#include "win/dc_call.h"
-#include "win/gdi_dc.h"
-#include "win/text_run.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/gdi_call.h"
+#include "win/gdi/text/text_run.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 // filled with the background colour first. The clip applies.
 #pragma once
 
-#include "win/gdi_types.h"
+#include "win/core/gdi_handles.h"
 
 namespace win {
 

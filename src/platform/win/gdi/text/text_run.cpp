@@ -1,6 +1,6 @@
-#include "win/text_run.h"
+#include "win/gdi/text/text_run.h"
 
-#include "win/gdi_text.h"
+#include "win/gdi/text/text_output.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // the mask's pixels are painted through the DC's painter like any figure.
 #pragma once
 
-#include "win/device_font.h"
-#include "win/painter.h"
+#include "win/gdi/raster/figure_painter.h"
+#include "win/gdi/text/device_font.h"
 
 #include <QPolygonF>
 #include <QTransform>
