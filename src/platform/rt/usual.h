@@ -116,6 +116,13 @@ public:
     Array(std::initializer_list<Usual> items)
         : m_items(items)
     { }
+    Array(const Array&) = default;
+    Array(Array&&) = default;
+    Array& operator=(const Array&) = default;
+    Array& operator=(Array&&) = default;
+    // Frees nested arrays one after another, never one inside the other, so
+    // that nesting of any depth cannot overflow the stack.
+    ~Array();
 
     // A new shared array of `length` nil elements, or of the given elements.
     static ArrayRef make(std::size_t length = 0) { return std::make_shared<Array>(length); }

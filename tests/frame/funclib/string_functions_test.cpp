@@ -175,14 +175,6 @@ TEST(StringFunctions, AClone2OfDeepNesting)
     for (rt::ArrayRef a = copy; (*a)[0].isArray(); a = (*a)[0].array())
         ++depth;
     EXPECT_EQ(depth, 100000);
-    // Unwind without a deep chain of destructors.
-    for (rt::ArrayRef* chain : {&top, &copy}) {
-        while (*chain && !(**chain).empty() && (**chain)[0].isArray()) {
-            rt::ArrayRef next = (**chain)[0].array();
-            (**chain).clear();
-            *chain = next;
-        }
-    }
 }
 
 TEST(StringFunctions, TonPlaysAnAliasOrFallsBackToATone)

@@ -39,4 +39,25 @@ TEST(RtUsual, ArraysAndObjectsAreSharedReferences)
     EXPECT_EQ(object, rt::Usual(rt::ObjectRef(colour)));
 }
 
+// A million levels overflow the stack of both builds when each level's
+// destructor calls the next one's.
+TEST(RtArray, DeepNestingIsFreedWithoutOverflowingTheStack)
+{
+    rt::ArrayRef top = rt::Array::of({"bottom"});
+    for (int level = 0; level < 1'000'000; ++level)
+        top = rt::Array::of({top});
+    top.reset();
+}
+
+TEST(RtArray, FreeingAnArrayLeavesTheNestedArraysOthersStillHold)
+{
+    const rt::ArrayRef shared = rt::Array::of({"kept", rt::Array::of({1})});
+    rt::ArrayRef top = rt::Array::of({rt::Array::of({shared}), shared});
+    top.reset();
+    ASSERT_EQ(shared->size(), 2u);
+    EXPECT_EQ((*shared)[0].text(), "kept");
+    ASSERT_TRUE((*shared)[1].isArray());
+    EXPECT_EQ((*(*shared)[1].array())[0].number(), 1.0);
+}
+
 } // namespace
