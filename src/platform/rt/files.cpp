@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -25,8 +26,35 @@ template<typename T> T succeed(T result)
 
 template<typename T> T failWithErrno(T result)
 {
-    t_lastError = errno != 0 ? errno : EIO;
+    // EPIPE has the number of FE_SHARING_VIOLATION, which must keep one meaning.
+    t_lastError = errno != 0 && errno != EPIPE ? errno : EIO;
     return result;
+}
+
+// The flock operation that holds a share mode; 0 for an undefined mode.
+int shareLock(unsigned mode)
+{
+    switch (mode & 0x70) {
+    case FO_COMPAT:
+    case FO_DENYNONE:
+        return LOCK_SH;
+    case FO_EXCLUSIVE:
+    case FO_DENYWRITE:
+    case FO_DENYREAD:
+        return LOCK_EX;
+    default:
+        return 0;
+    }
+}
+
+// Takes the lock without waiting; false with errno set when it is not free.
+bool lockNow(int fd, int lock)
+{
+    int result = 0;
+    do
+        result = ::flock(fd, lock | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 using DescriptorGuard = win::posix::FileDescriptor;
@@ -42,6 +70,11 @@ FileHandle FCreate(const std::string& path, unsigned attributes)
 
 FileHandle FOpen(const std::string& path, unsigned mode)
 {
+    const int lock = shareLock(mode);
+    if (lock == 0) {
+        errno = EINVAL;
+        return failWithErrno(F_ERROR);
+    }
     int flags = O_RDONLY;
     switch (mode & 0x03) {
     case FO_WRITE:
@@ -54,7 +87,15 @@ FileHandle FOpen(const std::string& path, unsigned mode)
         break;
     }
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    return fd < 0 ? failWithErrno(F_ERROR) : succeed(fd);
+    if (fd < 0)
+        return failWithErrno(F_ERROR);
+    if (!lockNow(fd, lock)) {
+        const int error = errno == EWOULDBLOCK ? FE_SHARING_VIOLATION : errno;
+        ::close(fd);
+        setFError(error);
+        return F_ERROR;
+    }
+    return succeed(fd);
 }
 
 bool FClose(FileHandle handle)
@@ -190,6 +231,8 @@ std::string FErrorText()
 
 std::string FErrorText(int code)
 {
+    if (code == FE_SHARING_VIOLATION)
+        return "The file is open elsewhere in a share mode that forbids this access";
     return std::generic_category().message(code);
 }
 

@@ -2,7 +2,9 @@
 // positioning, and the last file error. Handles are POSIX descriptors; the
 // error handle is F_ERROR (-1). Every function here sets the code FError()
 // reports: 0 after success, the system's error number (errno) after a
-// failure. The code is kept per thread, as errno is.
+// failure, or FE_SHARING_VIOLATION. That code is the system's EPIPE too, so a
+// write into a pipe nobody reads reports EIO instead. The code is kept per
+// thread, as errno is.
 #pragma once
 
 #include "rt/dates.h"
@@ -17,8 +19,19 @@ namespace rt {
 using FileHandle = int;
 inline constexpr FileHandle F_ERROR = -1;
 
-// FOpen modes: access in the low bits, sharing in 0x70. Sharing is accepted
-// and not enforced; other programs' locks do not apply here.
+// FOpen modes: access in the low bits, sharing in 0x70. The share mode is
+// held as an advisory lock (flock) on the open file until FClose, so it
+// binds every FOpen, in this process and in others, but not programs that
+// open the file without locking it, and not FCreate, which takes no lock.
+// - FO_COMPAT and FO_DENYNONE (FO_SHARED) hold a shared lock: any number of
+//   such opens may read and write the file together.
+// - FO_EXCLUSIVE, FO_DENYWRITE and FO_DENYREAD hold an exclusive lock: no
+//   other FOpen is let in while it is held, and it is refused while another
+//   FOpen holds the file. A lock has only these two kinds, so deny-write and
+//   deny-read also keep out opens they need not (a reader beside a
+//   deny-write): stricter than asked, never weaker.
+// An open that a held share mode forbids fails with FE_SHARING_VIOLATION;
+// an undefined share mode (0x50, 0x60, 0x70) fails with EINVAL.
 inline constexpr unsigned FO_READ = 0x00;
 inline constexpr unsigned FO_WRITE = 0x01;
 inline constexpr unsigned FO_READWRITE = 0x02;
@@ -28,6 +41,9 @@ inline constexpr unsigned FO_DENYWRITE = 0x20;
 inline constexpr unsigned FO_DENYREAD = 0x30;
 inline constexpr unsigned FO_DENYNONE = 0x40;
 inline constexpr unsigned FO_SHARED = 0x40;
+// FError() after an open that a share mode refused: Windows' code for a
+// sharing violation, which callers of the runtime know.
+inline constexpr int FE_SHARING_VIOLATION = 32;
 
 // FCreate attributes. Hidden files are dot-files here, so FC_HIDDEN and
 // FC_SYSTEM change nothing.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace {
 
@@ -79,6 +80,72 @@ TEST_F(RtFiles, FailuresLeaveTheirCodeAndText)
     const rt::FileHandle handle = rt::FCreate(path("ok.txt"));
     EXPECT_EQ(rt::FError(), 0);
     rt::FClose(handle);
+}
+
+// Which second open of a file the first open's share mode lets in, and the
+// other way round: deny-write and deny-read keep out every other open, as
+// exclusive does.
+TEST_F(RtFiles, ShareModesDecideWhetherASecondOpenIsAllowed)
+{
+    writeFile(path("shared.txt"), "data");
+    struct Mode {
+        const char* name;
+        unsigned bits;
+    };
+    const Mode modes[] = {
+        {"compatible read", rt::FO_READ | rt::FO_COMPAT},
+        {"deny-none read-write", rt::FO_READWRITE | rt::FO_DENYNONE},
+        {"deny-write read", rt::FO_READ | rt::FO_DENYWRITE},
+        {"deny-read write", rt::FO_WRITE | rt::FO_DENYREAD},
+        {"exclusive read", rt::FO_READ | rt::FO_EXCLUSIVE},
+    };
+    // allowed[first][second]
+    const bool allowed[5][5] = {
+        {true, true, false, false, false},
+        {true, true, false, false, false},
+        {false, false, false, false, false},
+        {false, false, false, false, false},
+        {false, false, false, false, false},
+    };
+    for (std::size_t first = 0; first < std::size(modes); ++first) {
+        for (std::size_t second = 0; second < std::size(modes); ++second) {
+            SCOPED_TRACE(std::string(modes[first].name) + ", then " + modes[second].name);
+            const rt::FileHandle held = rt::FOpen(path("shared.txt"), modes[first].bits);
+            ASSERT_NE(held, rt::F_ERROR);
+            const rt::FileHandle other = rt::FOpen(path("shared.txt"), modes[second].bits);
+            if (allowed[first][second]) {
+                EXPECT_NE(other, rt::F_ERROR);
+                EXPECT_EQ(rt::FError(), 0);
+                rt::FClose(other);
+            } else {
+                EXPECT_EQ(other, rt::F_ERROR);
+                EXPECT_EQ(rt::FError(), rt::FE_SHARING_VIOLATION);
+            }
+            rt::FClose(held);
+        }
+    }
+}
+
+TEST_F(RtFiles, ARefusedOpenSucceedsOnceTheHolderCloses)
+{
+    writeFile(path("held.txt"), "data");
+    const rt::FileHandle held = rt::FOpen(path("held.txt"), rt::FO_READWRITE | rt::FO_EXCLUSIVE);
+    ASSERT_NE(held, rt::F_ERROR);
+    EXPECT_EQ(rt::FOpen(path("held.txt"), rt::FO_READ | rt::FO_SHARED), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), rt::FE_SHARING_VIOLATION);
+    EXPECT_NE(rt::FErrorText(), std::generic_category().message(EPIPE));
+    rt::FClose(held);
+
+    const rt::FileHandle later = rt::FOpen(path("held.txt"), rt::FO_READ | rt::FO_SHARED);
+    EXPECT_NE(later, rt::F_ERROR);
+    rt::FClose(later);
+}
+
+TEST_F(RtFiles, AnUnknownShareModeIsRefused)
+{
+    writeFile(path("a.txt"), "data");
+    EXPECT_EQ(rt::FOpen(path("a.txt"), rt::FO_READ | 0x70), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), EINVAL);
 }
 
 TEST_F(RtFiles, LinesReadWithoutTheirEnds)
