@@ -2,6 +2,7 @@
 // what GDAL (gdalinfo) reads from them and what PROJ (cct) computes with them.
 #include "api_helpers.h"
 #include "oracle_tools.h"
+#include "skip_or_fail.h"
 #include "sondrik.h"
 
 #include <cmath>
@@ -108,9 +109,9 @@ protected:
     {
         m_path = (kGridDir / GetParam()).string();
         if (!std::filesystem::exists(m_path))
-            GTEST_SKIP() << m_path << " not installed";
+            TSQ_SKIP_OR_FAIL_WHEN_MISSING(m_path);
         if (kGdalinfo.empty())
-            GTEST_SKIP() << "gdalinfo not found";
+            TSQ_SKIP_OR_FAIL_WHEN_MISSING("gdalinfo");
         const oracle::ToolRun info = oracle::runTool(kGdalinfo, oracle::shellQuoted(m_path));
         ASSERT_EQ(info.exitCode, 0) << info.err;
         m_gdal = parseGdalinfo(info.out);
@@ -172,7 +173,7 @@ TEST_P(ProjOracle, HeaderCountAndExtentAgreeWithGdal)
 TEST_P(ProjOracle, TransformationsAgreeWithCct)
 {
     if (kCct.empty())
-        GTEST_SKIP() << "cct not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("cct");
     const double south = m_gdal.south(), north = m_gdal.north(), west = m_gdal.west(), east = m_gdal.east();
     const double latInc = -m_gdal.pixelY, lonInc = m_gdal.pixelX;
 

@@ -5,6 +5,7 @@
 #include "ntv2_writer.h"
 #include "oracle_tools.h"
 #include "shapefile_writer.h"
+#include "skip_or_fail.h"
 #include "sondrik.h"
 #include "temp_dir.h"
 
@@ -143,7 +144,7 @@ protected:
     void SetUp() override
     {
         if (kGdalCreate.empty() || kGdalRasterize.empty())
-            GTEST_SKIP() << "gdal_create or gdal_rasterize not found";
+            TSQ_SKIP_OR_FAIL_WHEN_MISSING("gdal_create or gdal_rasterize");
         resetLibrary();
         const Case& c = GetParam();
         m_ntv2.endian = c.endian;

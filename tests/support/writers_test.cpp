@@ -2,6 +2,7 @@
 // failing elsewhere points at the code under test and not at its inputs.
 #include "ntv2_writer.h"
 #include "shapefile_writer.h"
+#include "skip_or_fail.h"
 #include "temp_dir.h"
 
 #include <cstdlib>
@@ -68,7 +69,7 @@ using ShapefileCheck = GdalCheck;
 TEST_F(ShapefileCheck, PolygonWithHoleAndPolygonInTwoParts)
 {
     if (kOgrinfo.empty())
-        GTEST_SKIP() << "ogrinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("ogrinfo");
     Shapefile shapes;
     shapes.shapeType = shape::Polygon;
     shapes.records = {
@@ -119,7 +120,7 @@ class ShapeTypeCheck : public GdalCheck, public ::testing::WithParamInterface<Sh
 TEST_P(ShapeTypeCheck, ZAndMValuesAroundANullRecord)
 {
     if (kOgrinfo.empty())
-        GTEST_SKIP() << "ogrinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("ogrinfo");
     const ShapeTypeCase& c = GetParam();
     const bool single = c.type % 10 == shape::Point;
     ShpRecord record{c.type, {}};
@@ -194,7 +195,7 @@ class Ntv2Check : public GdalCheck, public ::testing::WithParamInterface<Endian>
 TEST_P(Ntv2Check, ParentAndChildAsGdalSeesThem)
 {
     if (kGdalinfo.empty())
-        GTEST_SKIP() << "gdalinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("gdalinfo");
     const std::string path = file("grid.gsb");
     writeNtv2(path, nestedGrids(GetParam()));
 
@@ -218,7 +219,7 @@ TEST_P(Ntv2Check, ParentAndChildAsGdalSeesThem)
     EXPECT_THAT(child, HasSubstr("Lower Right (   9.1250000,  47.3750000)"));
 
     if (kGdallocationinfo.empty())
-        GTEST_SKIP() << "gdallocationinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("gdallocationinfo");
     const std::string bands = "-valonly -b 1 -b 2 -b 3 -b 4 ";
     EXPECT_EQ(run(kGdallocationinfo, bands + quoted(path) + " 0 0"), "4\n3\n4.5\n3.25\n");
     EXPECT_EQ(run(kGdallocationinfo, bands + quoted("NTv2:1:" + path) + " 1 2"), "100\n203\n0.5\n0.75\n");
@@ -264,7 +265,7 @@ using ExampleFiles = GdalCheck;
 TEST_F(ExampleFiles, SameBytesOnEveryRunAndReadByGdal)
 {
     if (kGdalinfo.empty() || kOgrinfo.empty())
-        GTEST_SKIP() << "gdalinfo or ogrinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("gdalinfo or ogrinfo");
     run(kMakeExamples, quoted(file("first")));
     run(kMakeExamples, quoted(file("second")));
     size_t total = 0;

@@ -3,6 +3,7 @@
 #include "graphics/context/graphics.h"
 #include "graphics/shapefile/shapefile.h"
 #include "shapefile_writer.h"
+#include "skip_or_fail.h"
 #include "temp_dir.h"
 
 #include <array>
@@ -743,7 +744,7 @@ class OgrinfoTest : public ShapefileTest, public ::testing::WithParamInterface<i
 TEST_P(OgrinfoTest, ListingAsOgrinfoReadsIt)
 {
     if (kOgrinfo.empty())
-        GTEST_SKIP() << "ogrinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("ogrinfo");
     const int32_t type = GetParam();
     const int32_t base = graphics::normaliseShapeType(type);
     Shapefile source;
@@ -781,10 +782,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWritableType, OgrinfoTest,
 TEST(ShapefileRealFiles, ListingAsOgrinfoReadsIt)
 {
     if (kOgrinfo.empty())
-        GTEST_SKIP() << "ogrinfo not found";
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("ogrinfo");
     const std::filesystem::path dir(kRealShapeDir);
     if (!std::filesystem::exists(dir / "nc.shp"))
-        GTEST_SKIP() << "run scripts/setup to unpack r-cran-sf's shapefiles into " << dir;
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("r-cran-sf's shapefiles in " << dir << " (run scripts/setup)");
     for (const char* name : {"nc.shp", "olinda1.shp", "storms_xyz.shp", "storms_xyzm.shp"})
         expectAsOgrinfo((dir / name).string());
 
