@@ -35,7 +35,7 @@ constexpr double kOnEdge = 1e-9;
 // A sub-grid in degrees, longitudes positive east. All values are exact in
 // binary, so the cell edges handed to GDAL and the centres computed here are
 // exact too.
-struct GridSpec {
+struct GridLayout {
     const char* name;
     const char* parent;
     double south, north, west, east, latInc, lonInc;
@@ -53,10 +53,10 @@ struct GridSpec {
     }
 };
 
-constexpr GridSpec kParent{"PARENT", "NONE", 46.0, 48.4375, 6.0, 13.375, 0.0625, 0.125};
+constexpr GridLayout kParent{"PARENT", "NONE", 46.0, 48.4375, 6.0, 13.375, 0.0625, 0.125};
 // Off the parent's node lines, so that no parent cell centre falls on a node
 // of the child, where the choice of the child's cell would be a tie.
-constexpr GridSpec kChild{
+constexpr GridLayout kChild{
     "CHILD", "PARENT", 46.50390625, 47.50390625, 8.0078125, 9.5078125, 0.015625, 0.03125};
 
 using Ring = std::vector<std::pair<double, double>>; // longitude, latitude; closed
@@ -121,7 +121,7 @@ enum class Expect : uint8_t { Yes, No, Either };
 
 struct Case {
     const char* name;
-    std::vector<GridSpec> grids;
+    std::vector<GridLayout> grids;
     Endian endian;
     int16_t polyTyp;
 };
@@ -148,7 +148,7 @@ protected:
         resetLibrary();
         const Case& c = GetParam();
         m_ntv2.endian = c.endian;
-        for (const GridSpec& g : c.grids)
+        for (const GridLayout& g : c.grids)
             m_ntv2.subGrids.push_back(makeSubGrid(
                 g.name, g.parent, g.south, g.north, g.west, g.east, g.latInc, g.lonInc, nodeValues));
         writeNtv2(path("in.gsb"), m_ntv2);
@@ -174,7 +174,7 @@ protected:
     // GDAL's verdict on the cells of `grid`, index row * cellColumns + column.
     // The raster's pixel edges are the grid's nodes; its column 0 is the
     // west-most cell and its row 0 the north-most.
-    static std::vector<Mark> gdalCells(const GridSpec& grid, const std::string& raster)
+    static std::vector<Mark> gdalCells(const GridLayout& grid, const std::string& raster)
     {
         const int width = grid.cellColumns(), height = grid.cellRows();
         char geometry[200];
@@ -208,7 +208,7 @@ protected:
     // corner of is inside.
     Expect nodeKeepsShifts(size_t g, int row, int column) const
     {
-        const GridSpec& grid = GetParam().grids[g];
+        const GridLayout& grid = GetParam().grids[g];
         bool anyInside = false, anyEither = false;
         for (int r = row - 1; r <= row; ++r) {
             for (int c = column - 1; c <= column; ++c) {
@@ -226,7 +226,7 @@ protected:
     // cell or its cell is inside.
     Expect nodeKeepsAccuracies(size_t g, int row, int column) const
     {
-        const GridSpec& grid = GetParam().grids[g];
+        const GridLayout& grid = GetParam().grids[g];
         if (row >= grid.cellRows() || column >= grid.cellColumns())
             return Expect::Yes;
         const Mark mark = m_marks[g][size_t(row * grid.cellColumns() + column)];
@@ -247,7 +247,7 @@ TEST_P(RasterizeOracle, OutputMarksTheCellsGdalLeavesOut)
 
     int mismatches = 0;
     for (size_t g = 0; g < c.grids.size(); ++g) {
-        const GridSpec& grid = c.grids[g];
+        const GridLayout& grid = c.grids[g];
         for (int row = 0; row < grid.rows(); ++row) {
             for (int column = 0; column < grid.columns(); ++column) {
                 const size_t node = nodeOffset(m_ntv2, g, size_t(row * grid.columns() + column));
@@ -298,7 +298,7 @@ TEST_P(RasterizeOracle, ViewAcceptsExactlyTheValidCells)
                 }
             }
         }
-        const GridSpec& grid = c.grids[g];
+        const GridLayout& grid = c.grids[g];
         const int row = std::min(int(std::floor((lat - grid.south) / grid.latInc)), grid.cellRows() - 1);
         const int column = std::min(int(std::floor((grid.east - lon) / grid.lonInc)), grid.cellColumns() - 1);
         if (c.polyTyp == 1)
@@ -316,7 +316,7 @@ TEST_P(RasterizeOracle, ViewAcceptsExactlyTheValidCells)
     };
 
     int mismatches = 0;
-    for (const GridSpec& grid : c.grids) {
+    for (const GridLayout& grid : c.grids) {
         for (int row = 0; row < grid.cellRows(); ++row) {
             for (int column = 0; column < grid.cellColumns(); ++column) {
                 const double lat = grid.centreLat(row), lon = grid.centreLon(column);

@@ -122,7 +122,7 @@ protected:
 TEST_P(Validity, AccuracyMarksFallOnTheOwningNodeOfEveryOutsideCell)
 {
     const sondrik::Ntv2File result = convert(1);
-    const auto original = sondrik::Ntv2File::read(input).release();
+    const auto source = sondrik::Ntv2File::read(input).release();
     const CellMap* maps[] = {&kParentInside, &kChildInside};
     using sondrik::NodeValue;
     for (size_t g = 0; g < 2; ++g) {
@@ -137,9 +137,9 @@ TEST_P(Validity, AccuracyMarksFallOnTheOwningNodeOfEveryOutsideCell)
                 EXPECT_EQ(std::isnan(result.value(grid, node, NodeValue::LatAccuracy)), marked);
                 EXPECT_EQ(std::isnan(result.value(grid, node, NodeValue::LonAccuracy)), marked);
                 EXPECT_EQ(result.value(grid, node, NodeValue::LatShift),
-                    original.value(grid, node, NodeValue::LatShift));
+                    source.value(grid, node, NodeValue::LatShift));
                 EXPECT_EQ(result.value(grid, node, NodeValue::LonShift),
-                    original.value(grid, node, NodeValue::LonShift));
+                    source.value(grid, node, NodeValue::LonShift));
                 if (!marked) {
                     EXPECT_EQ(result.value(grid, node, NodeValue::LatAccuracy), 0.02f);
                 }

@@ -13,7 +13,9 @@ namespace frame {
 
 namespace {
 
-// The original copies each token through a buffer of this many characters.
+// The longest token the tokenising functions take: a longer token, or one of
+// exactly this length with more text after it, ends the walk, as a token
+// buffer of this size that has filled up does.
 constexpr std::size_t kTokenBuffer = 2048;
 
 // Walks the tokens of a text; the token buffer's limit is left to callers.

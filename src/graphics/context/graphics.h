@@ -248,7 +248,7 @@ public:
     // crosses (any other mode). The file stays open under its path.
     GRAPHICS& PAINTSHAPECANVAS(const std::string& path, bool randomColours = false, int pointMode = 1);
 
-    // Fields. Private in the original class.
+    // Fields. Public because the drawing objects read them directly.
     uint32_t _NSHADOWDIRECTION = 0;
     uint32_t _NSHADOWCOLOR = 0;
     int32_t _NFONTHEIGHT = 0;

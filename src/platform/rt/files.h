@@ -29,7 +29,7 @@ inline constexpr FileHandle F_ERROR = -1;
 //   other FOpen is let in while it is held, and it is refused while another
 //   FOpen holds the file. A lock has only these two kinds, so deny-write and
 //   deny-read also keep out opens they need not (a reader beside a
-//   deny-write): stricter than asked, never weaker.
+//   deny-write): stricter than their names, never weaker.
 // An open that a held share mode forbids fails with FE_SHARING_VIOLATION;
 // an undefined share mode (0x50, 0x60, 0x70) fails with EINVAL.
 inline constexpr unsigned FO_READ = 0x00;

@@ -1,7 +1,8 @@
 // The runtime's string functions. Positions and lengths count bytes and
-// start at 1, as in the original runtime; the texts the program cuts by
-// position are ASCII (number fields, version texts). Case conversions work on
-// code points, so that umlauts and other European letters change case too.
+// start at 1, as all of the runtime's positions do; the texts the program
+// cuts by position are ASCII (number fields, version texts), so bytes are
+// characters there. Case conversions work on code points, so that umlauts
+// and other European letters change case too.
 #pragma once
 
 #include <cstddef>

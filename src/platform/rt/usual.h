@@ -1,8 +1,8 @@
 // The runtime's dynamic values and arrays. An array is shared by reference:
-// copying a Usual that holds one copies the reference, as in the original
-// runtime, so two slots can hold one and the same array and an array can
-// hold itself. Arrays are reference-counted: an array that holds itself is
-// freed only after the cycle is broken (clear() one of its members).
+// copying a Usual that holds one copies the reference, so two slots can hold
+// one and the same array and an array can hold itself. Arrays are
+// reference-counted: an array that holds itself is freed only after the
+// cycle is broken (clear() one of its members).
 #pragma once
 
 #include "rt/dates.h"
@@ -130,7 +130,7 @@ public:
 
     std::size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
-    // Indexes start at 0 here; the Parts' element n is [n - 1].
+    // Indexes start at 0 here; the runtime's element n (counted from 1) is [n - 1].
     Usual& operator[](std::size_t index) { return m_items[index]; }
     const Usual& operator[](std::size_t index) const { return m_items[index]; }
     void push_back(Usual value) { m_items.push_back(std::move(value)); }

@@ -1,7 +1,7 @@
 // Stepping through UTF-8 text by code points. The runtime's string functions
-// count bytes, as the original counted the bytes of its one-byte code page;
-// the few places that must count what a reader sees (case mapping, masks,
-// line widths) step with these helpers.
+// count bytes, which equals characters for the ASCII texts they cut; the few
+// places that must count what a reader sees (case mapping, masks, line
+// widths) step with these helpers.
 #pragma once
 
 #include <cstddef>
