@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace win::posix {
+namespace posix {
 
 FileDescriptor::~FileDescriptor()
 {
@@ -63,4 +63,4 @@ bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode)
     return false;
 }
 
-} // namespace win::posix
+} // namespace posix

@@ -1,6 +1,6 @@
-// Small POSIX file helpers shared by the layer and the runtime: a descriptor
-// closed on every path out, complete writes, and replacing a file so that a
-// reader sees the old file or the new one, never a part.
+// Small POSIX file helpers shared by the window layer and the runtime: a
+// descriptor closed on every path out, complete writes, and replacing a file
+// so that a reader sees the old file or the new one, never a part.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace win::posix {
+namespace posix {
 
 class FileDescriptor {
 public:
@@ -48,4 +48,4 @@ int createTemporaryBeside(const std::string& path, std::string& temporary);
 // False, with errno set and nothing left behind, when any step fails.
 bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode);
 
-} // namespace win::posix
+} // namespace posix

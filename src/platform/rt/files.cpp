@@ -57,7 +57,7 @@ bool lockNow(int fd, int lock)
     return result == 0;
 }
 
-using DescriptorGuard = win::posix::FileDescriptor;
+using DescriptorGuard = posix::FileDescriptor;
 
 } // namespace
 
@@ -135,7 +135,7 @@ std::string FReadStr(FileHandle handle, std::size_t count)
 std::size_t FWrite(FileHandle handle, std::string_view data)
 {
     std::size_t written = 0;
-    if (!win::posix::writeAll(handle, data, written))
+    if (!posix::writeAll(handle, data, written))
         return failWithErrno(written);
     return succeed(written);
 }
@@ -214,7 +214,7 @@ std::size_t FPutS(FileHandle handle, std::string_view line)
     std::string text(line);
     text += "\r\n";
     std::size_t written = 0;
-    if (!win::posix::writeAll(handle, text, written))
+    if (!posix::writeAll(handle, text, written))
         return failWithErrno(std::min(written, line.size()));
     return succeed(line.size());
 }
@@ -269,7 +269,7 @@ bool FCopy(const std::string& from, const std::string& to)
     }
 
     std::string temporary;
-    DescriptorGuard target(win::posix::createTemporaryBeside(to, temporary));
+    DescriptorGuard target(posix::createTemporaryBeside(to, temporary));
     if (target.get() < 0)
         return failWithErrno(false);
 
@@ -284,8 +284,7 @@ bool FCopy(const std::string& from, const std::string& to)
             break;
         }
         std::size_t written = 0;
-        ok = win::posix::writeAll(
-            target.get(), std::string_view(buffer, static_cast<std::size_t>(n)), written);
+        ok = posix::writeAll(target.get(), std::string_view(buffer, static_cast<std::size_t>(n)), written);
     }
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     ok = ok && ::fchmod(target.get(), info.st_mode & 07777) == 0 && ::futimens(target.get(), times) == 0;
