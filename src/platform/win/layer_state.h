@@ -16,11 +16,12 @@
 #include <QObject>
 
 namespace win::test {
-class ModalScript;
 struct ScreenLayout;
 } // namespace win::test
 
 namespace win::detail {
+
+class ModalResponder;
 
 class LayerState : public QObject {
 public:
@@ -38,7 +39,7 @@ public:
     PaintQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     const test::ScreenLayout* screenOverride = nullptr;
-    test::ModalScript* modalScript = nullptr;
+    ModalResponder* modalScript = nullptr;
 
 private:
     explicit LayerState(QObject* application);

@@ -1,7 +1,6 @@
 #include "win/dialogs/modal.h"
 
 #include "win/layer_state.h"
-#include "win/test/modal_script.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -49,7 +48,7 @@ ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& 
             application, [&] { answer = runModal(call, showDialog); }, Qt::BlockingQueuedConnection);
         return answer;
     }
-    if (test::ModalScript* script = test::currentModalScript()) {
+    if (detail::ModalResponder* script = detail::LayerState::get().modalScript) {
         if (auto answer = script->take(call))
             return *answer;
     }

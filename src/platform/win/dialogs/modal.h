@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace win {
@@ -26,6 +27,19 @@ struct ModalAnswer {
     int result = 0; // IDOK, IDYES, ... or TRUE/FALSE
     std::string text; // a chosen file, folder, font...
 };
+
+namespace detail {
+
+// The hook through which a test's script (test/modal_script.h) answers modal
+// calls in place of a user.
+class ModalResponder {
+public:
+    virtual ~ModalResponder() = default;
+    // Logs the call and gives its answer, or nothing when none is left.
+    virtual std::optional<ModalAnswer> take(const ModalCall& call) = 0;
+};
+
+} // namespace detail
 
 // Logs the call in the installed script and takes its next answer. Without an
 // answer: when the environment has CI set or Qt has no display (platform

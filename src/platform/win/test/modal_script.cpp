@@ -32,9 +32,4 @@ std::optional<ModalAnswer> ModalScript::take(const ModalCall& call)
     return next;
 }
 
-ModalScript* currentModalScript()
-{
-    return detail::LayerState::get().modalScript;
-}
-
 } // namespace win::test
