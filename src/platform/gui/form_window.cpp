@@ -3,11 +3,10 @@
 #include "gui/app_window.h"
 #include "win/dialogs/modal.h"
 #include "win/message/messages.h"
+#include "win/message/wait_message.h"
 #include "win/paint/paint_cycle.h"
 #include "win/window/window_functions.h"
 #include "win/window/window_geometry.h"
-
-#include <QEventLoop>
 
 namespace gui {
 
@@ -165,9 +164,8 @@ void DIALOGWINDOW::SHOW(int showCommand)
             win::EnableWindow(owner, win::FALSE);
         WINDOW::SHOW(showCommand);
         m_running = true;
-        QEventLoop loop;
         while (m_running && HANDLE())
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
+            win::WaitMessage();
         if (owner)
             win::EnableWindow(owner, win::TRUE);
         return win::ModalAnswer{m_result, {}};
