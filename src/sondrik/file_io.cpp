@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,11 +60,38 @@ bool writeAll(int fd, std::span<const uint8_t> bytes)
     return true;
 }
 
-mode_t newFileMode()
+constexpr int kNameAttempts = 100;
+
+// Six characters for a file name, as mkstemp picks them.
+bool randomSuffix(std::string& suffix)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    uint8_t bytes[6];
+    if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+        return false;
+    suffix.clear();
+    for (const uint8_t byte : bytes)
+        suffix += kLetters[byte % (sizeof kLetters - 1)];
+    return true;
+}
+
+// A new hidden file beside `target`, named after it; `temporary` receives
+// its path. It gets `permissions` less the umask, as any new file.
+int createTemporary(const std::filesystem::path& target, mode_t permissions, std::string& temporary)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = (folder / ("." + target.filename().string() + ".")).string();
+    std::string suffix;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        if (!randomSuffix(suffix))
+            return -1;
+        temporary = prefix + suffix;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
@@ -129,24 +157,22 @@ Status replaceFileAtomically(const std::string& path, std::span<const uint8_t> b
     if (fs::is_directory(path, ec))
         return makeError(MessageId::OutputIsFolder, {path});
 
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    FileDescriptor fd(::mkstemp(pattern.data()));
+    // A replaced file keeps its mode: the temporary starts private and gets
+    // that mode once written. A new one is created with 0666 and the kernel
+    // takes the umask off.
+    struct stat old { };
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    std::string temporary;
+    FileDescriptor fd(createTemporary(path, replacing ? 0600 : 0666, temporary));
     if (fd.get() < 0)
         return makeError(MessageId::CannotCreateTemp, {path, systemText(errno)});
-    const std::string temporary = pattern;
 
     auto fail = [&](MessageId id, int error) -> Status {
         ::unlink(temporary.c_str());
         return makeError(id, {path, systemText(error)});
     };
 
-    // The new file gets the mode the old one had, or the mode a newly
-    // created file would get.
-    struct stat old { };
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-    if (::fchmod(fd.get(), mode) != 0)
+    if (replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
         return fail(MessageId::WriteFailed, errno);
     if (!writeAll(fd.get(), bytes))
         return fail(MessageId::WriteFailed, errno);

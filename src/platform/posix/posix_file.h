@@ -39,9 +39,10 @@ inline bool writeAll(int fd, std::string_view bytes)
     return writeAll(fd, bytes, written);
 }
 
-// A temporary file in the folder of `path`, named after it and hidden; its
-// path is left in `temporary`. -1 when none can be made (errno tells why).
-int createTemporaryBeside(const std::string& path, std::string& temporary);
+// A new temporary file in the folder of `path`, named after it and hidden,
+// opened for writing; its path is left in `temporary`. It gets `permissions`
+// less the umask, as any new file. -1 when none can be made (errno tells why).
+int createTemporaryBeside(const std::string& path, std::string& temporary, mode_t permissions = 0600);
 
 // Writes `bytes` to a temporary file beside `path`, syncs it, gives it `mode`
 // (0: what a new file gets, 0666 less the umask) and renames it over `path`.
