@@ -6,7 +6,9 @@
 #include "sondrik.h"
 #include "validity_writer.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace sondrik {
@@ -82,6 +84,32 @@ Result<Ntv2File> readNtv2(const char* path)
     return Ntv2File::read(path);
 }
 
+// Turns anything thrown inside a call into a failure with its text: the
+// caller may not be C++ at all, and an exception must never reach it. The
+// text itself needs memory; without any, the text stays empty.
+int32_t failWithoutThrowing(MessageId id, const char* detail) noexcept
+{
+    try {
+        return fail(detail ? makeError(id, {detail}) : makeError(id));
+    } catch (...) {
+        state().errorText.clear();
+        return 0;
+    }
+}
+
+template<typename Body> int32_t guarded(Body&& body) noexcept
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return failWithoutThrowing(MessageId::OutOfMemory, nullptr);
+    } catch (const std::exception& exception) {
+        return failWithoutThrowing(MessageId::InternalError, exception.what());
+    } catch (...) {
+        return failWithoutThrowing(MessageId::InternalError, "unknown exception");
+    }
+}
+
 } // namespace
 
 } // namespace sondrik
@@ -92,206 +120,241 @@ extern "C" {
 
 int32_t setdllinit(void)
 {
-    LibraryState& library = state();
-    library.selected.reset();
-    library.polyValid = false;
-    library.eventLoop = false;
-    return ok();
+    return guarded([&]() -> int32_t {
+        LibraryState& library = state();
+        library.selected.reset();
+        library.polyValid = false;
+        library.eventLoop = false;
+        return ok();
+    });
 }
 
 int32_t setmultithreading(int32_t)
 {
-    return ok(); // every call runs in the caller's thread
+    return guarded([&]() -> int32_t {
+        return ok(); // every call runs in the caller's thread
+    });
 }
 
 int32_t setstaticuse(int32_t)
 {
-    return ok();
+    return guarded([&]() -> int32_t { return ok(); });
 }
 
 int32_t setstringallocate(int32_t)
 {
-    return ok(); // texts are always owned by the library
+    return guarded([&]() -> int32_t {
+        return ok(); // texts are always owned by the library
+    });
 }
 
 int32_t setlanguage(int16_t language)
 {
-    state().language = language == int16_t(Language::German) ? Language::German : Language::English;
-    return ok();
+    return guarded([&]() -> int32_t {
+        state().language = language == int16_t(Language::German) ? Language::German : Language::English;
+        return ok();
+    });
 }
 
 int32_t seteventloop(int32_t on)
 {
-    state().eventLoop = on != 0;
-    return ok();
+    return guarded([&]() -> int32_t {
+        state().eventLoop = on != 0;
+        return ok();
+    });
 }
 
 int32_t seteventhook(void (*hook)(void))
 {
-    state().hook = hook;
-    return ok();
+    return guarded([&]() -> int32_t {
+        state().hook = hook;
+        return ok();
+    });
 }
 
 int32_t geterrorcode(char** text)
 {
-    LibraryState& library = state();
-    if (!text)
-        return 0;
-    library.errorOut = library.errorText;
-    *text = library.errorOut.data();
-    return 1;
+    return guarded([&]() -> int32_t {
+        LibraryState& library = state();
+        if (!text)
+            return 0;
+        library.errorOut = library.errorText;
+        *text = library.errorOut.data();
+        return 1;
+    });
 }
 
 int32_t getdllversion(char** text)
 {
-    return handOut(state().versionOut, formatMessage(state().language, MessageId::Version, {kVersion}), text);
+    return guarded([&]() -> int32_t {
+        return handOut(
+            state().versionOut, formatMessage(state().language, MessageId::Version, {kVersion}), text);
+    });
 }
 
 int32_t getdisclaimer(char** text)
 {
-    return handOut(
-        state().disclaimerOut, formatMessage(state().language, MessageId::Disclaimer, {kVersion}), text);
+    return guarded([&]() -> int32_t {
+        return handOut(
+            state().disclaimerOut, formatMessage(state().language, MessageId::Disclaimer, {kVersion}), text);
+    });
 }
 
 int32_t getntvheader(const char* path, int32_t reserved, char** text)
 {
-    if (auto error = checkReserved(reserved, "2"))
-        return fail(*error);
-    auto file = readNtv2(path);
-    if (!file)
-        return fail(file.error());
-    return handOut(state().headerOut, overviewHeaderText(file.value(), state().language), text);
+    return guarded([&]() -> int32_t {
+        if (auto error = checkReserved(reserved, "2"))
+            return fail(*error);
+        auto file = readNtv2(path);
+        if (!file)
+            return fail(file.error());
+        return handOut(state().headerOut, overviewHeaderText(file.value(), state().language), text);
+    });
 }
 
 int32_t getntvgridheader(const char* path, int32_t reserved, int16_t subGrid, char** text)
 {
-    if (auto error = checkReserved(reserved, "2"))
-        return fail(*error);
-    auto file = readNtv2(path);
-    if (!file)
-        return fail(file.error());
-    EventPump events = pump();
-    auto header = subGridHeaderText(file.value(), subGrid, state().language, events);
-    if (!header)
-        return fail(header.error());
-    return handOut(state().gridHeaderOut, header.release(), text);
+    return guarded([&]() -> int32_t {
+        if (auto error = checkReserved(reserved, "2"))
+            return fail(*error);
+        auto file = readNtv2(path);
+        if (!file)
+            return fail(file.error());
+        EventPump events = pump();
+        auto header = subGridHeaderText(file.value(), subGrid, state().language, events);
+        if (!header)
+            return fail(header.error());
+        return handOut(state().gridHeaderOut, header.release(), text);
+    });
 }
 
 int32_t getntvgridcount(const char* path, int32_t reserved, int16_t* count)
 {
-    if (auto error = checkReserved(reserved, "2"))
-        return fail(*error);
-    if (!count)
-        return fail(makeError(MessageId::MissingBuffer));
-    auto file = readNtv2(path);
-    if (!file)
-        return fail(file.error());
-    *count = int16_t(file.value().subGrids().size()); // NUM_FILE is at most 32767
-    return ok();
+    return guarded([&]() -> int32_t {
+        if (auto error = checkReserved(reserved, "2"))
+            return fail(*error);
+        if (!count)
+            return fail(makeError(MessageId::MissingBuffer));
+        auto file = readNtv2(path);
+        if (!file)
+            return fail(file.error());
+        *count = int16_t(file.value().subGrids().size()); // NUM_FILE is at most 32767
+        return ok();
+    });
 }
 
 int32_t getntvgridarray(const char* path, int32_t reserved, int16_t subGrid, double* records, double* extent,
     int32_t reserved2, int16_t capacity, int16_t* delivered)
 {
-    if (auto error = checkReserved(reserved, "2"))
-        return fail(*error);
-    if (auto error = checkReserved(reserved2, "6"))
-        return fail(*error);
-    if (!extent || !delivered || (capacity > 0 && !records))
-        return fail(makeError(MessageId::MissingBuffer));
-    auto file = readNtv2(path);
-    if (!file)
-        return fail(file.error());
-    const auto& grids = file.value().subGrids();
-    if (subGrid < 0 || size_t(subGrid) > grids.size())
-        return fail(
-            makeError(MessageId::NoSuchSubGrid, {path, integer(int64_t(grids.size())), integer(subGrid)}));
+    return guarded([&]() -> int32_t {
+        if (auto error = checkReserved(reserved, "2"))
+            return fail(*error);
+        if (auto error = checkReserved(reserved2, "6"))
+            return fail(*error);
+        if (!extent || !delivered || (capacity > 0 && !records))
+            return fail(makeError(MessageId::MissingBuffer));
+        auto file = readNtv2(path);
+        if (!file)
+            return fail(file.error());
+        const auto& grids = file.value().subGrids();
+        if (subGrid < 0 || size_t(subGrid) > grids.size())
+            return fail(makeError(
+                MessageId::NoSuchSubGrid, {path, integer(int64_t(grids.size())), integer(subGrid)}));
 
-    // Degrees, longitudes positive east: east = -E_LONG, west = -W_LONG.
-    double south = grids[0].south, north = grids[0].north, east = grids[0].east, west = grids[0].west;
-    for (const SubGrid& grid : grids) {
-        south = std::min(south, grid.south);
-        north = std::max(north, grid.north);
-        east = std::min(east, grid.east);
-        west = std::max(west, grid.west);
-    }
-    extent[0] = south / 3600.0;
-    extent[1] = north / 3600.0;
-    extent[2] = -east / 3600.0;
-    extent[3] = -west / 3600.0;
+        // Degrees, longitudes positive east: east = -E_LONG, west = -W_LONG.
+        double south = grids[0].south, north = grids[0].north, east = grids[0].east, west = grids[0].west;
+        for (const SubGrid& grid : grids) {
+            south = std::min(south, grid.south);
+            north = std::max(north, grid.north);
+            east = std::min(east, grid.east);
+            west = std::max(west, grid.west);
+        }
+        extent[0] = south / 3600.0;
+        extent[1] = north / 3600.0;
+        extent[2] = -east / 3600.0;
+        extent[3] = -west / 3600.0;
 
-    const size_t first = subGrid == 0 ? 0 : size_t(subGrid - 1);
-    const size_t end = subGrid == 0 ? grids.size() : first + 1;
-    int16_t count = 0;
-    for (size_t g = first; g < end && count < capacity; ++g, ++count) {
-        const SubGrid& grid = grids[g];
-        double* record = records + size_t(count) * 6;
-        record[0] = grid.south / 3600.0;
-        record[1] = grid.north / 3600.0;
-        record[2] = -grid.east / 3600.0;
-        record[3] = -grid.west / 3600.0;
-        record[4] = grid.latInc / 3600.0;
-        record[5] = grid.lonInc / 3600.0;
-    }
-    *delivered = count;
-    return ok();
+        const size_t first = subGrid == 0 ? 0 : size_t(subGrid - 1);
+        const size_t end = subGrid == 0 ? grids.size() : first + 1;
+        int16_t count = 0;
+        for (size_t g = first; g < end && count < capacity; ++g, ++count) {
+            const SubGrid& grid = grids[g];
+            double* record = records + size_t(count) * 6;
+            record[0] = grid.south / 3600.0;
+            record[1] = grid.north / 3600.0;
+            record[2] = -grid.east / 3600.0;
+            record[3] = -grid.west / 3600.0;
+            record[4] = grid.latInc / 3600.0;
+            record[5] = grid.lonInc / 3600.0;
+        }
+        *delivered = count;
+        return ok();
+    });
 }
 
 int32_t convntvbin2polyvalid(const char* input, const char* output, const char* shapefile, int16_t polyTyp)
 {
-    if (!input || !output || !shapefile)
-        return fail(makeError(MessageId::MissingPath));
-    EventPump events = pump();
-    const Status status = convertToPolyValid(input, output, shapefile, polyTyp, events);
-    if (!status)
-        return fail(status.error());
-    return ok();
+    return guarded([&]() -> int32_t {
+        if (!input || !output || !shapefile)
+            return fail(makeError(MessageId::MissingPath));
+        EventPump events = pump();
+        const Status status = convertToPolyValid(input, output, shapefile, polyTyp, events);
+        if (!status)
+            return fail(status.error());
+        return ok();
+    });
 }
 
 int32_t setntvbinaryfile(const char* path)
 {
-    LibraryState& library = state();
-    library.selected.reset();
-    if (!path || !*path)
-        return ok(); // the selection is ended
-    auto file = Ntv2File::read(path);
-    if (!file)
-        return fail(file.error());
-    library.selected = std::make_unique<GridTransformer>(file.release());
-    return ok();
+    return guarded([&]() -> int32_t {
+        LibraryState& library = state();
+        library.selected.reset();
+        if (!path || !*path)
+            return ok(); // the selection is ended
+        auto file = Ntv2File::read(path);
+        if (!file)
+            return fail(file.error());
+        library.selected = std::make_unique<GridTransformer>(file.release());
+        return ok();
+    });
 }
 
 int32_t setntvpolyvalid(int32_t on)
 {
-    state().polyValid = on != 0;
-    return ok();
+    return guarded([&]() -> int32_t {
+        state().polyValid = on != 0;
+        return ok();
+    });
 }
 
 int32_t coordtrans4(double x, double y, int16_t systemIn, int16_t datumIn, double* xOut, double* yOut,
     int16_t systemOut, int16_t datumOut, int16_t height)
 {
-    LibraryState& library = state();
-    if (!xOut || !yOut)
-        return fail(makeError(MessageId::MissingBuffer));
-    const bool geographic = systemIn == kGeographicDegrees && systemOut == kGeographicDegrees;
-    const bool forward = geographic && datumIn == kSourceDatum && datumOut == kTargetDatum;
-    const bool inverse = geographic && datumIn == kTargetDatum && datumOut == kSourceDatum;
-    if (!forward && !inverse)
-        return fail(makeError(MessageId::BadSystems,
-            {integer(systemIn), integer(datumIn), integer(systemOut), integer(datumOut)}));
-    if (height != 0)
-        return fail(makeError(MessageId::HeightNotSupported, {integer(height)}));
-    if (!library.selected)
-        return fail(makeError(MessageId::NoFileSelected));
+    return guarded([&]() -> int32_t {
+        LibraryState& library = state();
+        if (!xOut || !yOut)
+            return fail(makeError(MessageId::MissingBuffer));
+        const bool geographic = systemIn == kGeographicDegrees && systemOut == kGeographicDegrees;
+        const bool forward = geographic && datumIn == kSourceDatum && datumOut == kTargetDatum;
+        const bool inverse = geographic && datumIn == kTargetDatum && datumOut == kSourceDatum;
+        if (!forward && !inverse)
+            return fail(makeError(MessageId::BadSystems,
+                {integer(systemIn), integer(datumIn), integer(systemOut), integer(datumOut)}));
+        if (height != 0)
+            return fail(makeError(MessageId::HeightNotSupported, {integer(height)}));
+        if (!library.selected)
+            return fail(makeError(MessageId::NoFileSelected));
 
-    const GeoPoint point{x, y};
-    auto result = forward ? library.selected->forward(point, library.polyValid)
-                          : library.selected->inverse(point, library.polyValid);
-    if (!result)
-        return fail(result.error());
-    *xOut = result.value().lon;
-    *yOut = result.value().lat;
-    return ok();
+        const GeoPoint point{x, y};
+        auto result = forward ? library.selected->forward(point, library.polyValid)
+                              : library.selected->inverse(point, library.polyValid);
+        if (!result)
+            return fail(result.error());
+        *xOut = result.value().lon;
+        *yOut = result.value().lat;
+        return ok();
+    });
 }
 
 } // extern "C"

@@ -25,6 +25,9 @@ constexpr std::array kTexts{
         "The file '%1' cannot be opened: %2."},
     Texts{MessageId::CannotRead, "Die Datei '%1' kann nicht gelesen werden: %2.",
         "The file '%1' cannot be read: %2."},
+    Texts{MessageId::OutOfMemory, "Nicht genügend Arbeitsspeicher.", "Out of memory."},
+    Texts{MessageId::InternalError, "Interner Fehler der Bibliothek: %1.",
+        "Internal error of the library: %1."},
 
     Texts{MessageId::NotNtv2,
         "Die Datei '%1' ist keine NTv2-Datei: NUM_OREC ist in keiner Byte-Reihenfolge 11.",

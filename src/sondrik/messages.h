@@ -17,6 +17,8 @@ enum class MessageId {
     ReservedNotZero,
     CannotOpen,
     CannotRead,
+    OutOfMemory,
+    InternalError,
     // NTv2 structure
     NotNtv2,
     OverviewTruncated,
