@@ -80,6 +80,11 @@ constexpr std::array kTexts{
     Texts{MessageId::ShpTruncatedHeader,
         "Shapedatei '%1': die Datei ist mit %2 Bytes zu kurz für den Dateikopf (100 Bytes).",
         "Shapefile '%1': at %2 bytes the file is too short for the file header (100 bytes)."},
+    Texts{MessageId::ShpFileCut,
+        "Shapedatei '%1': der Dateikopf nennt eine Dateilänge von %2 Bytes, die Datei enthält aber nur %3 "
+        "Bytes; sie wurde abgeschnitten.",
+        "Shapefile '%1': its header gives a file length of %2 bytes, but the file holds only %3 bytes; the "
+        "file was cut off."},
     Texts{MessageId::ShpNotShapefile, "Die Datei '%1' ist keine Shapedatei: der Dateicode ist %2 statt 9994.",
         "The file '%1' is not a shapefile: its file code is %2 instead of 9994."},
     Texts{MessageId::ShpRecordTruncated,

@@ -37,6 +37,7 @@ enum class MessageId {
     NoSuchSubGrid,
     // Shapefiles
     ShpTruncatedHeader,
+    ShpFileCut,
     ShpNotShapefile,
     ShpRecordTruncated,
     ShpRecordLength,

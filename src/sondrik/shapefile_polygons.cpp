@@ -51,19 +51,6 @@ Error recordError(MessageId id, const RecordPlace& place, std::initializer_list<
     return makeError(id, std::move(args));
 }
 
-// Where the records end. The header's length is trusted when it is plausible,
-// so bytes after it (padding, junk) are never taken for records. A length of
-// 100 bytes or less with data after it is a header never updated by its
-// writer, and one beyond the file means the file was cut: in both cases the
-// file size rules, and a record cut off at the end fails on its own.
-uint64_t endOfRecords(const ByteReader& header, uint64_t fileSize)
-{
-    const uint64_t declared = uint64_t{header.u32(kFileLengthOffset)} * kBytesPerWord;
-    if (declared <= kMainHeaderSize || declared > fileSize)
-        return fileSize;
-    return declared;
-}
-
 // Appends the record's rings of three or more points to `out`; a record left
 // without any ring is dropped. `content` covers exactly the record's content.
 Status readPolygon(const ByteReader& content, const RecordPlace& place, std::vector<PolygonRecord>& out)
@@ -141,7 +128,16 @@ Result<std::vector<PolygonRecord>> parseShapefilePolygons(
     if (bytes.size() < kMainHeaderSize)
         return makeError(MessageId::ShpTruncatedHeader, {fileName, std::to_string(bytes.size())});
 
-    const uint64_t end = endOfRecords(file, bytes.size());
+    // A file shorter than its header says was cut off, and its last records
+    // with it: reading what is left would lose areas without a word.
+    const uint64_t declared = uint64_t{file.u32(kFileLengthOffset)} * kBytesPerWord;
+    if (declared > bytes.size())
+        return makeError(
+            MessageId::ShpFileCut, {fileName, std::to_string(declared), std::to_string(bytes.size())});
+    // Bytes after the declared length (padding, junk) are not records. A
+    // length of 100 bytes or less with data after it is a header never
+    // updated by its writer: then the file size rules.
+    const uint64_t end = declared <= kMainHeaderSize ? bytes.size() : declared;
     const ByteReader records(bytes.first(static_cast<size_t>(end)), ByteOrder::Big);
     std::vector<PolygonRecord> polygons;
     uint64_t offset = kMainHeaderSize;

@@ -32,6 +32,7 @@ bool isShapefileFailure(sondrik::MessageId id)
     using sondrik::MessageId;
     switch (id) {
     case MessageId::ShpTruncatedHeader:
+    case MessageId::ShpFileCut:
     case MessageId::ShpNotShapefile:
     case MessageId::ShpRecordTruncated:
     case MessageId::ShpRecordLength:

@@ -1,10 +1,13 @@
+#include "byte_sink.h"
 #include "file_io.h"
+#include "shapefile_copies.h"
 #include "shapefile_polygons.h"
 #include "shapefile_writer.h"
 #include "temp_dir.h"
 
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -140,8 +143,9 @@ TEST(ShapefilePolygons, DropsRingsOfFewerThanThreePoints)
     EXPECT_EQ(result.value()[0].ringStarts, (std::vector<uint32_t>{0, 5}));
 }
 
-// The header's file length is trusted only when it fits the file; bytes after
-// it are not records, and a stale or overlong length does not lose records.
+// Bytes after the header's file length are not records; a length that only
+// covers the header is one its writer never updated. (A length beyond the
+// file means a cut file, which is refused.)
 TEST(ShapefilePolygons, TakesTheFileLengthOnlyWhenPlausible)
 {
     const std::vector<uint8_t> good = shp({polygon({kSquare})});
@@ -150,7 +154,7 @@ TEST(ShapefilePolygons, TakesTheFileLengthOnlyWhenPlausible)
         int32_t declaredWords;
         size_t junkBytes;
     };
-    for (const Case& c : {Case{0, 0}, Case{50, 0}, Case{words + 1000, 0}, Case{words, 6}, Case{words, 11}}) {
+    for (const Case& c : {Case{0, 0}, Case{50, 0}, Case{words, 6}, Case{words, 11}}) {
         SCOPED_TRACE(testing::Message() << "declared " << c.declaredWords << " words, junk " << c.junkBytes);
         std::vector<uint8_t> bytes = good;
         bytes.insert(bytes.end(), c.junkBytes, 0xA5);
@@ -203,17 +207,26 @@ const std::vector<Damage> kDamages{
             return std::vector<uint8_t>{'P', 'K', 3, 4, 0};
         },
         MessageId::ShpNotShapefile, {kName, std::to_string(0x504B0304)}},
-    {"record content cut",
+    {"file cut inside a record",
         [] {
             auto b = square();
             b.pop_back();
             return b;
         },
+        MessageId::ShpFileCut, {kName, "236", "235"}},
+    {"record content cut, header length to match",
+        [] {
+            auto b = square();
+            b.resize(b.size() - 2);
+            putI32(b, 24, static_cast<int32_t>(b.size() / 2), std::endian::big);
+            return b;
+        },
         MessageId::ShpRecordTruncated, {kName, "1", "100", "128"}},
-    {"second record header cut",
+    {"second record header cut, header length to match",
         [] {
             auto b = shp({polygon({kSquare}), polygon({kSquare})});
-            b.resize(100 + 8 + 128 + 5);
+            b.resize(100 + 8 + 128 + 6);
+            putI32(b, 24, static_cast<int32_t>(b.size() / 2), std::endian::big);
             return b;
         },
         MessageId::ShpRecordTruncated, {kName, "2", "236", "0"}},
@@ -295,6 +308,42 @@ TEST(ShapefilePolygons, RefusesDamagedFiles)
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error().id, damage.expected);
         EXPECT_EQ(result.error().args, damage.args);
+    }
+}
+
+// A main file shorter than its header says has lost its last records; read
+// as it is, the areas would be written without them. It is refused, however
+// well its index matches what is left. The index is not read at all, so one
+// that disagrees with a whole main file changes nothing.
+TEST(ShapefilePolygons, RefusesACutFileWhateverItsIndexSays)
+{
+    const Shapefile source{shape::Polygon,
+        {polygon({kSquare, kHole}), polygon({kTriangleA}), polygon({kTriangleB}, shape::PolygonZ)}, {}, {}};
+    const std::string declared = std::to_string(testsupport::encodeShp(source).size());
+    const testsupport::TempDir dir;
+    const std::string path = (dir.path() / "areas.shp").string();
+    const std::string index = (dir.path() / "areas.shx").string();
+    auto write = [&](const testsupport::ShapefileCopy& copy) {
+        testsupport::writeFile(path, copy.shp);
+        std::filesystem::remove(index);
+        if (copy.shx)
+            testsupport::writeFile(index, *copy.shx);
+    };
+    for (const testsupport::ShapefileCopy& copy : testsupport::cutCopies(source)) {
+        SCOPED_TRACE(copy.what);
+        write(copy);
+        const auto result = sondrik::readShapefilePolygons(path);
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error().id, MessageId::ShpFileCut);
+        EXPECT_EQ(
+            result.error().args, (std::vector<std::string>{path, declared, std::to_string(copy.shp.size())}));
+    }
+    for (const testsupport::ShapefileCopy& copy : testsupport::disagreeingIndexes(source)) {
+        SCOPED_TRACE(copy.what);
+        write(copy);
+        const auto result = sondrik::readShapefilePolygons(path);
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.value().size(), 3u);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "api_helpers.h"
 #include "ntv2_file.h"
 #include "ntv2_writer.h"
+#include "shapefile_copies.h"
 #include "shapefile_writer.h"
 #include "temp_dir.h"
 
@@ -306,13 +307,13 @@ const RefusalCase kRefusals[] = {
             writeShapefile(shp, points);
         },
         1, "contains no usable polygon"},
-    {"ShapefileDamaged",
+    {"ShapefileCut",
         [](auto&, auto&, auto&, auto& shp) {
             auto bytes = fileBytes(shp);
             bytes.resize(bytes.size() - 20);
             writeBytes(shp, bytes);
         },
-        1, "runs past the end of the file"},
+        1, "the file was cut off"},
     {"OutputFolderMissing",
         [](const std::filesystem::path& dir, auto&, auto& out, auto&) {
             out = (dir / "no" / "out.gsb").string();
@@ -324,6 +325,35 @@ const RefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal, ::testing::ValuesIn(kRefusals),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A shapefile cut off short would lose areas without a word: the conversion
+// fails, names the file and both lengths, and writes nothing.
+TEST(ValidityCutShapefile, FailsAndWritesNoOutput)
+{
+    resetLibrary();
+    const Shapefile polygons = handMadePolygons();
+    const std::string declared = std::to_string(encodeShp(polygons).size());
+    for (const ShapefileCopy& copy : cutCopies(polygons)) {
+        SCOPED_TRACE(copy.what);
+        TempDir dir;
+        const std::string input = (dir.path() / "input.gsb").string();
+        const std::string output = (dir.path() / "output.gsb").string();
+        const std::string shp = (dir.path() / "areas.shp").string();
+        writeNtv2(input, handMadeGrid(Endian::Little));
+        writeFile(shp, copy.shp);
+        if (copy.shx)
+            writeFile(dir.path() / "areas.shx", *copy.shx);
+
+        EXPECT_FALSE(convntvbin2polyvalid(input.c_str(), output.c_str(), shp.c_str(), 1));
+        EXPECT_EQ(errorText(),
+            "Shapefile '" + shp + "': its header gives a file length of " + declared
+                + " bytes, but the file holds only " + std::to_string(copy.shp.size())
+                + " bytes; the file was cut off.");
+        EXPECT_FALSE(std::filesystem::exists(output));
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
+}
 
 TEST(ValidityEvents, TheHookRunsOnlyWhileTheEventLoopIsOn)
 {

@@ -118,6 +118,10 @@ bool SHAPEFILE::READFILEHEADER()
     if (words < 0)
         return false;
     m_fileLength = 2 * static_cast<uint64_t>(words);
+    // A file shorter than its header says was cut off, and its last records
+    // with it: reading what is left would lose them without a word.
+    if (m_fileLength > m_source->size())
+        return false;
     m_headerShapeType = i32le(bytes, kShapeTypeAt);
     m_fileBox = {{f64le(bytes, kBoxAt), f64le(bytes, kBoxAt + 8)},
         {f64le(bytes, kBoxAt + 16), f64le(bytes, kBoxAt + 24)}};

@@ -1,9 +1,9 @@
 // The record index: one pass over the index file (".shx"), one seek into the
 // main file per entry. A main file without its index file is not read: its
-// records cannot be told from damaged data. Every offset and length the
-// index gives is checked against the main file, and every record against
-// the counts its type announces; one bad record fails the whole build, so
-// a damaged file is never listed or drawn in part.
+// records cannot be told from damaged data. The index must name exactly the
+// main file's records, in order, with their own lengths, up to the length
+// the main file's header gives; every record is checked against the counts
+// its type announces; one bad record fails the whole build.
 #include "graphics/shapefile/shape_bytes.h"
 #include "graphics/shapefile/shapefile.h"
 #include "graphics/shapefile/shapefile_layout.h"
@@ -112,6 +112,7 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
     std::vector<ShapeIndexEntry> entries;
     entries.reserve(announced);
     std::vector<uint8_t> content;
+    uint64_t nextRecordAt = kHeaderBytes;
     for (uint64_t indexAt = kHeaderBytes;; indexAt += kIndexEntryBytes) {
         std::array<uint8_t, kIndexEntryBytes> indexEntry{};
         const size_t got = index->readAt(indexAt, indexEntry);
@@ -121,10 +122,11 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
             return false;
         const int32_t offsetWords = i32be(indexEntry, 0);
         const int32_t indexWords = i32be(indexEntry, 4);
-        // An entry that points into the header or behind the file is damage,
-        // not the end of the records.
+        // The index must name the main file's records as they lie, each
+        // where the one before it ends; an entry elsewhere, or behind the
+        // last record, is damage, not the end of the records.
         const uint64_t recordAt = 2 * static_cast<uint64_t>(offsetWords);
-        if (offsetWords < 0 || recordAt < kHeaderBytes || recordAt >= m_fileLength)
+        if (offsetWords < 0 || recordAt != nextRecordAt || recordAt >= m_fileLength)
             return false;
 
         std::array<uint8_t, kRecordHeaderBytes> recordHeader{};
@@ -132,13 +134,11 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
             return false;
         const uint64_t contentStart = recordAt + kRecordHeaderBytes;
         const int32_t recordNumber = i32be(recordHeader, 0);
-        const int32_t headerWords = i32be(recordHeader, 4);
-        int32_t words = headerWords;
-        if (indexWords != headerWords && lengthFits(indexWords, contentStart, m_fileLength))
-            words = indexWords;
-        else if (!lengthFits(headerWords, contentStart, m_fileLength))
+        const int32_t words = i32be(recordHeader, 4);
+        if (indexWords != words || !lengthFits(words, contentStart, m_fileLength))
             return false;
         const uint64_t length = 2 * static_cast<uint64_t>(words);
+        nextRecordAt = contentStart + length;
 
         ShapeIndexEntry entry;
         if (length == 0) {
@@ -181,6 +181,9 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
         }
         entries.push_back(entry);
     }
+    // An index that ends before the main file's records do leaves some out.
+    if (nextRecordAt != m_fileLength)
+        return false;
     entries.shrink_to_fit();
     m_index = std::move(entries);
     return !m_index.empty();

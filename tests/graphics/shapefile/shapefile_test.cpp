@@ -2,6 +2,7 @@
 #include "fake_device.h"
 #include "graphics/context/graphics.h"
 #include "graphics/shapefile/shapefile.h"
+#include "shapefile_copies.h"
 #include "shapefile_writer.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
@@ -450,16 +451,14 @@ TEST_F(ShapefileTest, DamagedFilesCannotBeRead)
     const std::vector<Case> cases = {
         {"untouched", [](Files&) {}, 3},
         {"record header length beyond the file, index length right",
-            [&](Files& f) { putBE(f.shp, point + 4, 100000); }, 3},
+            [&](Files& f) { putBE(f.shp, point + 4, 100000); }},
         {"index length beyond the file, record header length right",
-            [&](Files& f) { putBE(f.shx, lastIndexEntry + 4, 100000); }, 3},
+            [&](Files& f) { putBE(f.shx, lastIndexEntry + 4, 100000); }},
         {"both lengths beyond the file",
             [&](Files& f) {
                 putBE(f.shp, point + 4, 100000);
                 putBE(f.shx, lastIndexEntry + 4, 100000);
             }},
-        {"main file cut inside the last record", [](Files& f) { f.shp.resize(f.shp.size() - 4); }},
-        {"main file cut before the last record", [&](Files& f) { f.shp.resize(point); }},
         {"index entry cut short", [](Files& f) { f.shx.resize(f.shx.size() - 4); }},
         {"index offset into the header", [](Files& f) { putBE(f.shx, 100, 10); }},
         {"index offset behind the file", [](Files& f) { putBE(f.shx, lastIndexEntry, 1000000); }},
@@ -495,15 +494,54 @@ TEST_F(ShapefileTest, DamagedFilesCannotBeRead)
     }
 }
 
+// A main file shorter than its header says, or an index that names other
+// records than the main file holds, would lose figures without a word: both
+// are refused, a cut file before a single record is read.
+TEST_F(ShapefileTest, CutFilesAndIndexesThatDisagreeAreRefused)
+{
+    Shapefile source;
+    source.shapeType = shape::Polygon;
+    source.records = {record(shape::Polygon, {ring(0, 0, 1)}), record(shape::Polygon, {ring(2, 2, 1)}),
+        record(shape::Polygon, {ring(4, 4, 1), ring(4.2, 4.2, 0.5)})};
+    std::vector<testsupport::ShapefileCopy> copies = testsupport::cutCopies(source);
+    const size_t cut = copies.size();
+    for (testsupport::ShapefileCopy& copy : testsupport::disagreeingIndexes(source))
+        copies.push_back(std::move(copy));
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const testsupport::ShapefileCopy& copy = copies[i];
+        SCOPED_TRACE(copy.what);
+        SHAPEFILE file("T", nullptr, nullptr, copy.shp, copy.shx);
+        if (i < cut) {
+            EXPECT_FALSE(file.READFILEHEADER());
+        } else {
+            ASSERT_TRUE(file.READFILEHEADER());
+        }
+        EXPECT_EQ(countOf(file), 0u);
+        EXPECT_FALSE(file.RUNSHAPEFIRST(true, [](int32_t, ShapeIndexEntry&, std::span<const uint8_t>) {}));
+    }
+    // The same files whole are read.
+    const Files whole = encode(source);
+    SHAPEFILE file("T", nullptr, nullptr, whole.shp, whole.shx);
+    ASSERT_TRUE(file.READFILEHEADER());
+    EXPECT_EQ(countOf(file), 3u);
+}
+
 TEST_F(ShapefileTest, RecordOfLengthZeroTakesAnEmptyEntry)
 {
     Shapefile source;
     source.shapeType = shape::Point;
     source.records = {
         record(shape::Point, {{{1, 1}}}), record(shape::Point, {{{2, 2}}}), record(shape::Point, {{{3, 3}}})};
+    // The second record keeps its header and loses its content.
     Files bytes = encode(source);
-    putBE(bytes.shp, testsupport::shpRecordOffset(source, 1) + 4, 0);
+    const size_t second = testsupport::shpRecordOffset(source, 1);
+    const auto content = static_cast<int32_t>(testsupport::shpContentBytes(source.records[1]));
+    const auto at = bytes.shp.begin() + static_cast<std::ptrdiff_t>(second + 8);
+    bytes.shp.erase(at, at + content);
+    putBE(bytes.shp, 24, static_cast<int32_t>(bytes.shp.size() / 2));
+    putBE(bytes.shp, second + 4, 0);
     putBE(bytes.shx, 100 + 8 + 4, 0);
+    putBE(bytes.shx, 100 + 16, static_cast<int32_t>(testsupport::shpRecordOffset(source, 2) - content) / 2);
     SHAPEFILE file("T", nullptr, nullptr, bytes.shp, bytes.shx);
     ASSERT_TRUE(file.READFILEHEADER());
     ASSERT_EQ(countOf(file), 3u);
