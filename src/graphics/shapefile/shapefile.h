@@ -70,12 +70,18 @@ struct ShapeFigure {
     std::vector<int32_t> partTypes; // MultiPatch only
 };
 
-// One record of the record index; 56 bytes, the unit in which the index's
-// capacity is counted.
+// The most records a shapefile may have, whatever memory is free: as many as
+// a main file of 2 GiB (the limit documented for every file of the format)
+// holds when its records are nothing but their 8-byte headers. It bounds the
+// record index before it is built and keeps every position within the
+// 32-bit range of the requests.
+inline constexpr uint64_t kMaxShapeRecords = ((uint64_t{1} << 31) - 100) / 8;
+
+// One record of the record index.
 struct ShapeIndexEntry {
     int32_t recordNumber = 0;
     int32_t type = SHAPE_NULL; // normalised
-    uint32_t dataOffset = 0; // of the type's data: content start + 4 (Point) or + 36
+    uint64_t dataOffset = 0; // of the type's data: content start + 4 (Point) or + 36
     uint32_t dataLength = 0; // content length minus 4 or 36
     double xMin = 0;
     double yMin = 0;
@@ -84,7 +90,6 @@ struct ShapeIndexEntry {
     int32_t colour = 0; // RGB, -1 while none is chosen
     int32_t partCount = 0; // PolyLine, Polygon and MultiPatch; 0 for the others
 };
-static_assert(sizeof(ShapeIndexEntry) == 56);
 
 // How the painter colours the records.
 enum class ShapeColourMode : int16_t {

@@ -7,9 +7,7 @@
 #include "graphics/shapefile/shape_bytes.h"
 #include "graphics/shapefile/shapefile.h"
 #include "graphics/shapefile/shapefile_layout.h"
-#include "win/system/system_info.h"
 
-#include <algorithm>
 #include <array>
 #include <new>
 #include <string_view>
@@ -25,17 +23,6 @@ constexpr uint64_t kIndexEntryBytes = 8;
 constexpr uint64_t kRecordHeaderBytes = 8;
 constexpr size_t kPointDataAt = 4; // within the content: X follows the type
 constexpr size_t kDataAt = 36; // the counts follow the type and the box
-constexpr uint64_t kMinCapacity = 10000;
-
-// A quarter of the available memory in index entries, at least 10000.
-uint64_t indexCapacity()
-{
-    win::MEMORYSTATUSEX status{};
-    status.dwLength = sizeof(status);
-    if (!win::GlobalMemoryStatusEx(&status) || status.ullAvailPhys == 0)
-        return kMinCapacity;
-    return std::max<uint64_t>(status.ullAvailPhys / 4 / sizeof(ShapeIndexEntry), kMinCapacity);
-}
 
 // A length fits when the content ends within the main file, counted in
 // 16-bit words as the header counts the file.
@@ -104,13 +91,17 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
         return false;
     const uint64_t mainSize = m_source->size();
     const uint64_t indexSize = index->size();
-    const uint64_t capacity = indexCapacity();
     const uint64_t announced = indexSize > kHeaderBytes ? (indexSize - kHeaderBytes) / kIndexEntryBytes : 0;
-    if (announced > capacity)
+    // Every record takes at least its header in the main file: an index that
+    // names more records than fit is refused before any is read.
+    const uint64_t room
+        = m_fileLength > kHeaderBytes ? (m_fileLength - kHeaderBytes) / kRecordHeaderBytes : 0;
+    if (announced > kMaxShapeRecords || announced > room)
         return false;
 
+    // The entries grow with the records read, so memory follows what the
+    // files really hold rather than what their sizes announce.
     std::vector<ShapeIndexEntry> entries;
-    entries.reserve(announced);
     std::vector<uint8_t> content;
     uint64_t nextRecordAt = kHeaderBytes;
     for (uint64_t indexAt = kHeaderBytes;; indexAt += kIndexEntryBytes) {
@@ -163,7 +154,7 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
             const std::span<const uint8_t> data = std::span<const uint8_t>(content).subspan(dataAt);
             if (!figureFits(entry.type, data))
                 return false;
-            entry.dataOffset = static_cast<uint32_t>(contentStart + dataAt);
+            entry.dataOffset = contentStart + dataAt;
             entry.dataLength = static_cast<uint32_t>(data.size());
             if (entry.type == SHAPE_POINT) {
                 entry.xMin = entry.xMax = f64le(content, 4);

@@ -526,6 +526,35 @@ TEST_F(ShapefileTest, CutFilesAndIndexesThatDisagreeAreRefused)
     EXPECT_EQ(countOf(file), 3u);
 }
 
+// The index may name a fixed number of records at most, whatever memory is
+// free. The files are sparse, as long as that many records need: the first
+// record is real and the second entry damage, so a build that starts reading
+// hands over the first figure and then fails.
+TEST_F(ShapefileTest, TheRecordCapIsFixed)
+{
+    Shapefile source;
+    source.shapeType = shape::Polygon;
+    source.records = {record(shape::Polygon, {ring(0, 0, 1)})};
+    for (const uint64_t entries : {graphics::kMaxShapeRecords, graphics::kMaxShapeRecords + 1}) {
+        SCOPED_TRACE(entries);
+        Files bytes = encode(source);
+        const uint64_t mainLength = 100 + 8 * entries;
+        putBE(bytes.shp, 24, static_cast<int32_t>(mainLength / 2));
+        const std::string shp = write(path("large.shp"), bytes.shp, &bytes.shx);
+        std::filesystem::resize_file(shp, mainLength);
+        std::filesystem::resize_file(path("large.shx"), 100 + 8 * entries);
+
+        SHAPEFILE file("T", nullptr, nullptr, shp);
+        ASSERT_TRUE(file.READFILEHEADER());
+        std::vector<int32_t> handedOver;
+        EXPECT_FALSE(
+            file.RUNSHAPEFIRST(true, [&](int32_t position, ShapeIndexEntry&, std::span<const uint8_t>) {
+                handedOver.push_back(position);
+            }));
+        EXPECT_EQ(handedOver, entries > graphics::kMaxShapeRecords ? std::vector<int32_t>{} : std::vector{1});
+    }
+}
+
 TEST_F(ShapefileTest, RecordOfLengthZeroTakesAnEmptyEntry)
 {
     Shapefile source;
