@@ -9,13 +9,6 @@
 
 namespace {
 
-mode_t modeOf(const std::filesystem::path& path)
-{
-    struct stat info { };
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
 // A new output gets 0666 less the umask, as the kernel gives it; a replaced
 // one keeps its own mode. The mask is never read by setting it, which would
 // race with other threads creating files.
@@ -49,7 +42,7 @@ TEST(ReplaceFileAtomically, NewFilesGetTheUmasksModeReplacedFilesKeepTheirs)
             ASSERT_EQ(::chmod(path.c_str(), *c.existing), 0);
         }
         ASSERT_TRUE(sondrik::replaceFileAtomically(path, bytes).ok());
-        EXPECT_EQ(modeOf(path), c.expected);
+        EXPECT_EQ(testsupport::permissionBits(path), c.expected);
     }
     EXPECT_EQ(testsupport::umaskCalls(), callsBefore);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)

@@ -39,4 +39,10 @@ ScopedUmask::~ScopedUmask()
     systemUmask(m_previous);
 }
 
+mode_t permissionBits(const std::filesystem::path& path)
+{
+    struct stat info { };
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+
 } // namespace testsupport

@@ -4,6 +4,7 @@
 // program: its umask() takes the place of the C library's.
 #pragma once
 
+#include <filesystem>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -23,5 +24,9 @@ public:
 private:
     mode_t m_previous;
 };
+
+// The permission bits of a file, as a new one gets them less the umask;
+// 07777 (never a result of the umask) when the file cannot be examined.
+mode_t permissionBits(const std::filesystem::path& path);
 
 } // namespace testsupport

@@ -17,13 +17,6 @@ std::string contents(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-mode_t modeOf(const std::filesystem::path& path)
-{
-    struct stat info { };
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
 // A new file gets 0666 less the umask, as the kernel gives it; a replaced
 // file the mode its caller passes (its old one). The mask is never read by
 // setting it, which would race with other threads creating files.
@@ -52,9 +45,9 @@ TEST(ReplaceFile, NewFilesGetTheUmasksModeReplacedFilesTheModeGiven)
         std::filesystem::remove(path);
         const testsupport::ScopedUmask mask(c.umask);
         ASSERT_TRUE(win::posix::replaceFile(path.string(), "first", c.given));
-        EXPECT_EQ(modeOf(path), c.expected);
+        EXPECT_EQ(testsupport::permissionBits(path), c.expected);
         ASSERT_TRUE(win::posix::replaceFile(path.string(), "second", c.given));
-        EXPECT_EQ(modeOf(path), c.expected);
+        EXPECT_EQ(testsupport::permissionBits(path), c.expected);
         EXPECT_EQ(contents(path), "second");
     }
     EXPECT_EQ(testsupport::umaskCalls(), callsBefore);
@@ -78,7 +71,7 @@ TEST(CreateTemporaryBeside, IsReadableByTheOwnerOnlyAndNamedAfterTheFile)
         EXPECT_EQ(std::filesystem::path(temporary).parent_path(), dir.path());
         EXPECT_EQ(std::filesystem::path(temporary).filename().string().rfind(".copy.dat.", 0), 0u)
             << temporary;
-        EXPECT_EQ(modeOf(temporary), 0600u);
+        EXPECT_EQ(testsupport::permissionBits(temporary), 0600u);
     }
 
     std::string none;
