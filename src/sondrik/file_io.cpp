@@ -157,9 +157,9 @@ Status replaceFileAtomically(const std::string& path, std::span<const uint8_t> b
     if (fs::is_directory(path, ec))
         return makeError(MessageId::OutputIsFolder, {path});
 
-    // A replaced file keeps its mode: the temporary starts private and gets
-    // that mode once written. A new one is created with 0666 and the kernel
-    // takes the umask off.
+    // A replaced file keeps its mode: the temporary starts private and is
+    // given that mode. A new one is created with 0666 and the kernel takes
+    // the umask off.
     struct stat old { };
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     std::string temporary;
