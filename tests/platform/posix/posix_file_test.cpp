@@ -44,9 +44,9 @@ TEST(ReplaceFile, NewFilesGetTheUmasksModeReplacedFilesTheModeGiven)
         const std::filesystem::path path = dir.path() / "settings.ini";
         std::filesystem::remove(path);
         const testsupport::ScopedUmask mask(c.umask);
-        ASSERT_TRUE(win::posix::replaceFile(path.string(), "first", c.given));
+        ASSERT_TRUE(posix::replaceFile(path.string(), "first", c.given));
         EXPECT_EQ(testsupport::permissionBits(path), c.expected);
-        ASSERT_TRUE(win::posix::replaceFile(path.string(), "second", c.given));
+        ASSERT_TRUE(posix::replaceFile(path.string(), "second", c.given));
         EXPECT_EQ(testsupport::permissionBits(path), c.expected);
         EXPECT_EQ(contents(path), "second");
     }
@@ -63,8 +63,8 @@ TEST(CreateTemporaryBeside, IsReadableByTheOwnerOnlyAndNamedAfterTheFile)
     const testsupport::ScopedUmask mask(0);
     const std::string path = (dir.path() / "copy.dat").string();
     std::string first, second;
-    const win::posix::FileDescriptor a(win::posix::createTemporaryBeside(path, first));
-    const win::posix::FileDescriptor b(win::posix::createTemporaryBeside(path, second));
+    const posix::FileDescriptor a(posix::createTemporaryBeside(path, first));
+    const posix::FileDescriptor b(posix::createTemporaryBeside(path, second));
     ASSERT_TRUE(a.valid() && b.valid());
     EXPECT_NE(first, second);
     for (const std::string& temporary : {first, second}) {
@@ -75,7 +75,7 @@ TEST(CreateTemporaryBeside, IsReadableByTheOwnerOnlyAndNamedAfterTheFile)
     }
 
     std::string none;
-    EXPECT_LT(win::posix::createTemporaryBeside((dir.path() / "missing" / "x").string(), none), 0);
+    EXPECT_LT(posix::createTemporaryBeside((dir.path() / "missing" / "x").string(), none), 0);
     EXPECT_EQ(errno, ENOENT);
 }
 
