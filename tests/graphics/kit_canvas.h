@@ -60,26 +60,37 @@ struct MemoryCanvas {
 
 } // namespace testsupport
 
-#include <QDir>
-#include <QString>
-#include <cstdlib>
+#include "reference_picture.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 namespace testsupport {
 
-// Compares a picture pixel for pixel with the reference of that name in
-// tests/graphics/reference. With TSQ_UPDATE_REFERENCES=1 the picture is
-// written as the new reference first (after a deliberate change only).
-inline void expectMatchesReference(const QImage& picture, const char* name)
+// Whether a reference picture shows text and so depends on the fonts.
+enum class PictureText { none, shown };
+
+// A picture of tests/graphics/reference.
+inline ReferencePicture kitReference(const std::string& name, PictureText text = PictureText::none)
 {
-    const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/" + name;
-    if (std::getenv("TSQ_UPDATE_REFERENCES")) {
-        QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
-        ASSERT_TRUE(picture.save(reference));
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-    EXPECT_EQ(picture, expected.convertToFormat(picture.format()));
+    return {TSQ_KIT_REFERENCE_DIR, name, text == PictureText::shown};
+}
+
+// Where a picture that differs from its reference is written for a look.
+inline std::filesystem::path kitDifferingPicture(const std::string& name)
+{
+    return std::filesystem::path(TSQ_KIT_DIFFERING_DIR) / name;
+}
+
+// Compares a picture pixel for pixel with the reference of that name in
+// tests/graphics/reference; with TSQ_UPDATE_REFERENCES=1 the picture becomes
+// the reference first (reference_picture.h).
+inline void expectMatchesReference(
+    const QImage& picture, const std::string& name, PictureText text = PictureText::none)
+{
+    const PictureVerdict verdict
+        = compareOrUpdateReference(picture, kitReference(name, text), kitDifferingPicture(name));
+    EXPECT_TRUE(verdict.matches) << verdict.report;
 }
 
 } // namespace testsupport

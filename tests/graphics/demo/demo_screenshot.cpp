@@ -1,8 +1,9 @@
 // Shows the demo data window on a real display (an X server, Xvfb in the
 // tests), takes a screenshot of its client area from the server and compares
 // it with the headless reference picture: what the user sees is what the
-// surfaces hold. Writes the screenshot beside the build for a look.
+// surfaces hold. A differing screenshot is written beside the build for a look.
 #include "demo/demo_render.h"
+#include "reference_picture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -34,15 +35,11 @@ int main(int argc, char** argv)
               ->grabWindow(window->winId(), client.x(), client.y(), surface.width(), surface.height())
               .toImage()
               .convertToFormat(QImage::Format_RGB32);
-    shot.save(QString::fromLocal8Bit(argv[2]));
-    const QImage reference = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    if (shot != reference) {
-        int differing = 0;
-        for (int y = 0; y < std::min(shot.height(), reference.height()); ++y)
-            for (int x = 0; x < std::min(shot.width(), reference.width()); ++x)
-                differing += shot.pixel(x, y) != reference.pixel(x, y);
-        std::fprintf(stderr, "screenshot %dx%d differs from the reference %dx%d in %d pixels\n", shot.width(),
-            shot.height(), reference.width(), reference.height(), differing);
+    const std::filesystem::path reference = argv[1];
+    const testsupport::PictureVerdict verdict = testsupport::compareWithReference(
+        shot, {reference.parent_path(), reference.filename().string(), true}, argv[2]);
+    if (!verdict.matches) {
+        std::fprintf(stderr, "the screenshot differs from the reference:\n%s\n", verdict.report.c_str());
         return 1;
     }
     std::printf("the screenshot equals the reference\n");

@@ -9,10 +9,8 @@
 #include "kit_canvas.h"
 #include "win/test/gdi_recorder.h"
 
-#include <QDir>
 #include <QImage>
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -499,17 +497,15 @@ TEST(Backgrounds, EveryDirectionAndStyleMatchesItsReference)
         else
             m.g.PAINTGRADIENTCANVAS(12, c.style);
         const QImage picture = m.picture();
-        const QString reference = QString(TSQ_KIT_REFERENCE_DIR) + "/" + c.file;
-        // Spot styles 0 to 3 read the gradients' pictures; they write none.
-        const bool writes = !c.spot || c.style >= 4;
-        if (std::getenv("TSQ_UPDATE_REFERENCES") && writes) {
-            QDir().mkpath(TSQ_KIT_REFERENCE_DIR);
-            ASSERT_TRUE(picture.save(reference));
+        if (c.spot && c.style < 4) {
+            // Spot styles 0 to 3 must equal the gradients' pictures; they write none.
+            const std::string differing = std::string("spot_") + c.file;
+            const testsupport::PictureVerdict verdict = testsupport::compareWithReference(
+                picture, testsupport::kitReference(c.file), testsupport::kitDifferingPicture(differing));
+            EXPECT_TRUE(verdict.matches) << "as spot style " << c.style << ": " << verdict.report;
+        } else {
+            testsupport::expectMatchesReference(picture, c.file);
         }
-        const QImage expected(reference);
-        ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-        EXPECT_EQ(picture, expected.convertToFormat(picture.format()))
-            << c.file << (c.spot ? " as spot" : "");
     }
 }
 

@@ -8,10 +8,8 @@
 #include "kit_canvas.h"
 #include "win/test/gdi_recorder.h"
 
-#include <QDir>
 #include <QImage>
 #include <cmath>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using graphics::ColouredPointArray;

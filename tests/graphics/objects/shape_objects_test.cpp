@@ -8,9 +8,7 @@
 #include "kit_canvas.h"
 #include "win/test/gdi_recorder.h"
 
-#include <QDir>
 #include <QImage>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using graphics::GMEMORY;

@@ -6,7 +6,6 @@
 #include "win/test/gdi_recorder.h"
 
 #include <QImage>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using graphics::GMEMORY;
@@ -150,7 +149,7 @@ TEST(TextObjects, AlignmentsAndAnglesMatchTheReference)
         }
     }
     const QImage picture = testsupport::pictureOf(device.GETMEMORYDC());
-    testsupport::expectMatchesReference(picture, "text_alignments.png");
+    testsupport::expectMatchesReference(picture, "text_alignments.png", testsupport::PictureText::shown);
 }
 
 } // namespace

@@ -13,11 +13,9 @@
 #include "temp_dir.h"
 #include "win/test/gdi_recorder.h"
 
-#include <QDir>
 #include <QImage>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>

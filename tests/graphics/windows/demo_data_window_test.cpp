@@ -13,7 +13,8 @@ TEST(DemoDataWindow, LooksLikeItsReference)
 {
     kitdemo::DemoForm form;
     ASSERT_TRUE(kitdemo::showAndSettle(form));
-    testsupport::expectMatchesReference(kitdemo::surfacePicture(form), "demo_data_window.png");
+    testsupport::expectMatchesReference(
+        kitdemo::surfacePicture(form), "demo_data_window.png", testsupport::PictureText::shown);
 }
 
 TEST(DemoDataWindow, AChangedSelectionRepaintsOverTheGradient)
@@ -22,7 +23,8 @@ TEST(DemoDataWindow, AChangedSelectionRepaintsOverTheGradient)
     ASSERT_TRUE(kitdemo::showAndSettle(form));
     form.selectShifts();
     ASSERT_TRUE(kitdemo::settlePainting(form.HANDLE()));
-    testsupport::expectMatchesReference(kitdemo::surfacePicture(form), "demo_data_window_shifts.png");
+    testsupport::expectMatchesReference(
+        kitdemo::surfacePicture(form), "demo_data_window_shifts.png", testsupport::PictureText::shown);
 }
 
 TEST(DemoDataWindow, TheCircleButtonKeepsTheCentreOfItsTemplateRectangle)
