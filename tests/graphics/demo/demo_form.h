@@ -69,6 +69,7 @@ public:
         m_shifts->setChecked(true);
     }
     graphics::GFORMPUSHBUTTON& info() { return *m_info; }
+    const graphics::GTRANSGROUPBOX& group() const { return *m_group; }
 
 private:
     std::unique_ptr<graphics::GTRANSGROUPBOX> m_group;
