@@ -6,7 +6,12 @@
 #include "win/test/gdi_recorder.h"
 
 #include <QImage>
+#include <QRect>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using graphics::GMEMORY;
 using graphics::GRAPHICS;
@@ -130,26 +135,105 @@ TEST(TextObjects, TheFirstRingCharacterStandsBelowTheCentreForAngleZero)
 
 namespace {
 
+constexpr win::COLORREF kDarkBlue = win::RGB(0, 0, 160); // colour 1
+
+// Where an alignment code puts the anchor in a text's box of width w and
+// height h, from the box's lower-left corner along and across the baseline.
+std::pair<double, double> anchorInBox(int align, double w, double h)
+{
+    switch (align) {
+    case 1:
+        return {0, h / 2}; // left, middle
+    case 2:
+        return {0, h}; // upper left
+    case 3:
+        return {w / 2, h}; // top, centre
+    case 4:
+        return {w, h}; // upper right
+    case 5:
+        return {w, h / 2}; // right, middle
+    case 6:
+        return {w, 0}; // lower right
+    case 7:
+        return {w / 2, 0}; // bottom, centre
+    case 10:
+        return {w / 2, h / 2}; // centre
+    default:
+        return {0, 0}; // lower left
+    }
+}
+
+// The text pixels in one cell of the picture against the text's box: the
+// measured extent placed by the alignment code at the anchor and turned
+// about it clockwise on the screen by the angle. Every text pixel lies in
+// the box (to within rounding), and the text fills it from end to end.
+void expectTextInItsBox(const QImage& picture, win::COLORREF textColour, const QRect& cell, double anchorX,
+    double anchorY, win::SIZE extent, int align, double angle)
+{
+    const double turn = angle * 3.141592653589793 / 180.0;
+    const auto [anchorU, anchorV] = anchorInBox(align, extent.cx, extent.cy);
+    // The placed point is rounded to whole pixels; a box turned off the
+    // pixel grid cuts pixels diagonally, which costs up to one more.
+    const double slack = std::fmod(angle, 90.0) == 0.0 ? 1.5 : 2.5;
+    int pixels = 0, nearStart = 0, nearEnd = 0, outside = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (testsupport::kitPixel(picture, x, y) != textColour)
+                continue;
+            // Back along and across the baseline, from the box's corner.
+            const double ex = x - anchorX, ey = y - anchorY;
+            const double u = ex * std::cos(turn) - ey * std::sin(turn) + anchorU;
+            const double v = ex * std::sin(turn) + ey * std::cos(turn) + anchorV;
+            ++pixels;
+            nearStart += u < extent.cx / 3.0;
+            nearEnd += u > extent.cx * 2.0 / 3.0;
+            outside += u < -slack || u > extent.cx + slack || v < -slack || v > extent.cy + slack;
+        }
+    }
+    const std::string where = "align " + std::to_string(align) + ", angle " + std::to_string(int(angle));
+    EXPECT_GT(pixels, 40) << where;
+    EXPECT_EQ(outside, 0) << where;
+    EXPECT_GT(nearStart, 5) << where;
+    EXPECT_GT(nearEnd, 5) << where;
+}
+
 // Texts at every alignment code and the angles 0, 45, 90 and 180, each with
-// a cross on its anchor, compared pixel for pixel with a reference picture.
-// Set TSQ_UPDATE_REFERENCES=1 to write the picture after a deliberate change.
+// a cross on its anchor, compared pixel for pixel with a reference picture;
+// each text lies in its box.
 TEST(TextObjects, AlignmentsAndAnglesMatchTheReference)
 {
     const int aligns[] = {0, 1, 2, 3, 4, 5, 6, 7, 10};
     const double angles[] = {0, 45, 90, 180};
     GMEMORY device(4 * 200, int(std::size(aligns)) * 70);
     GRAPHICS& g = *device.drawingContext();
+    const win::HDC hdc = device.GETMEMORYDC();
+    struct Placed {
+        QRect cell;
+        double x, y;
+        win::SIZE extent;
+        int align;
+        double angle;
+    };
+    std::vector<Placed> texts;
     for (size_t a = 0; a < std::size(angles); ++a) {
         g.SETSTRINGFONT(std::string("Arial"), 9.0, 14.0, 0u, 2u, angles[a]);
         for (size_t k = 0; k < std::size(aligns); ++k) {
             const double x = double(a) * 200 + 100;
             const double y = double(k) * 70 + 35;
+            const std::string text = "Tq" + std::to_string(aligns[k]);
             g.SETLINECOLOR(12).PAINTCROSS(x, y);
-            g.SETSTRINGCOLOR(1).PAINTSTRING(x, y, "Tq" + std::to_string(aligns[k]), aligns[k]);
+            g.SETSTRINGCOLOR(1).PAINTSTRING(x, y, text, aligns[k]);
+            const win::HGDIOBJ old = win::SelectObject(hdc, g._PFONT);
+            win::SIZE extent{};
+            win::GetTextExtentPoint32A(hdc, text.c_str(), int(text.size()), &extent);
+            win::SelectObject(hdc, old);
+            texts.push_back({QRect(int(a) * 200, int(k) * 70, 200, 70), x, y, extent, aligns[k], angles[a]});
         }
     }
-    const QImage picture = testsupport::pictureOf(device.GETMEMORYDC());
+    const QImage picture = testsupport::pictureOf(hdc);
     testsupport::expectMatchesReference(picture, "text_alignments.png", testsupport::PictureText::shown);
+    for (const Placed& t : texts)
+        expectTextInItsBox(picture, kDarkBlue, t.cell, t.x, t.y, t.extent, t.align, t.angle);
 }
 
 } // namespace
