@@ -285,8 +285,8 @@ TEST(Markers, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState
 
 // Every kind alone at three sizes and line widths, and every group kind
 // with coloured rows, in one picture compared pixel for pixel with a
-// reference kept in tests/graphics/reference. Set TSQ_UPDATE_REFERENCES=1
-// to write the picture after a deliberate change.
+// reference kept in tests/graphics/reference; beside it, pixels of the
+// largest symbols and of the groups' colours where the kinds put them.
 TEST(Markers, EveryKindMatchesTheReference)
 {
     Memory m(15 * 50, 230);
@@ -309,6 +309,51 @@ TEST(Markers, EveryKindMatchesTheReference)
     }
     const QImage picture = m.picture();
     testsupport::expectMatchesReference(picture, "markers_kinds.png");
+
+    // 24 points at 96 pixels per inch: 16 pixels either side of the point,
+    // 11 (0.707 of it) for the diagonals and squares; arrows twice as large.
+    // Kind k stands at x = 50 k on the row y = 100.
+    constexpr win::COLORREF line = 0x0000A0; // colour 4, dark red
+    constexpr win::COLORREF fill = 0x00FFFF; // colour 14, yellow
+    constexpr int y = 100, a = 16, c = 11;
+    const struct {
+        int x, y;
+        win::COLORREF colour;
+        const char* what;
+    } facts[] = {
+        {50, y, line, "the pixel kind"},
+        {51, y, kWhite, "beside the pixel kind"},
+        {100 + 12, y, line, "upright cross, right arm"},
+        {100, y - 12, line, "upright cross, lower arm"},
+        {100 + 8, y + 8, kWhite, "upright cross, between the arms"},
+        {150 + 8, y + 8, line, "diagonal cross"},
+        {150 + 12, y, kWhite, "diagonal cross, no upright arm"},
+        {250 - a, y, line, "circle, left edge"},
+        {250 - a - 2, y, kWhite, "left of the circle"},
+        {250, y, kWhite, "inside the circle"},
+        {300, y, fill, "inside the filled circle"},
+        {350 + c, y, line, "square, right edge"},
+        {350, y, kWhite, "inside the square"},
+        {400, y, fill, "inside the filled square"},
+        {450 + 10, y, line, "horizontal dash"},
+        {450, y + 8, kWhite, "above the horizontal dash"},
+        {500, y + 10, line, "vertical dash"},
+        {550 - 2 * a + 4, y, line, "right arrow's shaft, left of its tip"},
+        {550 + 4, y, kWhite, "past the right arrow's tip"},
+        {650, y - 2 * a + 4, line, "up arrow's shaft, below its tip"},
+        {650, y + 4, kWhite, "past the up arrow's tip"},
+        {700, y + 2 * a - 4, line, "down arrow's shaft, above its tip"},
+        // Groups at 9 points (6 pixels): a row's colour holds for the rows
+        // after it until the next colour.
+        {100 + 4, 55, kRed, "group row 1, colour 12"},
+        {100 + 4, 40, kRed, "group row 2, still colour 12"},
+        {100 + 4, 25, kBlue, "group row 3, colour 9"},
+        {100 + 4, 10, 0x00A000, "group row 4, colour 2"},
+        {300, 25, fill, "group, filled circle's inside"},
+    };
+    for (const auto& fact : facts)
+        EXPECT_EQ(kitPixel(picture, fact.x, fact.y), fact.colour)
+            << fact.what << " at " << fact.x << "," << fact.y;
 }
 
 } // namespace
