@@ -1,12 +1,18 @@
 // Helpers for pixel tests of the graphics kit: the picture of a device
-// context read back as an image in the kit's coordinates (y upwards).
+// context read back as an image in the kit's coordinates (y upwards), the
+// checks of pixel facts, and the comparison with reference pictures.
 #pragma once
 
 #include "graphics/windows/gmemory.h"
+#include "reference_picture.h"
 #include "win/gdi.h"
 #include "win/gdi/qt_images.h"
 
 #include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace testsupport {
 
@@ -29,6 +35,92 @@ inline win::COLORREF kitPixel(const QImage& picture, int x, int y)
 {
     const QRgb pixel = picture.pixel(x, picture.height() - 1 - y);
     return win::RGB(win::BYTE(qRed(pixel)), win::BYTE(qGreen(pixel)), win::BYTE(qBlue(pixel)));
+}
+
+// How many pixels of the kit's rectangle from (x0, y0), w wide and h high,
+// are in `colour`.
+inline int colourCount(const QImage& picture, win::COLORREF colour, int x0, int y0, int w, int h)
+{
+    int count = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x)
+            count += kitPixel(picture, x, y) == colour;
+    }
+    return count;
+}
+
+// Whether a pixel of `colour` lies within one pixel of the kit's point
+// (x, y), rounded: where a curve must pass.
+inline bool colourNear(const QImage& picture, win::COLORREF colour, double x, double y)
+{
+    const int cx = int(std::lround(x));
+    const int cy = int(std::lround(y));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height()
+                && kitPixel(picture, px, py) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The hatch a brush of hatch style 0 to 5 leaves in the 8 x 8 block of the
+// kit's pixels from (x0, y0): every pixel is the hatch colour or the colour
+// under it, and the hatch pixels are one row (HS_HORIZONTAL), one column
+// (HS_VERTICAL), one diagonal falling to the right on the screen
+// (HS_FDIAGONAL), one rising (HS_BDIAGONAL), a row and a column (HS_CROSS)
+// or both diagonals (HS_DIAGCROSS).
+inline ::testing::AssertionResult isHatchBlock(
+    const QImage& picture, int x0, int y0, int style, win::COLORREF hatch, win::COLORREF under)
+{
+    bool marked[8][8] = {};
+    for (int dy = 0; dy < 8; ++dy) {
+        for (int dx = 0; dx < 8; ++dx) {
+            const win::COLORREF pixel = kitPixel(picture, x0 + dx, y0 + dy);
+            if (pixel != hatch && pixel != under) {
+                return ::testing::AssertionFailure() << "pixel " << x0 + dx << "," << y0 + dy << " is "
+                                                     << std::hex << pixel << ", neither hatch nor ground";
+            }
+            marked[dy][dx] = pixel == hatch;
+        }
+    }
+    // The lines of a style through offset k (k: the row, the column or the
+    // diagonal's place); y counts upwards, so a falling diagonal keeps x + y.
+    const auto onLine = [style](int dx, int dy, int row, int column) {
+        const bool horizontal = dy == row;
+        const bool vertical = dx == column;
+        const bool falling = (dx + dy) % 8 == row;
+        const bool rising = (dx - dy + 8) % 8 == column;
+        switch (style) {
+        case 0:
+            return horizontal;
+        case 1:
+            return vertical;
+        case 2:
+            return falling;
+        case 3:
+            return rising;
+        case 4:
+            return horizontal || vertical;
+        default:
+            return falling || rising;
+        }
+    };
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            bool matches = true;
+            for (int dy = 0; dy < 8 && matches; ++dy) {
+                for (int dx = 0; dx < 8 && matches; ++dx)
+                    matches = marked[dy][dx] == onLine(dx, dy, row, column);
+            }
+            if (matches)
+                return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure()
+        << "the block at " << x0 << "," << y0 << " holds no hatch of style " << style;
 }
 
 // What a drawing object must leave as it found it in a device context.
@@ -57,15 +149,6 @@ struct MemoryCanvas {
     graphics::GMEMORY device;
     graphics::GRAPHICS& g;
 };
-
-} // namespace testsupport
-
-#include "reference_picture.h"
-
-#include <gtest/gtest.h>
-#include <string>
-
-namespace testsupport {
 
 // Whether a reference picture shows text and so depends on the fonts.
 enum class PictureText { none, shown };

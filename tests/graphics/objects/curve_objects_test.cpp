@@ -292,10 +292,23 @@ TEST(Curves, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
 }
 
+// A cubic Bezier segment's point at t.
+std::pair<double, double> bezierPoint(const PointArray& points, size_t first, double t)
+{
+    const double s = 1.0 - t;
+    const double w[4] = {s * s * s, 3 * s * s * t, 3 * s * t * t, t * t * t};
+    double x = 0, y = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        x += w[k] * points[first + k][0];
+        y += w[k] * points[first + k][1];
+    }
+    return {x, y};
+}
+
 // Splines of each kind of smoothing and Bezier curves open, smooth, closed
 // and filled, in one picture compared pixel for pixel with a reference kept
-// in tests/graphics/reference. Set TSQ_UPDATE_REFERENCES=1 to write the
-// picture after a deliberate change.
+// in tests/graphics/reference; beside it, where the curves must pass and
+// what fills them.
 TEST(Curves, SplinesAndBezierCurvesMatchTheReference)
 {
     Memory m(300, 200);
@@ -324,6 +337,52 @@ TEST(Curves, SplinesAndBezierCurvesMatchTheReference)
 
     const QImage picture = m.picture();
     testsupport::expectMatchesReference(picture, "curves_spline_bezier.png");
+
+    constexpr win::COLORREF darkRed = 0x0000A0, green = 0x00FF00, yellow = 0x00FFFF, darkBlue = 0xA00000;
+    // Without smoothing the spline runs through the points (the last pixel
+    // of a line is left out, and the first point is drawn over by the
+    // others).
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        EXPECT_TRUE(testsupport::colourNear(picture, darkRed, points[i][0], points[i][1])) << "point " << i;
+    // With a very large smoothing it is the least-squares line of the points.
+    double meanX = 0, meanY = 0;
+    for (const auto& p : points) {
+        meanX += p[0] / double(points.size());
+        meanY += p[1] / double(points.size());
+    }
+    double sxy = 0, sxx = 0;
+    for (const auto& p : points) {
+        sxy += (p[0] - meanX) * (p[1] - meanY);
+        sxx += (p[0] - meanX) * (p[0] - meanX);
+    }
+    const auto fitted = [&](double x) { return meanY + sxy / sxx * (x - meanX); };
+    for (double x = 20; x <= 150; x += 26)
+        EXPECT_TRUE(testsupport::colourNear(picture, green, x, fitted(x))) << "least-squares line at " << x;
+    int offTheLine = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x)
+            offTheLine += kitPixel(picture, x, y) == green && std::abs(y - fitted(x)) > 1.5;
+    }
+    EXPECT_EQ(offTheLine, 0) << "green pixels off the least-squares line";
+    // The open wave's second segment shows in black where the smooth one
+    // leaves it.
+    for (double t : {0.3, 0.5}) {
+        const auto [x, y] = bezierPoint(wave, 3, t);
+        EXPECT_TRUE(testsupport::colourNear(picture, kBlack, x, y)) << "wave at t " << t;
+    }
+    // The solid drop: its outline through the middle of both segments,
+    // yellow inside, white outside.
+    for (size_t first : {0u, 3u}) {
+        const auto [x, y] = bezierPoint(drop, first, 0.5);
+        EXPECT_TRUE(testsupport::colourNear(picture, kBlack, x, y)) << "drop's segment from point " << first;
+    }
+    EXPECT_EQ(testsupport::colourCount(picture, yellow, 56, 46, 8, 8), 64);
+    EXPECT_EQ(kitPixel(picture, 20, 30), kWhite);
+    EXPECT_EQ(kitPixel(picture, 100, 30), kWhite);
+    // The opaque cross hatch on yellow in the second drop; the transparent
+    // falling hatch on white in the last shape.
+    EXPECT_TRUE(testsupport::isHatchBlock(picture, 166, 46, 4, darkBlue, yellow));
+    EXPECT_TRUE(testsupport::isHatchBlock(picture, 258, 46, 2, darkBlue, kWhite));
 }
 
 } // namespace
