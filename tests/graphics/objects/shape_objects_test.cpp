@@ -9,7 +9,9 @@
 #include "win/test/gdi_recorder.h"
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 using graphics::GMEMORY;
 using graphics::GRAPHICS;
@@ -210,8 +212,8 @@ TEST(Shapes, AScreenDeviceDrawsIntoTheWindowAndTheRefreshBitmapAlike)
 }
 
 // Every shape with every fill code, in one picture compared pixel for pixel
-// with a reference kept in tests/graphics/reference. Set
-// TSQ_UPDATE_REFERENCES=1 to write the picture after a deliberate change.
+// with a reference kept in tests/graphics/reference; beside it, what each
+// code puts inside the rectangle and whether the stripe behind shows.
 TEST(Shapes, EveryShapeWithEveryFillCodeMatchesTheReference)
 {
     const int codes[] = {0, 1, 2, 3, 4, 5, 32, 64, 128, 129, 130, 131, 132, 133, 160, 192};
@@ -233,6 +235,46 @@ TEST(Shapes, EveryShapeWithEveryFillCodeMatchesTheReference)
     g.PAINTELLIPSECURVE(172, 20, 40, 18, 200, 340);
     const QImage picture = m.picture();
     testsupport::expectMatchesReference(picture, "shapes_fill_codes.png");
+
+    constexpr win::COLORREF outline = 0x0000A0, yellow = 0x00FFFF, hatch = 0xA00000, salmon = 0x7AA0FF;
+    for (size_t row = 0; row < std::size(codes); ++row) {
+        const int code = codes[row];
+        const int y = int(row) * 40 + 5;
+        const std::string where = "fill code " + std::to_string(code);
+        // The rectangle covers x 5 to 60 and y to y + 30, its edge in the
+        // outline colour.
+        EXPECT_EQ(kitPixel(picture, 5, y + 5), outline) << where;
+        EXPECT_EQ(kitPixel(picture, 4, y + 5), kWhite) << where;
+        // Below 128 the background is the fill colour, from 128 on it is
+        // left alone; 32 is solid, 64 the pattern (a red and white checker in
+        // its two top rows), 0 to 5 the hatches. The rectangle reads 160 as
+        // no fill.
+        const int style = code & 127;
+        const bool transparent = code >= 128;
+        const int x0 = 24, y0 = y + 20; // an 8 x 8 block inside, above the stripe
+        if (code == 160) {
+            EXPECT_EQ(testsupport::colourCount(picture, kWhite, x0, y0, 8, 8), 64) << where;
+        } else if (style == 32) {
+            EXPECT_EQ(testsupport::colourCount(picture, yellow, x0, y0, 8, 8), 64) << where;
+        } else if (style == 64) {
+            EXPECT_EQ(testsupport::colourCount(picture, kRed, x0, y0, 8, 8), 8) << where;
+            EXPECT_EQ(testsupport::colourCount(picture, kWhite, x0, y0, 8, 8), 56) << where;
+        } else {
+            EXPECT_TRUE(
+                testsupport::isHatchBlock(picture, x0, y0, style, hatch, transparent ? kWhite : yellow))
+                << where;
+        }
+        // The stripe behind the rectangle's inside shows where nothing
+        // covers the background.
+        const int stripe = testsupport::colourCount(picture, salmon, 6, y + 13, 54, 5);
+        if (transparent && style != 64)
+            EXPECT_GT(stripe, 0) << where;
+        else
+            EXPECT_EQ(stripe, 0) << where;
+    }
+    // A polygon reads FillCode 160 as a solid fill on a transparent background.
+    const auto row160 = std::find(std::begin(codes), std::end(codes), 160) - std::begin(codes);
+    EXPECT_EQ(kitPixel(picture, 395, int(row160) * 40 + 5 + 10), yellow);
 }
 
 } // namespace
