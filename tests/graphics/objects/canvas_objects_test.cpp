@@ -11,9 +11,11 @@
 
 #include <QImage>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 using graphics::GMEMORY;
 using graphics::GRAPHICS;
@@ -464,10 +466,82 @@ TEST(Canvas, TheDeviceContextIsAsItWasAfterEveryObject)
     EXPECT_EQ(win::GetROP2(hdc), rop);
 }
 
+// The colour bands of a background of 64 x 48 pixels from (235, 245, 200)
+// towards (20, 90, 170) at intensity 12: band i (1 at the starting edge or
+// corner) has gone i / m of the way, m = 0.82 times the number of bands (the
+// spread 1 - 0.09 (12 - 10)); past m the colour stays within a band's step
+// of the gradient colour.
+struct Bands {
+    static constexpr int kW = 64, kH = 48;
+    static constexpr std::array<double, 3> kFrom{235, 245, 200}, kTo{20, 90, 170};
+    double count;
+
+    double m() const { return 0.82 * count; }
+    double step() const { return (kFrom[0] - kTo[0]) / m(); } // the largest channel's
+    void expectBand(win::COLORREF pixel, double i, double tolerance, const std::string& where) const
+    {
+        const int channels[3] = {red(pixel), green(pixel), blue(pixel)};
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(channels[k], kFrom[k] + (kTo[k] - kFrom[k]) * i / m(), tolerance)
+                << where << ", band " << i;
+    }
+    void expectGradientColour(win::COLORREF pixel, const std::string& where) const
+    {
+        expectBand(pixel, m(), step() + 1, where + ", past the spread");
+    }
+};
+
+// Pixel facts of each style's picture. Linear: the first band at the
+// starting edge, the twentieth, the far edge in the gradient colour, each
+// the same from one end of the band to the other. Spot: the first colour in
+// the style's corner, the W-th at the other end of the corner's row, the
+// gradient colour in the opposite corner, and the circular profile half way
+// along the corner's column: W (1 - cos(asin(1/2))) colours in.
+void expectBackgroundFacts(const QImage& picture, int style)
+{
+    const std::string where = "style " + std::to_string(style);
+    constexpr int W = Bands::kW, H = Bands::kH;
+    if (style <= 3) {
+        const bool columns = style >= 2;
+        const Bands bands{double(columns ? W : H)};
+        // Band i's pixel at the near (0) or far (1) end of the band.
+        const auto at = [&](int i, int end) {
+            const int along = end * ((columns ? H : W) - 1);
+            switch (style) {
+            case 0:
+                return kitPixel(picture, along, H - i); // from the top
+            case 1:
+                return kitPixel(picture, along, i - 1); // from the bottom
+            case 2:
+                return kitPixel(picture, W - i, along); // from the right
+            default:
+                return kitPixel(picture, i - 1, along); // from the left
+            }
+        };
+        const int last = int(bands.count);
+        for (int end : {0, 1}) {
+            bands.expectBand(at(1, end), 1, 1, where);
+            bands.expectBand(at(20, end), 20, 1, where);
+            bands.expectGradientColour(at(last, end), where);
+            EXPECT_EQ(at(last, end), at(int(std::ceil(bands.m())), end)) << where << ": the colour stops";
+        }
+        return;
+    }
+    const Bands strip{2.0 * W};
+    const int cornerX = style == 4 || style == 5 ? W - 1 : 0;
+    const int cornerY = style == 4 || style == 7 ? H - 1 : 0;
+    const int otherX = W - 1 - cornerX, otherY = H - 1 - cornerY;
+    strip.expectBand(kitPixel(picture, cornerX, cornerY), 1, 1, where + ", the spot's corner");
+    strip.expectBand(kitPixel(picture, otherX, cornerY), W, 1, where + ", the corner's row");
+    strip.expectGradientColour(kitPixel(picture, otherX, otherY), where + ", the opposite corner");
+    const double halfWay = 1 + W * (1 - std::cos(std::asin(0.5)));
+    strip.expectBand(kitPixel(picture, cornerX, cornerY == 0 ? H / 2 : H - 1 - H / 2), halfWay,
+        strip.step() + 1, where + ", half way along the corner's column");
+}
+
 // Each background style on a 64 x 48 area, compared pixel for pixel with a
-// reference kept in tests/graphics/reference. Set TSQ_UPDATE_REFERENCES=1 to
-// write the pictures after a deliberate change. Spot styles 0 to 3 must
-// give the pictures of the linear gradients.
+// reference kept in tests/graphics/reference, with its pixel facts. Spot
+// styles 0 to 3 must give the pictures of the linear gradients.
 TEST(Backgrounds, EveryDirectionAndStyleMatchesItsReference)
 {
     struct Case {
@@ -506,6 +580,7 @@ TEST(Backgrounds, EveryDirectionAndStyleMatchesItsReference)
         } else {
             testsupport::expectMatchesReference(picture, c.file);
         }
+        expectBackgroundFacts(picture, c.style);
     }
 }
 
