@@ -625,9 +625,45 @@ TEST(ShapefilePainter, APolygonWithAHoleMatchesTheReference)
 
     const QImage picture = testsupport::pictureOf(device.GETMEMORYDC());
     testsupport::expectMatchesReference(picture, "shapefile_polygon_hole.png");
-    // The hole stays open; the ring around it is filled.
-    EXPECT_EQ(kitPixel(picture, 20 + 60, 10 + 60), kitPixel(picture, 5, 5));
-    EXPECT_EQ(kitPixel(picture, 20 + 20, 10 + 20), graphics::CHANGECOLOR2RGB(gui::COLOR(250, 200, 80)));
+
+    // The view box's corners land on the area's first and last pixels: the
+    // polygons' box (0, 0)-(160, 120) on (20, 10)-(180, 130) one to one, the
+    // lines' box (20, 10)-(140, 110) stretched by 4/3 and 1.2 from (20, 10).
+    const win::COLORREF fill = graphics::CHANGECOLOR2RGB(gui::COLOR(250, 200, 80));
+    constexpr win::COLORREF outline = 0xA00000, line = 0x0000A0; // colours 1 and 4
+    const win::COLORREF ground = kitPixel(picture, 5, 5);
+    const struct {
+        int x, y;
+        win::COLORREF colour;
+        const char* what;
+    } facts[] = {
+        {20 + 10, 10 + 60, outline, "the square's left edge"},
+        {20 + 9, 10 + 60, ground, "left of the square"},
+        {20 + 11, 10 + 60, fill, "inside the square"},
+        {20 + 20, 10 + 20, fill, "the ring around the hole"},
+        {20 + 35, 10 + 60, outline, "the hole's left edge"},
+        {20 + 34, 10 + 60, fill, "left of the hole"},
+        {20 + 36, 10 + 60, ground, "inside the hole"},
+        {20 + 60, 10 + 60, ground, "the middle of the hole"},
+        {20 + 145, 10 + 35, fill, "the lower island"},
+        {20 + 135, 10 + 50, ground, "between the islands"},
+        {20 + 140, 10 + 82, fill, "the upper island"},
+        {0, 75, outline, "the frame drawn first"},
+    };
+    for (const auto& fact : facts)
+        EXPECT_EQ(kitPixel(picture, fact.x, fact.y), fact.colour)
+            << fact.what << " at " << fact.x << "," << fact.y;
+    const auto lineAt = [](double x, double y) {
+        return std::pair{20 + (x - 20) * 4 / 3, 10 + (y - 10) * 1.2};
+    };
+    // The second line across the hole, the first beside the square.
+    for (const auto& [x, y] : {lineAt(80, 60), lineAt(25, 50)})
+        EXPECT_TRUE(testsupport::colourNear(picture, line, x, y)) << "a line at " << x << "," << y;
+    // Nothing of the lines outside the clip: the area, x 20 to 180 and y 10
+    // to 130, and the one more column and row a clip region of the kit takes.
+    EXPECT_EQ(testsupport::colourCount(picture, line, 0, 0, 200, 150),
+        testsupport::colourCount(picture, line, 20, 10, 162, 122));
+    EXPECT_GT(testsupport::colourCount(picture, line, 20, 10, 162, 122), 200);
 }
 
 } // namespace
