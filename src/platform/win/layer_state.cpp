@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <chrono>
 
 namespace win::detail {
 
@@ -45,18 +44,6 @@ void LayerState::destroy()
 {
     if (QCoreApplication* application = QCoreApplication::instance())
         delete application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly);
-}
-
-bool onGuiThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
-
-DWORD tickCount()
-{
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 } // namespace win::detail

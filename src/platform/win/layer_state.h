@@ -46,9 +46,4 @@ private:
     static void destroy();
 };
 
-// True on the thread of the QApplication.
-bool onGuiThread();
-// Milliseconds of a monotonic clock, wrapping as GetTickCount does.
-DWORD tickCount();
-
 } // namespace win::detail

@@ -1,4 +1,5 @@
 // The message loop over Qt's event loop.
+#include "win/core/tick_count.h"
 #include "win/layer_state.h"
 #include "win/message/messages.h"
 

@@ -1,6 +1,8 @@
 // Sending, posting and dispatching messages.
 #include "win/message/messages.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/tick_count.h"
 #include "win/layer_state.h"
 #include "win/message/timers.h"
 #include "win/window/window_functions.h"

@@ -1,5 +1,6 @@
 #include "win/message/timer_table.h"
 
+#include "win/core/tick_count.h"
 #include "win/layer_state.h"
 #include "win/message/messages.h"
 #include "win/window/window_functions.h"
