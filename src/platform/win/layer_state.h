@@ -4,7 +4,7 @@
 // and goes before the application's widgets do.
 #pragma once
 
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"

@@ -2,7 +2,7 @@
 // the call, its arguments and, once known, its device values.
 #pragma once
 
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 
 #include <QRect>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "win/window/window_region.h"
 
 #include "win/gdi/drawing_objects.h"
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
 #include "win/layer_state.h"
 #include "win/window/window_functions.h"
