@@ -35,7 +35,7 @@ public:
     EventBridge bridge{windows};
     GdiState gdi;
     IconTable icons;
-    PaintQueue paint{this};
+    UpdateQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     const test::ScreenLayout* screenOverride = nullptr;
     test::ModalScript* modalScript = nullptr;

@@ -16,7 +16,7 @@ std::vector<long long> flattened(const POINT* points, size_t count);
 
 // An open polyline with the pen. A thin pen's dashes start at `firstStep`;
 // returns the step after the last pixel.
-long long drawPolyline(Painter& painter, const std::vector<QPoint>& points, long long firstStep);
+long long drawPolyline(FigurePainter& painter, const std::vector<QPoint>& points, long long firstStep);
 
 // The path through the points, closed when asked.
 QPainterPath pathThrough(const std::vector<QPoint>& points, bool closed);

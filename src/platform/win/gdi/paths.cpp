@@ -76,7 +76,7 @@ BOOL drawPath(HDC hdc, const char* name, PathDrawing how)
         return FALSE;
     const DcPath path = std::move(*kept);
     kept.reset();
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;
 

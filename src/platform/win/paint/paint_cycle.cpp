@@ -206,7 +206,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
     else
         collectRedraw(hwnd, area, flags, targets);
 
-    PaintQueue& queue = LayerState::get().paint;
+    UpdateQueue& queue = LayerState::get().paint;
     for (const RedrawTarget& target : targets) {
         if (flags & RDW_INVALIDATE)
             invalidate(target.hwnd, target.region, (flags & RDW_ERASE) != 0);
@@ -253,7 +253,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 {
     if (!IsWindow(hwnd))
         return FALSE;
-    PaintQueue& queue = LayerState::get().paint;
+    UpdateQueue& queue = LayerState::get().paint;
     const QRegion region = queue.region(hwnd);
     if (rect)
         *rect = rectOf(region.boundingRect());

@@ -12,12 +12,12 @@ class QObject;
 
 namespace win::detail {
 
-class PaintQueue {
+class UpdateQueue {
 public:
     // Timers of the dispatch belong to `context`.
-    explicit PaintQueue(QObject* context);
-    PaintQueue(const PaintQueue&) = delete;
-    PaintQueue& operator=(const PaintQueue&) = delete;
+    explicit UpdateQueue(QObject* context);
+    UpdateQueue(const UpdateQueue&) = delete;
+    UpdateQueue& operator=(const UpdateQueue&) = delete;
 
     // Client coordinates; the region is cut to the client area.
     void invalidate(HWND hwnd, const QRegion& region, bool erase);

@@ -55,7 +55,8 @@ int lineLeft(const QRect& box, int width, UINT format)
     return box.left();
 }
 
-void drawLines(Painter& painter, const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
+void drawLines(
+    FigurePainter& painter, const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
 {
     const std::optional<QRect> clipBox = (format & DT_NOCLIP) ? std::nullopt : std::optional<QRect>(box);
     const DcState& state = painter.dc().state;
@@ -72,7 +73,7 @@ void drawLines(Painter& painter, const Placed& placed, const DeviceFont& font, c
             for (int y = top; y < top + placed.lineHeight; ++y)
                 cell.push_back({y, left, left + line.width});
             painter.paint(clipBox ? clipped(cell, QRegion(*clipBox)) : cell,
-                PaintSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
+                FillSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
         }
         if (glyphs) {
             for (const LaidLine::Piece& piece : line.pieces)
@@ -121,7 +122,7 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
         rect->bottom = rect->top + mapping.lengthToLogicalY(placed.height());
         return mapping.lengthToLogicalY(placed.height());
     }
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         drawLines(*painter, placed, font, box, format);
     if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
         return mapping.lengthToLogicalY(placed.top + placed.height() - box.top());
