@@ -46,4 +46,51 @@ void LayerState::destroy()
         delete application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly);
 }
 
+// Each concern reaches its part of the state through its own accessor.
+
+WindowTable& windowTable()
+{
+    return LayerState::get().windows;
+}
+
+ClassRegistry& classRegistry()
+{
+    return LayerState::get().classes;
+}
+
+EventBridge& eventBridge()
+{
+    return LayerState::get().bridge;
+}
+
+ThreadQueue& threadQueue()
+{
+    return LayerState::get().queue;
+}
+
+TimerTable& timerTable()
+{
+    return LayerState::get().timers;
+}
+
+GdiState& gdiState()
+{
+    return LayerState::get().gdi;
+}
+
+IconTable& iconTable()
+{
+    return LayerState::get().icons;
+}
+
+UpdateQueue& updateQueue()
+{
+    return LayerState::get().paint;
+}
+
+ScreenOverrides& screenOverrides()
+{
+    return LayerState::get().screens;
+}
+
 } // namespace win::detail

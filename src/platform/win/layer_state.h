@@ -9,6 +9,7 @@
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
 #include "win/resources/icon_table.h"
+#include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
 #include "win/window/window_table.h"
@@ -17,7 +18,6 @@
 
 namespace win::test {
 class ModalScript;
-struct ScreenLayout;
 } // namespace win::test
 
 namespace win::detail {
@@ -37,7 +37,7 @@ public:
     IconTable icons;
     UpdateQueue paint{this};
     // Installed by tests; the innermost of nested ones.
-    const test::ScreenLayout* screenOverride = nullptr;
+    ScreenOverrides screens;
     test::ModalScript* modalScript = nullptr;
 
 private:

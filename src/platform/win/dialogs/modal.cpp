@@ -1,7 +1,6 @@
 #include "win/dialogs/modal.h"
 
 #include "win/core/gui_thread.h"
-#include "win/layer_state.h"
 #include "win/test/modal_script.h"
 
 #include <QCoreApplication>

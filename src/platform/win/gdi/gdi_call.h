@@ -35,9 +35,6 @@ private:
     size_t m_record = 0;
 };
 
-// The layer's GDI tables.
-GdiState& gdiState();
-
 inline long long argOf(const void* handle)
 {
     return static_cast<long long>(reinterpret_cast<uintptr_t>(handle));

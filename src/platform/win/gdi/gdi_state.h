@@ -46,6 +46,9 @@ private:
     uintptr_t m_nextId = 0x100;
 };
 
+// The application's GDI tables, part of the layer's state (see layer_state.h).
+GdiState& gdiState();
+
 // Typed access to a table entry; null when the handle names no such object.
 template<typename Ref> Ref* objectAs(GdiState& gdi, HGDIOBJ handle)
 {

@@ -1,7 +1,7 @@
 // The message loop over Qt's event loop.
 #include "win/core/tick_count.h"
-#include "win/layer_state.h"
 #include "win/message/messages.h"
+#include "win/message/thread_queue.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -26,9 +26,9 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 {
     if (!msg)
         return -1;
-    detail::LayerState& state = detail::LayerState::get();
+    detail::ThreadQueue& queue = detail::threadQueue();
     for (;;) {
-        if (auto taken = state.queue.take(hwnd, filterMin, filterMax, true)) {
+        if (auto taken = queue.take(hwnd, filterMin, filterMax, true)) {
             *msg = *taken;
             stamp(*msg);
             return msg->message == WM_QUIT ? FALSE : TRUE;
@@ -41,7 +41,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMessage)
 {
     ProcessPendingEvents();
-    auto taken = detail::LayerState::get().queue.take(hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
+    auto taken = detail::threadQueue().take(hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
     if (!taken)
         return FALSE;
     if (msg) {

@@ -3,9 +3,10 @@
 
 #include "win/core/gui_thread.h"
 #include "win/core/tick_count.h"
-#include "win/layer_state.h"
+#include "win/message/thread_queue.h"
 #include "win/message/timers.h"
 #include "win/window/window_functions.h"
+#include "win/window/window_table.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -15,11 +16,9 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
-
 LRESULT callProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const detail::WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
     // The entry may be gone when the procedure returns: nothing of it is used after the call.
@@ -39,7 +38,7 @@ void deliverPosted(MSG msg)
     if (msg.hwnd)
         callProcedure(msg.hwnd, msg.message, msg.wParam, msg.lParam);
     else
-        LayerState::get().queue.post(msg);
+        detail::threadQueue().post(msg);
 }
 
 } // namespace
@@ -83,7 +82,7 @@ void PostQuitMessage(int exitCode)
     // Through Qt's queue too, so that WM_QUIT comes after what was posted before.
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            application, [exitCode] { LayerState::get().queue.postQuit(exitCode); }, Qt::QueuedConnection);
+            application, [exitCode] { detail::threadQueue().postQuit(exitCode); }, Qt::QueuedConnection);
 }
 
 LRESULT DispatchMessageA(const MSG* msg)

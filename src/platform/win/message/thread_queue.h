@@ -23,4 +23,7 @@ private:
     int m_exitCode = 0;
 };
 
+// The GUI thread's queue, part of the layer's state (see layer_state.h).
+ThreadQueue& threadQueue();
+
 } // namespace win::detail

@@ -8,11 +8,12 @@
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/regions.h"
 #include "win/gdi/selection.h"
-#include "win/layer_state.h"
+#include "win/paint/update_queue.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_class.h"
 #include "win/window/window_functions.h"
+#include "win/window/window_table.h"
 
 #include <QWidget>
 #include <vector>
@@ -67,15 +68,14 @@ bool sendErase(HWND hwnd, HDC hdc)
 
 void invalidate(HWND hwnd, const QRegion& region, bool erase)
 {
-    LayerState& state = LayerState::get();
     if (hwnd) {
         if (IsWindow(hwnd) && surfaceWidget(hwnd))
-            state.paint.invalidate(hwnd, region, erase);
+            updateQueue().invalidate(hwnd, region, erase);
         else if (QWidget* widget = widgetOf(hwnd))
             widget->update(region); // a Qt control paints itself
         return;
     }
-    for (HWND top : state.windows.topLevels())
+    for (HWND top : windowTable().topLevels())
         invalidate(top, clientRegion(top, nullptr), erase);
 }
 
@@ -98,7 +98,7 @@ void collectRedraw(HWND hwnd, const QRegion& region, UINT flags, std::vector<Red
     targets.push_back({hwnd, region});
     if (!redrawsChildren(hwnd, flags))
         return;
-    for (HWND child : LayerState::get().windows.childrenOf(hwnd)) {
+    for (HWND child : windowTable().childrenOf(hwnd)) {
         const QWidget* widget = widgetOf(child);
         if (widget && !widget->isHidden())
             collectRedraw(child, region.translated(-widget->pos()) & widget->rect(), flags, targets);
@@ -111,7 +111,7 @@ void collectDesktopRedraw(const QRegion& region, UINT flags, std::vector<RedrawT
 {
     if (!(flags & RDW_ALLCHILDREN))
         return;
-    for (HWND top : LayerState::get().windows.topLevels()) {
+    for (HWND top : windowTable().topLevels()) {
         const QWidget* widget = widgetOf(top);
         if (widget && !widget->isHidden()) {
             const QRegion own = region.translated(-widget->mapToGlobal(QPoint(0, 0))) & widget->rect();
@@ -126,13 +126,13 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
     if (!paint || !IsWindow(hwnd))
         return nullptr;
-    LayerState& state = LayerState::get();
-    const QRegion region = state.paint.region(hwnd);
-    const bool erase = state.paint.needsErase(hwnd);
-    state.paint.validateAll(hwnd);
+    UpdateQueue& queue = updateQueue();
+    const QRegion region = queue.region(hwnd);
+    const bool erase = queue.needsErase(hwnd);
+    queue.validateAll(hwnd);
 
     const HDC hdc = GetDC(hwnd);
-    DeviceContext* dc = state.gdi.dc(hdc);
+    DeviceContext* dc = gdiState().dc(hdc);
     if (!dc)
         return nullptr;
     if (!dc->ownDc)
@@ -206,7 +206,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
     else
         collectRedraw(hwnd, area, flags, targets);
 
-    UpdateQueue& queue = LayerState::get().paint;
+    UpdateQueue& queue = updateQueue();
     for (const RedrawTarget& target : targets) {
         if (flags & RDW_INVALIDATE)
             invalidate(target.hwnd, target.region, (flags & RDW_ERASE) != 0);
@@ -230,9 +230,9 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
     if (!IsWindow(hwnd))
         return FALSE;
     if (rect)
-        LayerState::get().paint.validate(hwnd, clientRegion(hwnd, rect));
+        updateQueue().validate(hwnd, clientRegion(hwnd, rect));
     else
-        LayerState::get().paint.validateAll(hwnd);
+        updateQueue().validateAll(hwnd);
     return TRUE;
 }
 
@@ -245,7 +245,7 @@ BOOL ValidateRgn(HWND hwnd, HRGN region)
     const QRegion* found = objectAs<QRegion>(gdiState(), region);
     if (!found)
         return FALSE;
-    LayerState::get().paint.validate(hwnd, *found);
+    updateQueue().validate(hwnd, *found);
     return TRUE;
 }
 
@@ -253,7 +253,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 {
     if (!IsWindow(hwnd))
         return FALSE;
-    UpdateQueue& queue = LayerState::get().paint;
+    UpdateQueue& queue = updateQueue();
     const QRegion region = queue.region(hwnd);
     if (rect)
         *rect = rectOf(region.boundingRect());
@@ -276,7 +276,7 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
     if (!IsWindow(hwnd) || !found)
         return ERROR;
     GetUpdateRect(hwnd, nullptr, erase);
-    *found = LayerState::get().paint.region(hwnd);
+    *found = updateQueue().region(hwnd);
     return complexityOf(*found);
 }
 
@@ -284,7 +284,7 @@ BOOL UpdateWindow(HWND hwnd)
 {
     if (!IsWindow(hwnd))
         return FALSE;
-    if (!LayerState::get().paint.region(hwnd).isEmpty())
+    if (!updateQueue().region(hwnd).isEmpty())
         sendPaint(hwnd);
     return TRUE;
 }

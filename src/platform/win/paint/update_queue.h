@@ -45,6 +45,10 @@ private:
     bool m_dispatching = false;
 };
 
+// The application's update regions, part of the layer's state (see
+// layer_state.h).
+UpdateQueue& updateQueue();
+
 // WM_PAINT now.
 void sendPaint(HWND hwnd);
 

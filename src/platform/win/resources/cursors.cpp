@@ -1,7 +1,7 @@
 #include "win/resources/cursors.h"
 
-#include "win/layer_state.h"
 #include "win/resources/icon_table.h"
+#include "win/window/event_bridge.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_functions.h"
 
@@ -15,12 +15,11 @@ namespace win {
 namespace {
 
 using detail::IconImage;
-using detail::LayerState;
 
 // Where SetCursor shows a cursor (see cursors.h).
-QWidget* cursorWidget(LayerState& state)
+QWidget* cursorWidget()
 {
-    if (QWidget* handling = widgetOf(state.bridge.mouseWindow()))
+    if (QWidget* handling = widgetOf(detail::eventBridge().mouseWindow()))
         return handling;
     return widgetOf(handleContaining(QApplication::widgetAt(QCursor::pos())));
 }
@@ -31,7 +30,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
 {
     if (instance || !IS_INTRESOURCE(name))
         return nullptr;
-    return LayerState::get().icons.system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), true);
+    return detail::iconTable().system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), true);
 }
 
 HCURSOR CreateCursorFromXpm(const char* const* xpm, int hotX, int hotY)
@@ -43,7 +42,7 @@ HCURSOR CreateCursorFromXpm(const char* const* xpm, int hotX, int hotY)
     image.pixmap = pixmap;
     image.hotSpot = QPoint(hotX, hotY);
     image.cursor = true;
-    return LayerState::get().icons.add(std::move(image));
+    return detail::iconTable().add(std::move(image));
 }
 
 BOOL DestroyCursor(HCURSOR cursor)
@@ -51,24 +50,24 @@ BOOL DestroyCursor(HCURSOR cursor)
     // Cursors may outlive the application in a program's last objects.
     if (!QCoreApplication::instance())
         return FALSE;
-    return LayerState::get().icons.destroy(cursor) ? TRUE : FALSE;
+    return detail::iconTable().destroy(cursor) ? TRUE : FALSE;
 }
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
-    LayerState& state = LayerState::get();
-    if (cursor && !state.icons.find(cursor))
+    detail::IconTable& icons = detail::iconTable();
+    if (cursor && !icons.find(cursor))
         return nullptr;
-    const HCURSOR previous = state.icons.currentCursor();
-    state.icons.setCurrentCursor(cursor);
-    if (QWidget* widget = cursorWidget(state))
+    const HCURSOR previous = icons.currentCursor();
+    icons.setCurrentCursor(cursor);
+    if (QWidget* widget = cursorWidget())
         widget->setCursor(cursor ? qcursorOf(cursor) : QCursor(Qt::BlankCursor));
     return previous;
 }
 
 HCURSOR GetCursor()
 {
-    return LayerState::get().icons.currentCursor();
+    return detail::iconTable().currentCursor();
 }
 
 } // namespace win

@@ -43,4 +43,7 @@ private:
     ATOM m_nextAtom = 0xC000;
 };
 
+// The application's classes, part of the layer's state (see layer_state.h).
+ClassRegistry& classRegistry();
+
 } // namespace win::detail

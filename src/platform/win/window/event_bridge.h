@@ -92,4 +92,8 @@ private:
     std::optional<PassedOn> m_passedPress;
 };
 
+// The bridge of the application's windows, part of the layer's state (see
+// layer_state.h).
+EventBridge& eventBridge();
+
 } // namespace win::detail

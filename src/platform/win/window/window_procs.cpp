@@ -1,8 +1,8 @@
 // CallWindowProcA and the default window procedure.
 #include "win/controls/control_support.h"
-#include "win/layer_state.h"
 #include "win/paint/update_queue.h"
 #include "win/resources/cursors.h"
+#include "win/window/event_bridge.h"
 #include "win/window/window_functions.h"
 
 #include <QString>
@@ -14,7 +14,6 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
 using detail::WindowEntry;
 
 LRESULT setText(WindowEntry& entry, LPCSTR text)
@@ -71,11 +70,10 @@ LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wPara
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LayerState& state = LayerState::get();
-    WindowEntry* entry = state.windows.find(hwnd);
+    WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
-    state.bridge.noteDefault(hwnd, message);
+    detail::eventBridge().noteDefault(hwnd, message);
     switch (message) {
     case WM_NCCREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
