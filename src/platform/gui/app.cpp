@@ -1,6 +1,6 @@
 #include "gui/app.h"
 
-#include "win/message/messages.h"
+#include "win/core/message_numbers.h"
 
 namespace gui {
 

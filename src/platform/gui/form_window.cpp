@@ -1,8 +1,8 @@
 #include "gui/form_window.h"
 
 #include "gui/app_window.h"
+#include "win/core/message_numbers.h"
 #include "win/dialogs/modal.h"
-#include "win/message/messages.h"
 #include "win/paint/paint_cycle.h"
 #include "win/window/window_functions.h"
 #include "win/window/window_geometry.h"

@@ -2,7 +2,7 @@
 
 #include "gui/control.h"
 #include "gui/pointer.h"
-#include "win/message/messages.h"
+#include "win/core/message_numbers.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"

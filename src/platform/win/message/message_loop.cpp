@@ -1,6 +1,6 @@
 // The message loop over Qt's event loop.
+#include "win/core/message_numbers.h"
 #include "win/core/tick_count.h"
-#include "win/message/messages.h"
 #include "win/message/thread_queue.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "win/message/timer_table.h"
 
+#include "win/core/message_numbers.h"
 #include "win/core/tick_count.h"
-#include "win/message/messages.h"
 #include "win/message/thread_queue.h"
 #include "win/window/window_functions.h"
 

@@ -1,6 +1,6 @@
 #include "win/window/event_bridge.h"
 
-#include "win/message/messages.h"
+#include "win/core/message_numbers.h"
 #include "win/window/key_codes.h"
 #include "win/window/window_functions.h"
 

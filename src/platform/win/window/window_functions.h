@@ -4,7 +4,7 @@
 #pragma once
 
 #include "win/core/basic_types.h"
-#include "win/message/messages.h"
+#include "win/core/message_numbers.h"
 #include "win/window/window_class.h"
 
 namespace win {

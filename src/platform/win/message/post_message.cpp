@@ -1,7 +1,6 @@
 // Sending, posting and dispatching messages.
-#include "win/message/messages.h"
-
 #include "win/core/gui_thread.h"
+#include "win/core/message_numbers.h"
 #include "win/core/tick_count.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timers.h"
