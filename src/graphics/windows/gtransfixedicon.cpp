@@ -3,11 +3,10 @@
 #include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
 #include "win/controls/standard_controls.h"
-#include "win/core/message_numbers.h"
 #include "win/gdi.h"
 #include "win/resources/icons.h"
 #include "win/system/system_metrics.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 namespace graphics {
 

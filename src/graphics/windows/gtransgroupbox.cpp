@@ -3,10 +3,9 @@
 #include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
 #include "win/controls/standard_controls.h"
-#include "win/core/message_numbers.h"
 #include "win/gdi.h"
 #include "win/system/system_colors.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "gui/app.h"
 
-#include "win/core/message_numbers.h"
+#include "win/window.h"
 
 namespace gui {
 

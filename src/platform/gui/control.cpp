@@ -2,10 +2,9 @@
 
 #include "win/controls/standard_controls.h"
 #include "win/controls/tooltips.h"
-#include "win/core/message_numbers.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <algorithm>

@@ -1,10 +1,9 @@
 #include "gui/form_window.h"
 
 #include "gui/app_window.h"
-#include "win/core/message_numbers.h"
 #include "win/dialogs/modal.h"
 #include "win/paint/paint_cycle.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <QEventLoop>

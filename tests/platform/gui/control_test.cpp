@@ -6,11 +6,10 @@
 #include "gui/form_window.h"
 #include "gui/pointer.h"
 #include "win/controls/standard_controls.h"
-#include "win/core/message_numbers.h"
 #include "win/gdi/device_contexts.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,9 @@
-// The message loop over Qt's event loop.
-#include "win/core/message_numbers.h"
+#include "win/message/message_loop.h"
+
 #include "win/core/tick_count.h"
 #include "win/message/thread_queue.h"
+#include "win/message/timers.h"
+#include "win/window/send_message.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -54,6 +56,19 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
 BOOL TranslateMessage(const MSG*)
 {
     return FALSE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg)
+{
+    if (!msg)
+        return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+    }
+    if (!msg->hwnd)
+        return 0;
+    return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 void ProcessPendingEvents()

@@ -1,11 +1,10 @@
-// Sending, posting and dispatching messages.
+#include "win/message/post_message.h"
+
 #include "win/core/gui_thread.h"
-#include "win/core/message_numbers.h"
 #include "win/core/tick_count.h"
 #include "win/message/thread_queue.h"
-#include "win/message/timers.h"
+#include "win/window/send_message.h"
 #include "win/window/window_functions.h"
-#include "win/window/window_table.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -15,46 +14,23 @@ namespace win {
 
 namespace {
 
-LRESULT callProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
-    if (!entry)
-        return 0;
-    // The entry may be gone when the procedure returns: nothing of it is used after the call.
-    const WNDPROC procedure = entry->proc;
-    return procedure(hwnd, message, wParam, lParam);
-}
-
 POINT cursorPosition()
 {
     const QPoint position = QCursor::pos();
     return {position.x(), position.y()};
 }
 
+// On the GUI thread, when Qt's loop comes to the message.
 void deliverPosted(MSG msg)
 {
     msg.pt = cursorPosition();
     if (msg.hwnd)
-        callProcedure(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+        SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
     else
         detail::threadQueue().post(msg);
 }
 
 } // namespace
-
-LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (detail::onGuiThread())
-        return callProcedure(hwnd, message, wParam, lParam);
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return 0;
-    LRESULT result = 0;
-    QMetaObject::invokeMethod(
-        application, [&] { result = callProcedure(hwnd, message, wParam, lParam); },
-        Qt::BlockingQueuedConnection);
-    return result;
-}
 
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -82,19 +58,6 @@ void PostQuitMessage(int exitCode)
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
             application, [exitCode] { detail::threadQueue().postQuit(exitCode); }, Qt::QueuedConnection);
-}
-
-LRESULT DispatchMessageA(const MSG* msg)
-{
-    if (!msg)
-        return 0;
-    if (msg->message == WM_TIMER && msg->lParam) {
-        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
-        return 0;
-    }
-    if (!msg->hwnd)
-        return 0;
-    return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 } // namespace win

@@ -1,7 +1,7 @@
 // The GUI thread's queue of thread messages (posted without a window) and WM_QUIT.
 #pragma once
 
-#include "win/core/message_numbers.h"
+#include "win/message/message_loop.h"
 
 #include <deque>
 #include <optional>

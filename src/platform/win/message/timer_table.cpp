@@ -2,6 +2,7 @@
 
 #include "win/core/message_numbers.h"
 #include "win/core/tick_count.h"
+#include "win/message/message_loop.h"
 #include "win/message/thread_queue.h"
 #include "win/window/window_functions.h"
 

@@ -5,6 +5,7 @@
 
 #include "win/core/basic_types.h"
 #include "win/core/message_numbers.h"
+#include "win/window/send_message.h"
 #include "win/window/window_class.h"
 
 namespace win {
@@ -158,9 +159,6 @@ LONG_PTR GetWindowLongA(HWND hwnd, int index);
 LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
-
-// Calls `procedure` (0 when null): how a subclass hands a message on.
-LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The defaults: WM_NCCREATE takes the window text from the CREATESTRUCTA,
 // WM_CLOSE destroys the window, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep

@@ -1,4 +1,4 @@
-// CallWindowProcA and the default window procedure.
+// The default window procedure.
 #include "win/controls/control_support.h"
 #include "win/paint/update_queue.h"
 #include "win/resources/cursors.h"
@@ -62,11 +62,6 @@ LRESULT sysCommand(HWND hwnd, WPARAM command)
 }
 
 } // namespace
-
-LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return procedure ? procedure(hwnd, message, wParam, lParam) : 0;
-}
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
