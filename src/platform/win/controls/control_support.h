@@ -4,7 +4,7 @@
 #pragma once
 
 #include "win/core/gdi_handles.h"
-#include "win/window/window_functions.h"
+#include "win/window/create_window.h"
 
 #include <memory>
 #include <string>

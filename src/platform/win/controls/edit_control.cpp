@@ -3,11 +3,17 @@
 // the widgets keep Qt's ('\n').
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
+#include "win/core/message_numbers.h"
 #include "win/gdi.h"
 #include "win/gdi/qt_images.h"
 #include "win/system/system_colors.h"
+#include "win/window/create_window.h"
+#include "win/window/default_window_proc.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -3,13 +3,14 @@
 #include "win/controls/control_painting.h"
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
+#include "win/core/message_numbers.h"
 #include "win/gdi.h"
 #include "win/resources/icons.h"
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
 #include "win/window/window_geometry.h"
+#include "win/window/window_longs.h"
 
 #include <QWidget>
 #include <string>

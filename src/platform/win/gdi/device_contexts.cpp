@@ -5,7 +5,7 @@
 #include "win/gdi/selection.h"
 #include "win/system/system_metrics.h"
 #include "win/window/window_class.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_tree.h"
 
 #include <cmath>
 

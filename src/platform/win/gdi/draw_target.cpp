@@ -2,7 +2,10 @@
 
 #include "win/window/qt_bridge.h"
 #include "win/window/win_widget.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 namespace win::detail {
 

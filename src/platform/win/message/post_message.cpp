@@ -4,7 +4,7 @@
 #include "win/core/tick_count.h"
 #include "win/message/thread_queue.h"
 #include "win/window/send_message.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_tree.h"
 
 #include <QCoreApplication>
 #include <QCursor>

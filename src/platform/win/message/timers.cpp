@@ -1,7 +1,7 @@
 #include "win/message/timers.h"
 
 #include "win/message/timer_table.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_tree.h"
 
 namespace win {
 

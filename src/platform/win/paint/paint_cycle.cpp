@@ -1,6 +1,7 @@
 // BeginPaint, EndPaint, update regions and the default erasing and painting.
 #include "win/paint/paint_cycle.h"
 
+#include "win/core/message_numbers.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/draw_target.h"
@@ -11,9 +12,12 @@
 #include "win/paint/update_queue.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/send_message.h"
 #include "win/window/window_class.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_styles.h"
 #include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "win/paint/update_queue.h"
 
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_state.h"
+#include "win/window/window_tree.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,9 +1,14 @@
 #include "win/resources/cursors.h"
 
+#include "win/core/message_numbers.h"
 #include "win/resources/icon_table.h"
 #include "win/window/event_bridge.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_class.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <QApplication>
 #include <QCoreApplication>

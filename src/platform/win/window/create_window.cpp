@@ -1,11 +1,17 @@
 // CreateWindowExA and DestroyWindow.
+#include "win/window/create_window.h"
+
+#include "win/core/message_numbers.h"
 #include "win/message/timer_table.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
 #include "win/window/event_bridge.h"
+#include "win/window/send_message.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/win_widget.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <algorithm>
 

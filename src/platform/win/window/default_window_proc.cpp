@@ -1,9 +1,14 @@
 // The default window procedure.
+#include "win/window/default_window_proc.h"
+
 #include "win/controls/control_support.h"
+#include "win/core/message_numbers.h"
 #include "win/paint/update_queue.h"
 #include "win/resources/cursors.h"
+#include "win/window/create_window.h"
 #include "win/window/event_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_state.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,9 +1,11 @@
 #include "win/window/size_move.h"
 
+#include "win/core/message_numbers.h"
 #include "win/window/event_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QTimer>
 #include <QWidget>

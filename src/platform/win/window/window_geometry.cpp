@@ -1,10 +1,13 @@
 #include "win/window/window_geometry.h"
 
+#include "win/core/message_numbers.h"
 #include "win/system/system_metrics.h"
+#include "win/window/create_window.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/size_move.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_state.h"
 #include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QCursor>
 #include <QWidget>

@@ -1,6 +1,9 @@
 // GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
+#include "win/window/window_longs.h"
+
 #include "win/window/top_level_flags.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_class.h"
+#include "win/window/window_styles.h"
 #include "win/window/window_table.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
-#include "win/window/window_functions.h"
+#include "win/window/create_window.h"
 #include "win/window/window_table.h"
 
 #include <QWidget>

@@ -1,7 +1,11 @@
 // Visibility, enabled state, text and focus of windows.
+#include "win/window/window_state.h"
+
+#include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
 #include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QApplication>
 #include <QWidget>

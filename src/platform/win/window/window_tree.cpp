@@ -1,5 +1,7 @@
 // The window tree: parents, owners and z-order.
-#include "win/window/window_functions.h"
+#include "win/window/window_tree.h"
+
+#include "win/window/window_styles.h"
 #include "win/window/window_table.h"
 
 #include <algorithm>
