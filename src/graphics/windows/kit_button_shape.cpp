@@ -9,6 +9,7 @@
 #include "win/system/system_colors.h"
 #include "win/window.h"
 #include "win/window/key_codes.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_region.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
 #include "win/window.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_props.h"
 

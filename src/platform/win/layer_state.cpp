@@ -1,5 +1,8 @@
 #include "win/layer_state.h"
 
+#include "win/controls/control_support.h"
+#include "win/paint/paint_cycle.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -26,6 +29,7 @@ LayerState::LayerState(QObject* application)
     : QObject(application)
 {
     setObjectName(kObjectName);
+    addStandardControls(classes);
     // Post routines run at the start of QApplication's destructor, while
     // widgets may still be deleted.
     qAddPostRoutine(&LayerState::destroy);
@@ -46,6 +50,21 @@ void LayerState::destroy()
         delete application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly);
 }
 
+void LayerState::windowFreed(HWND hwnd)
+{
+    timers.killAllOf(hwnd);
+}
+
+void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
+{
+    paint.invalidate(hwnd, region, erase);
+}
+
+void LayerState::paintByDefault(HWND hwnd)
+{
+    defaultPaint(hwnd);
+}
+
 // Each concern reaches its part of the state through its own accessor.
 
 WindowTable& windowTable()
@@ -56,6 +75,11 @@ WindowTable& windowTable()
 ClassRegistry& classRegistry()
 {
     return LayerState::get().classes;
+}
+
+WindowHooks& windowHooks()
+{
+    return LayerState::get();
 }
 
 EventBridge& eventBridge()

@@ -1,7 +1,10 @@
-// The Win32 layer's state for one application: windows, classes, timers, the
-// thread's message queue, GDI's objects and DCs, the windows' update regions
-// and what tests installed. It belongs to the QApplication (a child object)
-// and goes before the application's widgets do.
+// The composition root of the Win32 layer: its state for one application
+// (windows, classes, timers, the thread's message queue, GDI's objects and
+// DCs, icons, the windows' update regions and what tests installed) and the
+// hooks through which a lower concern reaches a higher one. It belongs to the
+// QApplication (a child object) and goes before the application's widgets do.
+// Each concern reaches its own part through an accessor declared in its own
+// header (windowTable(), gdiState(), ...) and defined in layer_state.cpp.
 #pragma once
 
 #include "win/gdi/gdi_state.h"
@@ -12,6 +15,7 @@
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_table.h"
 
 #include <QObject>
@@ -22,7 +26,7 @@ class ModalScript;
 
 namespace win::detail {
 
-class LayerState : public QObject {
+class LayerState : public QObject, public WindowHooks {
 public:
     // The state of the running application, made on first use. GUI thread only;
     // without a QApplication the program stops with a message.
@@ -39,6 +43,10 @@ public:
     // Installed by tests; the innermost of nested ones.
     ScreenOverrides screens;
     test::ModalScript* modalScript = nullptr;
+
+    void windowFreed(HWND hwnd) override;
+    void invalidate(HWND hwnd, const QRegion& region, bool erase) override;
+    void paintByDefault(HWND hwnd) override;
 
 private:
     explicit LayerState(QObject* application);

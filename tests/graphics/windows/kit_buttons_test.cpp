@@ -16,6 +16,7 @@
 #include "win/test/gdi_recorder.h"
 #include "win/window.h"
 #include "win/window/key_codes.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_region.h"
 

@@ -10,6 +10,7 @@
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/window.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 
 #include <QCoreApplication>

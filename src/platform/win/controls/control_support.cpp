@@ -7,7 +7,6 @@
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_call.h"
 #include "win/paint/paint_cycle.h"
-#include "win/system/system_colors.h"
 #include "win/window/default_window_proc.h"
 #include "win/window/dialog_items.h"
 #include "win/window/send_message.h"
@@ -143,29 +142,6 @@ LRESULT paintedControlProcedure(
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-}
-
-LRESULT defaultControlColor(UINT message, HDC hdc)
-{
-    int text = COLOR_WINDOWTEXT;
-    int background = COLOR_BTNFACE;
-    switch (message) {
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-        background = COLOR_WINDOW;
-        break;
-    case WM_CTLCOLORBTN:
-        text = COLOR_BTNTEXT;
-        break;
-    case WM_CTLCOLORSCROLLBAR:
-        background = COLOR_SCROLLBAR;
-        break;
-    default:
-        break;
-    }
-    SetTextColor(hdc, GetSysColor(text));
-    SetBkColor(hdc, GetSysColor(background));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
 } // namespace win::detail

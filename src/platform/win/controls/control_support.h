@@ -71,8 +71,4 @@ struct PaintedControl {
 LRESULT paintedControlProcedure(
     const PaintedControl& control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// DefWindowProcA's WM_CTLCOLOR*: the system's text and background colours
-// set into the DC, and the brush of the background colour.
-LRESULT defaultControlColor(UINT message, HDC hdc);
-
 } // namespace win::detail

@@ -49,20 +49,6 @@ RECT rectOf(const QRect& rect)
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
-// What DefWindowProcA does with WM_ERASEBKGND: the class background over
-// the DC's clip. TRUE when it erased.
-LRESULT eraseWithClassBrush(HWND hwnd, HDC hdc)
-{
-    const auto brush = reinterpret_cast<HBRUSH>(GetClassLongA(hwnd, GCL_HBRBACKGROUND));
-    if (!brush || !brushOfHandle(gdiState(), brush))
-        return 0;
-    RECT box;
-    if (GetClipBox(hdc, &box) == ERROR)
-        return 0;
-    FillRect(hdc, &box, brush);
-    return 1;
-}
-
 // Sends WM_ERASEBKGND with the DC. TRUE when the background was erased
 // (DefWindowProcA erases with the class brush).
 bool sendErase(HWND hwnd, HDC hdc)
@@ -298,11 +284,6 @@ namespace detail {
 void sendPaint(HWND hwnd)
 {
     SendMessageA(hwnd, WM_PAINT, 0, 0);
-}
-
-LRESULT defaultErase(HWND hwnd, HDC hdc)
-{
-    return eraseWithClassBrush(hwnd, hdc);
 }
 
 void defaultPaint(HWND hwnd)

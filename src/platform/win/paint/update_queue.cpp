@@ -1,5 +1,6 @@
 #include "win/paint/update_queue.h"
 
+#include "win/paint/paint_cycle.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_state.h"
 #include "win/window/window_tree.h"

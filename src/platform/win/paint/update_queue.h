@@ -1,5 +1,5 @@
 // The update regions of windows and the sending of WM_PAINT when Qt's event
-// queue has nothing else to do (see paint.h).
+// queue has nothing else to do (see paint_cycle.h).
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -48,13 +48,5 @@ private:
 // The application's update regions, part of the layer's state (see
 // layer_state.h).
 UpdateQueue& updateQueue();
-
-// WM_PAINT now.
-void sendPaint(HWND hwnd);
-
-// What DefWindowProcA does with WM_ERASEBKGND (erase with the class brush;
-// TRUE when it erased) and WM_PAINT (validate by painting nothing).
-LRESULT defaultErase(HWND hwnd, HDC hdc);
-void defaultPaint(HWND hwnd);
 
 } // namespace win::detail

@@ -28,9 +28,6 @@ struct WindowClass {
 
 class ClassRegistry {
 public:
-    // With the standard controls registered (see std_controls.h).
-    ClassRegistry();
-
     // Null when the name is missing or taken, or the class has no procedure.
     std::shared_ptr<WindowClass> add(const WNDCLASSA& wndClass, WidgetFactory factory);
     std::shared_ptr<WindowClass> find(LPCSTR name) const;

@@ -2,13 +2,13 @@
 #include "win/window/create_window.h"
 
 #include "win/core/message_numbers.h"
-#include "win/message/timer_table.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
 #include "win/window/event_bridge.h"
 #include "win/window/send_message.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/win_widget.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
@@ -85,7 +85,7 @@ void freeWindow(WindowTable& windows, HWND hwnd)
     for (HWND child : windows.childrenOf(hwnd))
         freeWindow(windows, child);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
-    detail::timerTable().killAllOf(hwnd);
+    detail::windowHooks().windowFreed(hwnd);
     windows.remove(hwnd);
 }
 

@@ -1,8 +1,8 @@
 #include "win/window/win_widget.h"
 
-#include "win/paint/update_queue.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_class.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_table.h"
 
 #include <QKeyEvent>
@@ -51,7 +51,7 @@ QImage& WinWidget::surface()
         if (!all)
             invalid -= QRect(QPoint(0, 0), old);
         if (!invalid.isEmpty())
-            detail::updateQueue().invalidate(hwnd, invalid, true);
+            detail::windowHooks().invalidate(hwnd, invalid, true);
     }
     return m_surface;
 }
@@ -122,7 +122,7 @@ void WinWidget::resizeEvent(QResizeEvent*)
 void WinWidget::showEvent(QShowEvent*)
 {
     if (const HWND hwnd = handleOf(this))
-        detail::updateQueue().invalidate(hwnd, QRegion(rect()), true);
+        detail::windowHooks().invalidate(hwnd, QRegion(rect()), true);
 }
 
 } // namespace win
