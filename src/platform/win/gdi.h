@@ -13,3 +13,4 @@
 #include "win/gdi/text/fonts.h"
 #include "win/gdi/text/text_output.h"
 #include "win/paint/paint_cycle.h"
+#include "win/paint/window_dcs.h"

@@ -29,6 +29,7 @@ LayerState::LayerState(QObject* application)
     : QObject(application)
 {
     setObjectName(kObjectName);
+    gdi.setSurfaceProvider(&surfaces);
     addStandardControls(classes);
     // Post routines run at the start of QApplication's destructor, while
     // widgets may still be deleted.

@@ -11,6 +11,7 @@
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
+#include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
@@ -37,6 +38,8 @@ public:
     ThreadQueue queue;
     TimerTable timers;
     EventBridge bridge{windows};
+    // Outlives the GDI state, which draws window DCs on it.
+    WindowSurfaces surfaces;
     GdiState gdi;
     IconTable icons;
     UpdateQueue paint{this};

@@ -7,6 +7,7 @@
 #include "gui/pointer.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi/device_contexts.h"
+#include "win/paint/window_dcs.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/window.h"
