@@ -1,7 +1,7 @@
 #include "win/controls/control_painting.h"
 
 #include "win/controls/standard_controls.h"
-#include "win/gdi/drawing.h"
+#include "win/gdi/drawing_shapes.h"
 #include "win/gdi/text/text_output.h"
 #include "win/system/system_colors.h"
 

@@ -1,6 +1,6 @@
 // Pixels, lines, polylines and Bezier curves.
-#include "win/gdi/drawing.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/drawing_shapes.h"
 
 namespace win {
 

@@ -1,6 +1,7 @@
 // Polygons, rectangles, ellipses and their parts.
+#include "win/gdi/drawing_shapes.h"
+
 #include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing.h"
 #include "win/gdi/drawing_helpers.h"
 
 #include <cmath>
