@@ -1,7 +1,8 @@
 // Rectangle fills and flood fill.
+#include "win/gdi/drawing_fills.h"
+
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/drawing_helpers.h"
-#include "win/gdi/drawing_shapes.h"
 
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Pixels, lines, polylines and Bezier curves.
+#include "win/gdi/drawing_lines.h"
+
 #include "win/gdi/drawing_helpers.h"
-#include "win/gdi/drawing_shapes.h"
+#include "win/gdi/paths.h"
 
 namespace win {
 

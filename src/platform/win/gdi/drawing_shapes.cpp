@@ -3,6 +3,7 @@
 
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/paths.h"
 
 #include <cmath>
 #include <numbers>

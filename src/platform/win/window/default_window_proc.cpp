@@ -4,7 +4,7 @@
 #include "win/core/message_numbers.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing_shapes.h"
+#include "win/gdi/drawing_fills.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
 #include "win/system/system_colors.h"

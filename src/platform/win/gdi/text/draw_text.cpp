@@ -1,4 +1,6 @@
 // DrawTextA: lines of text laid out in a rectangle.
+#include "win/gdi/text/draw_text.h"
+
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/text/text_layout.h"
