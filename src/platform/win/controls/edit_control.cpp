@@ -3,9 +3,12 @@
 // the widgets keep Qt's ('\n').
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
+#include "win/core/gdi_handles.h"
 #include "win/core/message_numbers.h"
-#include "win/gdi.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
 #include "win/gdi/qt_images.h"
+#include "win/paint/window_dcs.h"
 #include "win/system/system_colors.h"
 #include "win/window/create_window.h"
 #include "win/window/default_window_proc.h"

@@ -1,6 +1,10 @@
 #include "win/resources/icons.h"
 
-#include "win/gdi.h"
+#include "win/core/gdi_handles.h"
+#include "win/gdi/bitmaps.h"
+#include "win/gdi/blits.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
 #include "win/resources/icon_table.h"
 
 #include <QCoreApplication>
