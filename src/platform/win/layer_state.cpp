@@ -113,6 +113,11 @@ UpdateQueue& updateQueue()
     return LayerState::get().paint;
 }
 
+ModalHooks& modalHooks()
+{
+    return LayerState::get().modal;
+}
+
 ScreenOverrides& screenOverrides()
 {
     return LayerState::get().screens;

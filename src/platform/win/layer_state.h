@@ -7,6 +7,7 @@
 // header (windowTable(), gdiState(), ...) and defined in layer_state.cpp.
 #pragma once
 
+#include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
@@ -20,10 +21,6 @@
 #include "win/window/window_table.h"
 
 #include <QObject>
-
-namespace win::test {
-class ModalScript;
-} // namespace win::test
 
 namespace win::detail {
 
@@ -45,7 +42,7 @@ public:
     UpdateQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     ScreenOverrides screens;
-    test::ModalScript* modalScript = nullptr;
+    ModalHooks modal;
 
     void windowFreed(HWND hwnd) override;
     void invalidate(HWND hwnd, const QRegion& region, bool erase) override;

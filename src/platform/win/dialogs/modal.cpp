@@ -1,13 +1,13 @@
 #include "win/dialogs/modal.h"
 
 #include "win/core/gui_thread.h"
-#include "win/test/modal_script.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace win {
 
@@ -38,6 +38,11 @@ std::string whyNobodyCanAnswer()
 
 } // namespace
 
+ModalAnswerer* setModalAnswerer(ModalAnswerer* answerer)
+{
+    return std::exchange(detail::modalHooks().answerer, answerer);
+}
+
 ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& showDialog)
 {
     if (!detail::onGuiThread()) {
@@ -49,8 +54,8 @@ ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& 
             application, [&] { answer = runModal(call, showDialog); }, Qt::BlockingQueuedConnection);
         return answer;
     }
-    if (test::ModalScript* script = test::currentModalScript()) {
-        if (auto answer = script->take(call))
+    if (ModalAnswerer* answerer = detail::modalHooks().answerer) {
+        if (auto answer = answerer->answerTo(call))
             return *answer;
     }
     if (const std::string reason = whyNobodyCanAnswer(); !reason.empty())

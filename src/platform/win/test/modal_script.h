@@ -14,10 +14,10 @@ namespace win::test {
 // While it lives, every modal call takes the next answer from this script and
 // is logged here; a call with no answer left fails the test (see runModal).
 // Scripts nest: the innermost one answers, the outer one again once it is gone.
-class ModalScript {
+class ModalScript : public ModalAnswerer {
 public:
     ModalScript();
-    ~ModalScript();
+    ~ModalScript() override;
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
@@ -29,15 +29,12 @@ public:
     std::size_t remaining() const { return m_answers.size(); }
 
     // Logs the call and takes the next answer, if any.
-    std::optional<ModalAnswer> take(const ModalCall& call);
+    std::optional<ModalAnswer> answerTo(const ModalCall& call) override;
 
 private:
     std::deque<ModalAnswer> m_answers;
     std::vector<ModalCall> m_calls;
-    ModalScript* m_previous = nullptr;
+    ModalAnswerer* m_previous = nullptr;
 };
-
-// The script installed now, or null.
-ModalScript* currentModalScript();
 
 } // namespace win::test
