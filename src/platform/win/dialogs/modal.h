@@ -1,7 +1,8 @@
 // The one road of every modal call of the layer (message boxes now; file,
 // folder, font, colour and print dialogs later): an installed answerer (a
 // test's script, test/modal_script.h) answers it, otherwise the real Qt dialog
-// runs.
+// runs. A call that nobody can answer never waits: it gives the answer it has
+// without a user.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -13,6 +14,12 @@
 
 namespace win {
 
+// What the call gives back.
+struct ModalAnswer {
+    int result = 0; // IDOK, IDYES, ... or TRUE/FALSE
+    std::string text; // a chosen file, folder, font...
+};
+
 // A modal call as a script and its log see it.
 struct ModalCall {
     std::string kind; // the function: "MessageBoxA", ...
@@ -21,12 +28,10 @@ struct ModalCall {
     UINT flags = 0;
     // Anything else the call shows or starts from: buttons, icon, filters, initial file...
     std::map<std::string, std::string> details;
-};
-
-// What the call gives back.
-struct ModalAnswer {
-    int result = 0; // IDOK, IDYES, ... or TRUE/FALSE
-    std::string text; // a chosen file, folder, font...
+    // What the call gives back when nobody can answer it, as if the user
+    // cancelled it: 0 unless the caller says otherwise (a message box's
+    // cancel or default button, see message_box.h).
+    ModalAnswer withoutUser;
 };
 
 // Answers modal calls in place of a user: a test's script is one.
@@ -42,12 +47,24 @@ public:
 // done.
 ModalAnswerer* setModalAnswerer(ModalAnswerer* answerer);
 
-// Asks the installed answerer for its answer. Without an
-// answer: when the environment has CI set or Qt has no display (platform
-// "offscreen" or "minimal"), prints what was asked to stderr and aborts, so
-// that a test fails at once instead of waiting for a user; otherwise returns
+// Decides a call that got no answer it can use (`why` says what went wrong)
+// and returns the call's answer. The program installs none; the tests' main
+// installs one that fails the test at once, so that a test never waits for a
+// user and never goes on with an answer nobody scripted.
+using UnansweredModalPolicy = ModalAnswer (*)(const ModalCall& call, const std::string& why);
+// Returns the policy installed before; null removes it.
+UnansweredModalPolicy setUnansweredModalPolicy(UnansweredModalPolicy policy);
+
+// Asks the installed answerer for its answer. Without one: the installed
+// policy decides; without a policy, when the environment has CI set or Qt
+// has no display (platform "offscreen" or "minimal"), the call prints what
+// was asked to stderr and returns call.withoutUser; otherwise it returns
 // showDialog(). Runs on the GUI thread; from another thread it waits for it.
 ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& showDialog);
+
+// A call that got no answer it can use (`why`): the installed policy decides,
+// or else it prints what was asked to stderr and returns call.withoutUser.
+ModalAnswer answerUnanswered(const ModalCall& call, const std::string& why);
 
 } // namespace win
 
@@ -57,6 +74,7 @@ namespace win::detail {
 // layer_state.h).
 struct ModalHooks {
     ModalAnswerer* answerer = nullptr;
+    UnansweredModalPolicy unanswered = nullptr;
 };
 
 ModalHooks& modalHooks();
