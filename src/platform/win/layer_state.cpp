@@ -1,6 +1,6 @@
 #include "win/layer_state.h"
 
-#include "win/controls/control_support.h"
+#include "win/controls/standard_controls.h"
 #include "win/paint/paint_cycle.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 // The "Button" class: push buttons, check boxes, radio buttons, group boxes
 // and owner-drawn buttons, painted through GDI as user32 paints them.
+#include "win/controls/button.h"
+
 #include "win/controls/control_painting.h"
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"

@@ -1,6 +1,8 @@
 // The "Edit" class: QLineEdit for one line, QPlainTextEdit with ES_MULTILINE.
 // Messages carry Windows' text (CR LF between lines of a multi-line edit);
 // the widgets keep Qt's ('\n').
+#include "win/controls/edit_control.h"
+
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
 #include "win/core/gdi_handles.h"

@@ -1,5 +1,7 @@
 // The "Static" class: texts, icons, rectangles, frames and etched lines,
 // painted through GDI as user32 paints them.
+#include "win/controls/static_control.h"
+
 #include "win/controls/control_painting.h"
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
