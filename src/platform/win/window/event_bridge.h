@@ -2,7 +2,7 @@
 // WM_MOVE, WM_SHOWWINDOW, WM_SYSCOMMAND (the user minimises, maximises or
 // restores), the frame drags of size_move.h, WM_NCACTIVATE/WM_ACTIVATE,
 // WM_SETFOCUS/WM_KILLFOCUS, mouse buttons, moves and the wheel (with
-// WM_NCHITTEST and WM_SETCURSOR before moves and presses, see cursors.h),
+// WM_NCHITTEST and WM_SETCURSOR before moves and presses, see window_cursor.h),
 // keys and characters.
 #pragma once
 
