@@ -42,8 +42,10 @@ public:
     UpdateQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     ScreenOverrides screens;
+    // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
 
+    // The window layer's hooks: timers and update regions lie above it.
     void windowFreed(HWND hwnd) override;
     void invalidate(HWND hwnd, const QRegion& region, bool erase) override;
     void paintByDefault(HWND hwnd) override;

@@ -55,10 +55,10 @@ using UnansweredModalPolicy = ModalAnswer (*)(const ModalCall& call, const std::
 // Returns the policy installed before; null removes it.
 UnansweredModalPolicy setUnansweredModalPolicy(UnansweredModalPolicy policy);
 
-// Asks the installed answerer for its answer. Without one: the installed
-// policy decides; without a policy, when the environment has CI set or Qt
-// has no display (platform "offscreen" or "minimal"), the call prints what
-// was asked to stderr and returns call.withoutUser; otherwise it returns
+// The answer of the installed answerer, if it has one. Otherwise the
+// installed policy decides; without a policy, when the environment has CI set
+// or Qt has no display (platform "offscreen" or "minimal"), the call prints
+// what was asked to stderr and returns call.withoutUser; otherwise it returns
 // showDialog(). Runs on the GUI thread; from another thread it waits for it.
 ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& showDialog);
 
