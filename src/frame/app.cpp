@@ -5,9 +5,8 @@
 #include "frame/icoapp_qd.h"
 #include "gui/boxes.h"
 #include "sondrik.h"
-#include "win/message/messages.h"
+#include "win/window.h"
 #include "win/window/window_class.h"
-#include "win/window/window_functions.h"
 
 namespace frame {
 

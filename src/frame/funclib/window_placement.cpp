@@ -2,7 +2,7 @@
 
 #include "gui/window.h"
 #include "win/system/system_metrics.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <algorithm>

@@ -4,10 +4,9 @@
 #include "graphics/windows/kit_messages.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/message/messages.h"
 #include "win/resources/icons.h"
 #include "win/system/system_metrics.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 namespace graphics {
 

@@ -4,9 +4,8 @@
 #include "graphics/windows/kit_messages.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/message/messages.h"
 #include "win/system/system_colors.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <string>

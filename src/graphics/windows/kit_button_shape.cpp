@@ -7,8 +7,9 @@
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
 #include "win/system/system_colors.h"
+#include "win/window.h"
 #include "win/window/key_codes.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_region.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gui/control.h"
-#include "win/message/messages.h"
+#include "win/core/message_numbers.h"
 
 namespace graphics {
 

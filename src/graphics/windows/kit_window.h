@@ -17,7 +17,7 @@
 #include "gui/brush.h"
 #include "gui/event.h"
 #include "gui/window.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 #include <cstdint>
 #include <memory>

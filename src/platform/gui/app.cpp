@@ -1,6 +1,6 @@
 #include "gui/app.h"
 
-#include "win/message/messages.h"
+#include "win/window.h"
 
 namespace gui {
 

@@ -1,6 +1,6 @@
 #include "gui/app_window.h"
 
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 namespace gui {
 

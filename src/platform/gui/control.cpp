@@ -4,8 +4,7 @@
 #include "win/controls/tooltips.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
-#include "win/message/messages.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <algorithm>

@@ -2,10 +2,9 @@
 
 #include "gui/app_window.h"
 #include "win/dialogs/modal.h"
-#include "win/message/messages.h"
 #include "win/message/wait_message.h"
 #include "win/paint/paint_cycle.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 namespace gui {

@@ -2,12 +2,12 @@
 
 #include "gui/control.h"
 #include "gui/pointer.h"
-#include "win/message/messages.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_props.h"
 

@@ -1,8 +1,10 @@
 #include "win/layer_state.h"
 
+#include "win/controls/standard_controls.h"
+#include "win/paint/paint_cycle.h"
+
 #include <QCoreApplication>
 #include <QThread>
-#include <chrono>
 
 namespace win::detail {
 
@@ -27,6 +29,8 @@ LayerState::LayerState(QObject* application)
     : QObject(application)
 {
     setObjectName(kObjectName);
+    gdi.setSurfaceProvider(&surfaces);
+    addStandardControls(classes);
     // Post routines run at the start of QApplication's destructor, while
     // widgets may still be deleted.
     qAddPostRoutine(&LayerState::destroy);
@@ -47,16 +51,76 @@ void LayerState::destroy()
         delete application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly);
 }
 
-bool onGuiThread()
+void LayerState::windowFreed(HWND hwnd)
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
+    timers.killAllOf(hwnd);
 }
 
-DWORD tickCount()
+void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
 {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    paint.invalidate(hwnd, region, erase);
+}
+
+void LayerState::paintByDefault(HWND hwnd)
+{
+    defaultPaint(hwnd);
+}
+
+// Each concern reaches its part of the state through its own accessor.
+
+WindowTable& windowTable()
+{
+    return LayerState::get().windows;
+}
+
+ClassRegistry& classRegistry()
+{
+    return LayerState::get().classes;
+}
+
+WindowHooks& windowHooks()
+{
+    return LayerState::get();
+}
+
+EventBridge& eventBridge()
+{
+    return LayerState::get().bridge;
+}
+
+ThreadQueue& threadQueue()
+{
+    return LayerState::get().queue;
+}
+
+TimerTable& timerTable()
+{
+    return LayerState::get().timers;
+}
+
+GdiState& gdiState()
+{
+    return LayerState::get().gdi;
+}
+
+IconTable& iconTable()
+{
+    return LayerState::get().icons;
+}
+
+UpdateQueue& updateQueue()
+{
+    return LayerState::get().paint;
+}
+
+ModalHooks& modalHooks()
+{
+    return LayerState::get().modal;
+}
+
+ScreenOverrides& screenOverrides()
+{
+    return LayerState::get().screens;
 }
 
 } // namespace win::detail

@@ -1,29 +1,30 @@
-// The Win32 layer's state for one application: windows, classes, timers, the
-// thread's message queue, GDI's objects and DCs, the windows' update regions
-// and what tests installed. It belongs to the QApplication (a child object)
-// and goes before the application's widgets do.
+// The composition root of the Win32 layer: its state for one application
+// (windows, classes, timers, the thread's message queue, GDI's objects and
+// DCs, icons, the windows' update regions and what tests installed) and the
+// hooks through which a lower concern reaches a higher one. It belongs to the
+// QApplication (a child object) and goes before the application's widgets do.
+// Each concern reaches its own part through an accessor declared in its own
+// header (windowTable(), gdiState(), ...) and defined in layer_state.cpp.
 #pragma once
 
-#include "win/gdi/gdi_tables.h"
+#include "win/dialogs/modal.h"
+#include "win/gdi/gdi_state.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
+#include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
+#include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_table.h"
 
 #include <QObject>
 
-namespace win::test {
-struct ScreenLayout;
-} // namespace win::test
-
 namespace win::detail {
 
-class ModalResponder;
-
-class LayerState : public QObject {
+class LayerState : public QObject, public WindowHooks {
 public:
     // The state of the running application, made on first use. GUI thread only;
     // without a QApplication the program stops with a message.
@@ -34,22 +35,25 @@ public:
     ThreadQueue queue;
     TimerTable timers;
     EventBridge bridge{windows};
+    // Outlives the GDI state, which draws window DCs on it.
+    WindowSurfaces surfaces;
     GdiState gdi;
     IconTable icons;
-    PaintQueue paint{this};
+    UpdateQueue paint{this};
     // Installed by tests; the innermost of nested ones.
-    const test::ScreenLayout* screenOverride = nullptr;
-    ModalResponder* modalScript = nullptr;
+    ScreenOverrides screens;
+    // A test's script and the tests' policy for unanswered modal calls.
+    ModalHooks modal;
+
+    // The window layer's hooks: timers and update regions lie above it.
+    void windowFreed(HWND hwnd) override;
+    void invalidate(HWND hwnd, const QRegion& region, bool erase) override;
+    void paintByDefault(HWND hwnd) override;
 
 private:
     explicit LayerState(QObject* application);
     ~LayerState() override;
     static void destroy();
 };
-
-// True on the thread of the QApplication.
-bool onGuiThread();
-// Milliseconds of a monotonic clock, wrapping as GetTickCount does.
-DWORD tickCount();
 
 } // namespace win::detail

@@ -2,10 +2,9 @@
 // screen or the owner's canvas, centring, and the close box.
 #include "frame/funclib/window_placement.h"
 #include "gui/app_window.h"
-#include "win/message/messages.h"
 #include "win/system/system_metrics.h"
+#include "win/window.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
 #include "win/window/window_geometry.h"
 
 #include <QWidget>

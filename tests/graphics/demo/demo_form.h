@@ -10,7 +10,7 @@
 #include "graphics/windows/gtransgroupbox.h"
 #include "gui/control.h"
 #include "win/controls/standard_controls.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 #include "graphics/windows/gcurhand.h"
 #include "win/gdi.h"
 #include "win/resources/icons.h"
+#include "win/window/window_cursor.h"
 
 #include <gtest/gtest.h>
 

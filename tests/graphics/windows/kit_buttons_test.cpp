@@ -14,8 +14,9 @@
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/test/gdi_recorder.h"
+#include "win/window.h"
 #include "win/window/key_codes.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_region.h"
 

@@ -7,12 +7,11 @@
 #include "graphics/windows/kit_messages.h"
 #include "gui/app_window.h"
 #include "win/gdi.h"
-#include "win/message/messages.h"
 #include "win/resources/icons.h"
 #include "win/system/sound.h"
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <QCoreApplication>

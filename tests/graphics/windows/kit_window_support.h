@@ -10,7 +10,7 @@
 #include "pump_until.h"
 #include "win/gdi.h"
 #include "win/paint/paint_cycle.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <cstdint>

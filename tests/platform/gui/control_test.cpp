@@ -7,10 +7,11 @@
 #include "gui/pointer.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi/device_contexts.h"
-#include "win/message/messages.h"
+#include "win/paint/window_dcs.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 
 #include <QCoreApplication>

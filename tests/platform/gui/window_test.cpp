@@ -5,7 +5,7 @@
 #include "win/paint/paint_cycle.h"
 #include "win/system/system_metrics.h"
 #include "win/test/modal_script.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pump_until.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 #include <algorithm>
 #include <functional>

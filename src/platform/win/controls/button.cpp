@@ -1,14 +1,26 @@
 // The "Button" class: push buttons, check boxes, radio buttons, group boxes
 // and owner-drawn buttons, painted through GDI as user32 paints them.
+#include "win/controls/button.h"
+
 #include "win/controls/control_painting.h"
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
-#include "win/gdi.h"
+#include "win/core/gdi_handles.h"
+#include "win/core/message_numbers.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_fills.h"
+#include "win/gdi/regions.h"
+#include "win/gdi/text/fonts.h"
 #include "win/system/system_colors.h"
 #include "win/window/key_codes.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_class.h"
 #include "win/window/window_geometry.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,13 +1,19 @@
 #include "win/controls/control_support.h"
 
 #include "win/controls/standard_controls.h"
+#include "win/core/message_numbers.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_call.h"
 #include "win/paint/paint_cycle.h"
-#include "win/system/system_colors.h"
+#include "win/window/default_window_proc.h"
+#include "win/window/dialog_items.h"
+#include "win/window/send_message.h"
 #include "win/window/window_geometry.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_state.h"
+#include "win/window/window_tree.h"
 
 namespace win::detail {
 
@@ -136,29 +142,6 @@ LRESULT paintedControlProcedure(
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-}
-
-LRESULT defaultControlColor(UINT message, HDC hdc)
-{
-    int text = COLOR_WINDOWTEXT;
-    int background = COLOR_BTNFACE;
-    switch (message) {
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-        background = COLOR_WINDOW;
-        break;
-    case WM_CTLCOLORBTN:
-        text = COLOR_BTNTEXT;
-        break;
-    case WM_CTLCOLORSCROLLBAR:
-        background = COLOR_SCROLLBAR;
-        break;
-    default:
-        break;
-    }
-    SetTextColor(hdc, GetSysColor(text));
-    SetBkColor(hdc, GetSysColor(background));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
 } // namespace win::detail

@@ -1,29 +1,13 @@
-// Inside the layer: what the standard controls share (see std_controls.h):
-// their procedures, the edit's widgets, talking to the parent, the font they
-// keep, the messages the painted ones answer alike, and their registration.
+// Inside the layer: what the standard controls share (see
+// standard_controls.h): talking to the parent, the font they keep, and the
+// messages the painted ones answer alike.
 #pragma once
 
 #include "win/core/gdi_handles.h"
-#include "win/window/window_functions.h"
 
-#include <memory>
 #include <string>
 
-class QWidget;
-
 namespace win::detail {
-
-class ClassRegistry;
-
-// Registers "Button", "Static" and "Edit"; the layer does it once, when it
-// starts.
-void addStandardControls(ClassRegistry& registry);
-
-LRESULT buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT editProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// QPlainTextEdit with ES_MULTILINE, else QLineEdit, set up from the style.
-std::unique_ptr<QWidget> makeEditWidget(const CREATESTRUCTA& create);
 
 DWORD styleOf(HWND hwnd);
 RECT clientOf(HWND hwnd);
@@ -70,9 +54,5 @@ struct PaintedControl {
 // asks) font repaints. A control's procedure ends here.
 LRESULT paintedControlProcedure(
     const PaintedControl& control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// DefWindowProcA's WM_CTLCOLOR*: the system's text and background colours
-// set into the DC, and the brush of the background colour.
-LRESULT defaultControlColor(UINT message, HDC hdc);
 
 } // namespace win::detail

@@ -1,13 +1,24 @@
 // The "Edit" class: QLineEdit for one line, QPlainTextEdit with ES_MULTILINE.
 // Messages carry Windows' text (CR LF between lines of a multi-line edit);
 // the widgets keep Qt's ('\n').
+#include "win/controls/edit_control.h"
+
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
-#include "win/gdi.h"
+#include "win/core/gdi_handles.h"
+#include "win/core/message_numbers.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
 #include "win/gdi/qt_images.h"
+#include "win/paint/window_dcs.h"
 #include "win/system/system_colors.h"
+#include "win/window/create_window.h"
+#include "win/window/default_window_proc.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <QEvent>
 #include <QLineEdit>

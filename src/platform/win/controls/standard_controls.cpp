@@ -1,7 +1,6 @@
 // Registers the standard control classes with Windows' names and class styles.
 #include "win/controls/standard_controls.h"
 
-#include "win/controls/control_support.h"
 #include "win/window/class_registry.h"
 
 #include <QWidget>

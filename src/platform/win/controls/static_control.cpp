@@ -1,15 +1,21 @@
 // The "Static" class: texts, icons, rectangles, frames and etched lines,
 // painted through GDI as user32 paints them.
+#include "win/controls/static_control.h"
+
 #include "win/controls/control_painting.h"
 #include "win/controls/control_support.h"
 #include "win/controls/standard_controls.h"
-#include "win/gdi.h"
+#include "win/core/gdi_handles.h"
+#include "win/core/message_numbers.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_fills.h"
+#include "win/gdi/text/draw_text.h"
 #include "win/resources/icons.h"
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
 #include "win/window/window_geometry.h"
+#include "win/window/window_longs.h"
 
 #include <QWidget>
 #include <string>

@@ -30,7 +30,7 @@ constexpr BYTE GetBValue(COLORREF color)
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // Like HWND, each handle is an id in the layer's tables; a deleted object's
-// handle resolves to nothing. HBRUSH is in types.h (window classes use it).
+// handle resolves to nothing. HBRUSH is in basic_types.h (window classes use it).
 enum class HDC__ : uintptr_t {};
 using HDC = HDC__*;
 enum class HPEN__ : uintptr_t {};

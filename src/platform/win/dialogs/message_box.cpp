@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace win {
@@ -111,6 +109,11 @@ int showMessageBox(HWND owner, const ModalCall& call, const MessageBoxLayout& la
     return layout.escapeButton ? layout.escapeButton : layout.defaultButton;
 }
 
+bool hasButton(const MessageBoxLayout& layout, int id)
+{
+    return std::find(layout.buttons.begin(), layout.buttons.end(), id) != layout.buttons.end();
+}
+
 std::string joinedNames(const std::vector<int>& ids)
 {
     std::string joined;
@@ -125,9 +128,7 @@ MessageBoxLayout messageBoxLayout(UINT flags)
 {
     MessageBoxLayout layout;
     layout.buttons = buttonsOfType(flags & MB_TYPEMASK);
-    const bool canCancel
-        = std::find(layout.buttons.begin(), layout.buttons.end(), IDCANCEL) != layout.buttons.end();
-    layout.escapeButton = canCancel ? IDCANCEL : layout.buttons.size() == 1 ? IDOK : 0;
+    layout.escapeButton = hasButton(layout, IDCANCEL) ? IDCANCEL : layout.buttons.size() == 1 ? IDOK : 0;
     if (flags & MB_HELP)
         layout.buttons.push_back(IDHELP);
     const std::size_t defaultIndex = (flags & MB_DEFMASK) >> 8;
@@ -174,16 +175,15 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     call.flags = type;
     call.details = {{"buttons", joinedNames(layout.buttons)},
         {"default", messageBoxButtonName(layout.defaultButton)}, {"icon", layout.icon}};
+    call.withoutUser.result = hasButton(layout, IDCANCEL) ? IDCANCEL : layout.defaultButton;
     const ModalAnswer answer = runModal(call, [&] {
         return ModalAnswer{showMessageBox(owner, call, layout), {}};
     });
-    if (std::find(layout.buttons.begin(), layout.buttons.end(), answer.result) == layout.buttons.end()) {
-        std::fprintf(stderr,
-            "MessageBoxA with caption \"%s\": the scripted answer %d is none of its buttons (%s).\n",
-            call.caption.c_str(), answer.result, call.details["buttons"].c_str());
-        std::fflush(stderr);
-        std::abort();
-    }
+    if (!hasButton(layout, answer.result))
+        return answerUnanswered(call,
+            "the scripted answer " + std::to_string(answer.result) + " is none of its buttons ("
+                + call.details["buttons"] + ")")
+            .result;
     return answer.result;
 }
 

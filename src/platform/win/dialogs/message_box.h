@@ -61,7 +61,9 @@ std::string messageBoxButtonName(int id);
 // Owner, UTF-8 text and caption (null caption: "Error"), type flags. Returns the
 // id of the button chosen. Logged as kind "MessageBoxA" with the details
 // "buttons" (names joined by ","), "default" and "icon". A scripted answer must
-// be one of the box's buttons. Callable from any thread.
+// be one of the box's buttons. When nobody can answer (see runModal), or a
+// script answers with none of its buttons, the box gives IDCANCEL when it has
+// a Cancel button, else its default button's id. Callable from any thread.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 } // namespace win

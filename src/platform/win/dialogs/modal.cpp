@@ -1,12 +1,12 @@
 #include "win/dialogs/modal.h"
 
-#include "win/layer_state.h"
+#include "win/core/gui_thread.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <cstdio>
-#include <cstdlib>
+#include <utility>
 
 namespace win {
 
@@ -25,35 +25,55 @@ std::string whyNobodyCanAnswer()
     return {};
 }
 
-[[noreturn]] void failUnanswered(const ModalCall& call, const std::string& reason)
+ModalAnswer answerWithoutUser(const ModalCall& call, const std::string& why)
 {
     std::fprintf(stderr,
-        "Modal call %s with caption \"%s\" and text \"%s\" has no scripted answer, and no user can answer it "
-        "(%s). A test must answer it through win::test::ModalScript.\n",
-        call.kind.c_str(), call.caption.c_str(), call.text.c_str(), reason.c_str());
+        "Modal call %s with caption \"%s\" and text \"%s\" gets no answer (%s): it gives %d.\n",
+        call.kind.c_str(), call.caption.c_str(), call.text.c_str(), why.c_str(), call.withoutUser.result);
     std::fflush(stderr);
-    std::abort();
+    return call.withoutUser;
 }
 
 } // namespace
+
+ModalAnswerer* setModalAnswerer(ModalAnswerer* answerer)
+{
+    return std::exchange(detail::modalHooks().answerer, answerer);
+}
+
+UnansweredModalPolicy setUnansweredModalPolicy(UnansweredModalPolicy policy)
+{
+    return std::exchange(detail::modalHooks().unanswered, policy);
+}
+
+ModalAnswer answerUnanswered(const ModalCall& call, const std::string& why)
+{
+    if (const UnansweredModalPolicy policy = detail::modalHooks().unanswered)
+        return policy(call, why);
+    return answerWithoutUser(call, why);
+}
 
 ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& showDialog)
 {
     if (!detail::onGuiThread()) {
         QCoreApplication* application = QCoreApplication::instance();
+        // Nothing is installed without an application.
         if (!application)
-            failUnanswered(call, "there is no QApplication");
+            return answerWithoutUser(call, "there is no QApplication");
         ModalAnswer answer;
         QMetaObject::invokeMethod(
             application, [&] { answer = runModal(call, showDialog); }, Qt::BlockingQueuedConnection);
         return answer;
     }
-    if (detail::ModalResponder* script = detail::LayerState::get().modalScript) {
-        if (auto answer = script->take(call))
+    const detail::ModalHooks& hooks = detail::modalHooks();
+    if (hooks.answerer) {
+        if (auto answer = hooks.answerer->answerTo(call))
             return *answer;
     }
-    if (const std::string reason = whyNobodyCanAnswer(); !reason.empty())
-        failUnanswered(call, reason);
+    if (hooks.unanswered)
+        return hooks.unanswered(call, "no answer was scripted for it");
+    if (const std::string why = whyNobodyCanAnswer(); !why.empty())
+        return answerWithoutUser(call, why);
     return showDialog();
 }
 

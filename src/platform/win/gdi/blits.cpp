@@ -179,7 +179,7 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     if (job.mask
         && !QRect(0, 0, job.mask->width(), job.mask->height()).contains(QRect(job.maskOrigin, rect.size())))
         return FALSE;
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || rect.isEmpty())
         return TRUE;
     const DrawTarget& target = painter->target();
@@ -201,7 +201,7 @@ BOOL transfer(const DcCall& call, const Transfer& job)
         down = {rect.height(), sourceRect.height(), job.destination.reversedY != job.sourceSide.reversedY,
             combine};
     }
-    const PaintSource pattern = PaintSource::ofBrush(state.brush.object, state, target.monochrome, true);
+    const FillSource pattern = FillSource::ofBrush(state.brush.object, state, target.monochrome, true);
 
     // Only the rows and columns the clip lets through.
     const QRect reached = rect.intersected(target.clip.boundingRect());

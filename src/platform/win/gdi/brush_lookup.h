@@ -2,7 +2,7 @@
 // given as COLOR_* + 1, as window classes give their background.
 #pragma once
 
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 
 namespace win::detail {
 

@@ -13,7 +13,7 @@
 
 namespace win::detail {
 
-// A path in device pixels (see gdi_path.h): figures recorded by the line and
+// A path in device pixels (see paths.h): figures recorded by the line and
 // curve calls while it is open, drawn and dropped by the path calls once
 // EndPath has finished it.
 struct PathFigure {

@@ -4,8 +4,6 @@
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/selection.h"
 #include "win/system/system_metrics.h"
-#include "win/window/window_class.h"
-#include "win/window/window_functions.h"
 
 #include <cmath>
 
@@ -16,27 +14,6 @@ namespace {
 using namespace detail;
 
 constexpr int kLogicalDpi = 96;
-
-HDC windowDc(HWND hwnd)
-{
-    GdiState& gdi = gdiState();
-    if (!hwnd)
-        return gdi.addDc(DcKind::Screen, nullptr).handle;
-    if (!IsWindow(hwnd))
-        return nullptr;
-    const auto classStyle = static_cast<UINT>(GetClassLongA(hwnd, GCL_STYLE));
-    if (classStyle & CS_OWNDC) {
-        if (const HDC own = gdi.ownDc(hwnd); gdi.dc(own))
-            return own;
-    }
-    DeviceContext& dc = gdi.addDc(DcKind::Window, hwnd);
-    dc.parentDc = classStyle & CS_PARENTDC;
-    if (classStyle & CS_OWNDC) {
-        dc.ownDc = true;
-        gdi.setOwnDc(hwnd, dc.handle);
-    }
-    return dc.handle;
-}
 
 // Sets a mode within [low, high]; 0 for a bad DC or value.
 int setMode(HDC hdc, const char* name, int value, int low, int high, int DcState::*member)
@@ -97,33 +74,6 @@ BOOL DeleteDC(HDC hdc)
         saved = {};
     gdi.removeDc(hdc);
     return TRUE;
-}
-
-HDC GetDC(HWND hwnd)
-{
-    return windowDc(hwnd);
-}
-
-HDC GetWindowDC(HWND hwnd)
-{
-    return windowDc(hwnd);
-}
-
-int ReleaseDC(HWND, HDC hdc)
-{
-    GdiState& gdi = gdiState();
-    const DeviceContext* dc = gdi.dc(hdc);
-    if (!dc || dc->kind == DcKind::Memory || dc->fromBeginPaint)
-        return 0;
-    if (!dc->ownDc)
-        gdi.removeDc(hdc);
-    return 1;
-}
-
-HWND WindowFromDC(HDC hdc)
-{
-    const DeviceContext* dc = gdiState().dc(hdc);
-    return dc ? dc->window : nullptr;
 }
 
 int SaveDC(HDC hdc)

@@ -2,9 +2,9 @@
 // RestoreDC, and what GetDeviceCaps says about the device.
 //
 // A DC draws into a memory bitmap (CreateCompatibleDC, then SelectObject of
-// a bitmap) or into a window's surface (GetDC, GetWindowDC, BeginPaint).
-// Every coordinate a DC takes is logical (see gdi_mapping.h) unless a
-// function says otherwise.
+// a bitmap) or into a window's surface (GetDC, GetWindowDC, BeginPaint: see
+// paint/window_dcs.h). Every coordinate a DC takes is logical (see
+// mapping_modes.h) unless a function says otherwise.
 #pragma once
 
 #include "win/core/gdi_handles.h"
@@ -17,19 +17,6 @@ HDC CreateCompatibleDC(HDC compatible);
 // Deletes a DC of CreateCompatibleDC; the objects selected into it are not
 // deleted. A DC of GetDC goes through ReleaseDC.
 BOOL DeleteDC(HDC hdc);
-
-// A DC of the window's client area, in the default state each time (a class
-// with CS_OWNDC has one DC that keeps its state). A window of a class with
-// CS_PARENTDC draws into its parent's surface at its own offset, clipped to
-// the parent. NULL as the window gives a DC of the screen, which cannot be
-// drawn on but answers GetDeviceCaps and makes compatible DCs and bitmaps.
-HDC GetDC(HWND hwnd);
-// The window's surface as GetDC gives it: the frame of a top-level window
-// belongs to the window manager.
-HDC GetWindowDC(HWND hwnd);
-// 1 when the DC was released.
-int ReleaseDC(HWND hwnd, HDC hdc);
-HWND WindowFromDC(HDC hdc);
 
 // SaveDC returns the new depth of the DC's stack (1 for the first save), 0
 // on failure. RestoreDC(-1) restores the last saved state; a positive level

@@ -1,20 +1,10 @@
 #include "win/gdi/draw_target.h"
 
-#include "win/window/qt_bridge.h"
-#include "win/window/win_widget.h"
-#include "win/window/window_functions.h"
+#include "win/gdi/gdi_state.h"
 
 namespace win::detail {
 
 namespace {
-
-PixelRows rowsOf(QImage& image)
-{
-    if (image.isNull())
-        return {};
-    return {
-        reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(), image.height()};
-}
 
 // Without a clip: the pixels and where the device lies in them.
 std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
@@ -33,23 +23,16 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
         break;
     }
     case DcKind::Window: {
-        HWND owner = dc.window;
-        QPoint offset;
-        if (dc.parentDc) {
-            const HWND parent = GetParent(dc.window);
-            const QWidget* child = widgetOf(dc.window);
-            if (parent && child && IsChild(parent, dc.window)) {
-                owner = parent;
-                offset = child->pos();
-            }
-        }
-        WinWidget* widget = surfaceWidget(owner);
-        if (!widget)
+        SurfaceProvider* surfaces = gdiState().surfaceProvider();
+        const std::optional<WindowSurface> surface
+            = surfaces ? surfaces->surfaceOf(dc.window, dc.parentDc) : std::nullopt;
+        if (!surface)
             return std::nullopt;
-        target.rows = rowsOf(widget->surface());
-        target.widget = widget;
-        target.offset = offset;
-        bounds = QRect(-offset, widget->size());
+        target.rows = surface->rows;
+        target.offset = surface->offset;
+        target.surfaceOwner = surface->owner;
+        target.surfaces = surfaces;
+        bounds = QRect(-surface->offset, QSize(surface->rows.width, surface->rows.height));
         break;
     }
     }
@@ -58,27 +41,12 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
     return target;
 }
 
-// What a window with WS_CLIPCHILDREN leaves out of its own DCs: its visible
-// children, in device pixels of its surface.
-QRegion childrenOf(HWND hwnd)
-{
-    QRegion covered;
-    if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CLIPCHILDREN))
-        return covered;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const QWidget* widget = widgetOf(child);
-        if (widget && IsWindowVisible(child))
-            covered += widget->geometry();
-    }
-    return covered;
-}
-
 } // namespace
 
 void DrawTarget::changed(const QRect& device) const
 {
-    if (widget)
-        widget->surfaceChanged(device.translated(offset));
+    if (surfaces && surfaceOwner)
+        surfaces->surfaceChanged(surfaceOwner, device.translated(offset));
 }
 
 std::optional<DrawTarget> drawTarget(DeviceContext& dc)
@@ -89,7 +57,7 @@ std::optional<DrawTarget> drawTarget(DeviceContext& dc)
         return std::nullopt;
     QRegion clip(bounds);
     if (dc.kind == DcKind::Window && !dc.parentDc)
-        clip -= childrenOf(dc.window);
+        clip -= target->surfaces->clippedChildren(dc.window);
     if (dc.paintRegion)
         clip &= *dc.paintRegion;
     if (dc.state.clip)
@@ -111,11 +79,6 @@ QRect surfaceBounds(DeviceContext& dc)
 {
     QRect bounds;
     return plainTarget(dc, bounds) ? bounds : QRect();
-}
-
-WinWidget* surfaceWidget(HWND hwnd)
-{
-    return dynamic_cast<WinWidget*>(widgetOf(hwnd));
 }
 
 } // namespace win::detail

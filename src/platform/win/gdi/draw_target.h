@@ -3,15 +3,11 @@
 #pragma once
 
 #include "win/gdi/dc_state.h"
+#include "win/gdi/surface_provider.h"
 
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <optional>
-
-namespace win {
-class WinWidget;
-}
 
 namespace win::detail {
 
@@ -23,7 +19,9 @@ struct DrawTarget {
     bool monochrome = false;
     // The device pixels the call may change or read.
     QRegion clip;
-    QPointer<WinWidget> widget;
+    // A window's surface: the window and who shows its changes.
+    HWND surfaceOwner = nullptr;
+    SurfaceProvider* surfaces = nullptr;
 
     uint32_t* at(int x, int y) const { return rows.row(y + offset.y()) + x + offset.x(); }
     bool contains(int x, int y) const { return clip.contains(QPoint(x, y)); }
@@ -37,7 +35,5 @@ std::optional<DrawTarget> drawTarget(DeviceContext& dc);
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc);
 // The device pixels of the surface itself (no clip); empty when none.
 QRect surfaceBounds(DeviceContext& dc);
-// The window's surface, when its widget is a WinWidget.
-WinWidget* surfaceWidget(HWND hwnd);
 
 } // namespace win::detail

@@ -1,6 +1,7 @@
 // Rectangle fills and flood fill.
+#include "win/gdi/drawing_fills.h"
+
 #include "win/gdi/brush_lookup.h"
-#include "win/gdi/drawing.h"
 #include "win/gdi/drawing_helpers.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ Spans spansOfBox(const QRect& box)
 
 int fillBoxes(const DcCall& call, const std::vector<QRect>& boxes, const BrushRef& brush, RopIndex rop)
 {
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;
     Spans spans;
@@ -34,8 +35,8 @@ int fillBoxes(const DcCall& call, const std::vector<QRect>& boxes, const BrushRe
     }
     normalize(spans);
     const bool monochrome = painter->target().monochrome;
-    const PaintSource source = brush ? PaintSource::ofBrush(brush, call.state(), monochrome, true)
-                                     : PaintSource::solid(0, monochrome);
+    const FillSource source = brush ? FillSource::ofBrush(brush, call.state(), monochrome, true)
+                                    : FillSource::solid(0, monochrome);
     painter->paint(spans, source, rop);
     return TRUE;
 }
@@ -145,7 +146,7 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type)
         return FALSE;
     const QPoint start = call.mapping().toDevice(x, y);
     call.device({start.x(), start.y()});
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || !painter->target().contains(start.x(), start.y()))
         return FALSE;
     const uint32_t wanted = pixelOf(color & 0xFFFFFF, painter->target().monochrome) & 0xFFFFFF;

@@ -46,7 +46,7 @@ QPainterPath pathThrough(const std::vector<QPoint>& points, bool closed)
     return path;
 }
 
-long long drawPolyline(Painter& painter, const std::vector<QPoint>& points, long long firstStep)
+long long drawPolyline(FigurePainter& painter, const std::vector<QPoint>& points, long long firstStep)
 {
     if (points.size() < 2 || !painter.penDraws())
         return firstStep;

@@ -16,21 +16,10 @@ std::vector<long long> flattened(const POINT* points, size_t count);
 
 // An open polyline with the pen. A thin pen's dashes start at `firstStep`;
 // returns the step after the last pixel.
-long long drawPolyline(Painter& painter, const std::vector<QPoint>& points, long long firstStep);
+long long drawPolyline(FigurePainter& painter, const std::vector<QPoint>& points, long long firstStep);
 
 // The path through the points, closed when asked.
 QPainterPath pathThrough(const std::vector<QPoint>& points, bool closed);
-
-// While a path is open on the DC the line and curve calls record their
-// figures in it instead of drawing (gdi_path.cpp); each of these returns
-// whether the path took the call.
-// MoveToEx: the figure ends, the next line starts a new one.
-bool pathMoveTo(DeviceContext& dc);
-// Lines on from the current position, which `points` starts with; they go
-// on with the last figure when it ends there, else begin a new one.
-bool pathLinesTo(DeviceContext& dc, const std::vector<QPoint>& points);
-// A figure of its own (Polyline, PolyBezier, Polygon).
-bool pathFigure(DeviceContext& dc, const std::vector<QPoint>& points, bool closed);
 
 // The pixels of spans for which `keep(x, y)` holds.
 template<typename Keep> Spans filteredSpans(const Spans& spans, Keep keep)

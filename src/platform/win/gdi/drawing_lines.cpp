@@ -1,6 +1,8 @@
 // Pixels, lines, polylines and Bezier curves.
-#include "win/gdi/drawing.h"
+#include "win/gdi/drawing_lines.h"
+
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/path_recording.h"
 
 namespace win {
 
@@ -18,12 +20,12 @@ COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
     call.device({device.x(), device.y()});
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || !painter->target().contains(device.x(), device.y()))
         return CLR_INVALID;
     const bool monochrome = painter->target().monochrome;
     painter->paint(
-        {{device.y(), device.x(), device.x() + 1}}, PaintSource::solid(color, monochrome), kPatCopy);
+        {{device.y(), device.x(), device.x() + 1}}, FillSource::solid(color, monochrome), kPatCopy);
     return colorOf(pixelOf(color & 0xFFFFFF, monochrome));
 }
 
@@ -39,7 +41,7 @@ BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
         state.position = points[count - 1];
     if (pathLinesTo(call.dc(), device))
         return TRUE;
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         call.dc().dashStep = drawPolyline(*painter, device, call.dc().dashStep);
     return TRUE;
 }
@@ -111,7 +113,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
     call.device(flattened(device));
     if (pathFigure(call.dc(), device, false))
         return TRUE;
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         drawPolyline(*painter, device, 0);
     return TRUE;
 }
@@ -129,7 +131,7 @@ BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polyl
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, total);
     call.device(flattened(device));
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     size_t offset = 0;
     for (DWORD i = 0; i < polylines; ++i) {
         const std::vector<QPoint> part(device.begin() + static_cast<ptrdiff_t>(offset),
@@ -151,7 +153,7 @@ BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathFigure(call.dc(), curve, false))
         return TRUE;
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         drawPolyline(*painter, curve, 0);
     return TRUE;
 }
@@ -170,7 +172,7 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathLinesTo(call.dc(), curve))
         return TRUE;
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         call.dc().dashStep = drawPolyline(*painter, curve, call.dc().dashStep);
     return TRUE;
 }

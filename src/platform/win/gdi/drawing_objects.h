@@ -1,5 +1,5 @@
 // Drawing objects: pens, brushes, stock objects, selecting and deleting.
-// Bitmaps are in gdi_bitmap.h, regions in gdi_region.h.
+// Bitmaps are in bitmaps.h, regions in regions.h.
 #pragma once
 
 #include "win/core/gdi_handles.h"

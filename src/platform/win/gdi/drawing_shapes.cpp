@@ -1,7 +1,9 @@
 // Polygons, rectangles, ellipses and their parts.
+#include "win/gdi/drawing_shapes.h"
+
 #include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/path_recording.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,7 +23,7 @@ double degrees(double radians)
 
 // The box of a wide pen's path: through the outermost pixels' centres, or
 // half a pen further in for PS_INSIDEFRAME.
-QRectF penBox(const Painter& painter, const QRect& box)
+QRectF penBox(const FigurePainter& painter, const QRect& box)
 {
     const double inset = painter.penInsideFrame() ? (painter.penWidth() - 1) / 2.0 : 0;
     return QRectF(box.left() + inset, box.top() + inset, std::max(0.0, box.width() - 1 - 2 * inset),
@@ -39,7 +41,7 @@ QRect lessRightAndBottom(const QRect& box)
 template<typename ShapeOf, typename PathOf>
 void drawRowFigure(const DcCall& call, const QRect& box, ShapeOf shapeOf, PathOf widePath)
 {
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
         return;
     if (!painter->penDraws()) {
@@ -174,7 +176,7 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
         const QPoint logicalEnd = call.mapping().toLogical(arc.end.x(), arc.end.y());
         state.position = {logicalEnd.x(), logicalEnd.y()};
     }
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
         return TRUE;
     const QPoint centre = arc.centre.toPoint();
@@ -231,7 +233,7 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
 
 void drawPolygons(const DcCall& call, const std::vector<QPoint>& points, const std::vector<int>& counts)
 {
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return;
     const std::vector<QPointF> corners(points.begin(), points.end());
@@ -305,7 +307,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
     call.deviceBox(box);
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
         return TRUE;
     const auto spansOfBox = [](const QRect& rect) {

@@ -1,13 +1,6 @@
 #include "win/gdi/gdi_call.h"
 
-#include "win/layer_state.h"
-
 namespace win::detail {
-
-GdiState& gdiState()
-{
-    return LayerState::get().gdi;
-}
 
 DcCall::DcCall(HDC hdc, const char* name, std::vector<long long> args, std::string text)
     : m_gdi(&gdiState())

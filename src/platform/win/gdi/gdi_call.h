@@ -2,7 +2,7 @@
 // the call, its arguments and, once known, its device values.
 #pragma once
 
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 
 #include <QRect>
 #include <initializer_list>
@@ -34,9 +34,6 @@ private:
     GdiObserver* m_observer = nullptr;
     size_t m_record = 0;
 };
-
-// The layer's GDI tables.
-GdiState& gdiState();
 
 inline long long argOf(const void* handle)
 {

@@ -3,6 +3,7 @@
 
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/path_recording.h"
 
 namespace win {
 
@@ -76,7 +77,7 @@ BOOL drawPath(HDC hdc, const char* name, PathDrawing how)
         return FALSE;
     const DcPath path = std::move(*kept);
     kept.reset();
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;
 

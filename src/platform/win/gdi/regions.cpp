@@ -52,7 +52,7 @@ QRegion toDevice(const QRegion& region, const Mapping& mapping)
 }
 
 BOOL paintRegion(HDC hdc, const char* name, HRGN region, const std::vector<long long>& args,
-    const std::function<void(Painter&, const Spans&)>& paint)
+    const std::function<void(FigurePainter&, const Spans&)>& paint)
 {
     const DcCall call(hdc, name, args);
     const QRegion* found = regionOf(region);
@@ -60,15 +60,15 @@ BOOL paintRegion(HDC hdc, const char* name, HRGN region, const std::vector<long 
         return FALSE;
     const QRegion device = toDevice(*found, call.mapping());
     call.deviceBox(device.boundingRect());
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (painter)
         paint(*painter, spansOfRegion(device & painter->target().clip));
     return TRUE;
 }
 
-PaintSource patternOf(Painter& painter, const BrushRef& brush)
+FillSource patternOf(FigurePainter& painter, const BrushRef& brush)
 {
-    return PaintSource::ofBrush(brush, painter.dc().state, painter.target().monochrome, true);
+    return FillSource::ofBrush(brush, painter.dc().state, painter.target().monochrome, true);
 }
 
 constexpr RopIndex kPatCopy = 0xF0;
@@ -280,8 +280,8 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!fill)
         return FALSE;
-    return paintRegion(
-        hdc, "FillRgn", region, {argOf(region), argOf(brush)}, [&](Painter& painter, const Spans& spans) {
+    return paintRegion(hdc, "FillRgn", region, {argOf(region), argOf(brush)},
+        [&](FigurePainter& painter, const Spans& spans) {
             painter.paint(spans, patternOf(painter, fill), kPatCopy);
         });
 }
@@ -289,7 +289,7 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
 BOOL PaintRgn(HDC hdc, HRGN region)
 {
     return paintRegion(hdc, "PaintRgn", region, {argOf(region)},
-        [](Painter& painter, const Spans& spans) { painter.fillWithBrush(spans); });
+        [](FigurePainter& painter, const Spans& spans) { painter.fillWithBrush(spans); });
 }
 
 BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
@@ -311,7 +311,7 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
         inner &= device.translated(step, 0) & device.translated(-step, 0);
     for (int step = 1; step <= dy; ++step)
         inner &= device.translated(0, step) & device.translated(0, -step);
-    std::optional<Painter> painter = Painter::of(call.dc());
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (painter)
         painter->paint(spansOfRegion(device - inner), patternOf(*painter, fill), kPatCopy);
     return TRUE;
@@ -319,9 +319,10 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
 
 BOOL InvertRgn(HDC hdc, HRGN region)
 {
-    return paintRegion(hdc, "InvertRgn", region, {argOf(region)}, [](Painter& painter, const Spans& spans) {
-        painter.paint(spans, PaintSource::solid(0, painter.target().monochrome), kDstInvert);
-    });
+    return paintRegion(
+        hdc, "InvertRgn", region, {argOf(region)}, [](FigurePainter& painter, const Spans& spans) {
+            painter.paint(spans, FillSource::solid(0, painter.target().monochrome), kDstInvert);
+        });
 }
 
 } // namespace win

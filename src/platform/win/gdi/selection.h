@@ -2,7 +2,7 @@
 #pragma once
 
 #include "win/gdi/dc_state.h"
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 
 namespace win::detail {
 

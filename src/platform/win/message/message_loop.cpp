@@ -1,6 +1,9 @@
-// The message loop over Qt's event loop.
-#include "win/layer_state.h"
-#include "win/message/messages.h"
+#include "win/message/message_loop.h"
+
+#include "win/core/tick_count.h"
+#include "win/message/thread_queue.h"
+#include "win/message/timers.h"
+#include "win/window/send_message.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -25,9 +28,9 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 {
     if (!msg)
         return -1;
-    detail::LayerState& state = detail::LayerState::get();
+    detail::ThreadQueue& queue = detail::threadQueue();
     for (;;) {
-        if (auto taken = state.queue.take(hwnd, filterMin, filterMax, true)) {
+        if (auto taken = queue.take(hwnd, filterMin, filterMax, true)) {
             *msg = *taken;
             stamp(*msg);
             return msg->message == WM_QUIT ? FALSE : TRUE;
@@ -40,7 +43,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMessage)
 {
     ProcessPendingEvents();
-    auto taken = detail::LayerState::get().queue.take(hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
+    auto taken = detail::threadQueue().take(hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
     if (!taken)
         return FALSE;
     if (msg) {
@@ -53,6 +56,19 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
 BOOL TranslateMessage(const MSG*)
 {
     return FALSE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg)
+{
+    if (!msg)
+        return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+    }
+    if (!msg->hwnd)
+        return 0;
+    return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 void ProcessPendingEvents()

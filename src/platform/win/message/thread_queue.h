@@ -1,7 +1,7 @@
 // The GUI thread's queue of thread messages (posted without a window) and WM_QUIT.
 #pragma once
 
-#include "win/message/messages.h"
+#include "win/message/message_loop.h"
 
 #include <deque>
 #include <optional>
@@ -22,5 +22,8 @@ private:
     bool m_quit = false;
     int m_exitCode = 0;
 };
+
+// The GUI thread's queue, part of the layer's state (see layer_state.h).
+ThreadQueue& threadQueue();
 
 } // namespace win::detail

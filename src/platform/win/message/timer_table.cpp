@@ -1,8 +1,10 @@
 #include "win/message/timer_table.h"
 
-#include "win/layer_state.h"
-#include "win/message/messages.h"
-#include "win/window/window_functions.h"
+#include "win/core/message_numbers.h"
+#include "win/core/tick_count.h"
+#include "win/message/message_loop.h"
+#include "win/message/thread_queue.h"
+#include "win/window/send_message.h"
 
 #include <QTimerEvent>
 #include <algorithm>
@@ -85,13 +87,13 @@ void TimerTable::fire(const Timer& timer)
         timer.proc(timer.hwnd, WM_TIMER, timer.id, now);
     } else if (timer.hwnd) {
         SendMessageA(timer.hwnd, WM_TIMER, timer.id, 0);
-    } else if (!LayerState::get().queue.hasTimer(timer.id)) {
+    } else if (!threadQueue().hasTimer(timer.id)) {
         // As on Windows, WM_TIMER waits in the queue at most once per timer.
         MSG msg;
         msg.message = WM_TIMER;
         msg.wParam = timer.id;
         msg.time = now;
-        LayerState::get().queue.post(msg);
+        threadQueue().post(msg);
     }
 }
 

@@ -33,4 +33,7 @@ private:
     UINT_PTR m_nextWindowlessId = 0x1000;
 };
 
+// The application's timers, part of the layer's state (see layer_state.h).
+TimerTable& timerTable();
+
 } // namespace win::detail

@@ -1,7 +1,7 @@
 #include "win/message/timers.h"
 
-#include "win/layer_state.h"
-#include "win/window/window_functions.h"
+#include "win/message/timer_table.h"
+#include "win/window/window_tree.h"
 
 namespace win {
 
@@ -9,12 +9,12 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 {
     if (hwnd && !IsWindow(hwnd))
         return 0;
-    return detail::LayerState::get().timers.set(hwnd, id, elapse, proc);
+    return detail::timerTable().set(hwnd, id, elapse, proc);
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id)
 {
-    return detail::LayerState::get().timers.kill(hwnd, id) ? TRUE : FALSE;
+    return detail::timerTable().kill(hwnd, id) ? TRUE : FALSE;
 }
 
 } // namespace win

@@ -1,6 +1,6 @@
 #include "win/message/wait_message.h"
 
-#include "win/layer_state.h"
+#include "win/core/gui_thread.h"
 
 #include <QCoreApplication>
 

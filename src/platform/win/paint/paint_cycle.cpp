@@ -1,18 +1,20 @@
 // BeginPaint, EndPaint, update regions and the default erasing and painting.
 #include "win/paint/paint_cycle.h"
 
-#include "win/gdi/brush_lookup.h"
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/draw_target.h"
-#include "win/gdi/drawing.h"
-#include "win/gdi/gdi_call.h"
+#include "win/core/message_numbers.h"
+#include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
 #include "win/gdi/selection.h"
-#include "win/layer_state.h"
+#include "win/paint/update_queue.h"
+#include "win/paint/window_dcs.h"
+#include "win/paint/window_surfaces.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_class.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_longs.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QWidget>
 #include <vector>
@@ -44,20 +46,6 @@ RECT rectOf(const QRect& rect)
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
-// What DefWindowProcA does with WM_ERASEBKGND: the class background over
-// the DC's clip. TRUE when it erased.
-LRESULT eraseWithClassBrush(HWND hwnd, HDC hdc)
-{
-    const auto brush = reinterpret_cast<HBRUSH>(GetClassLongA(hwnd, GCL_HBRBACKGROUND));
-    if (!brush || !brushOfHandle(gdiState(), brush))
-        return 0;
-    RECT box;
-    if (GetClipBox(hdc, &box) == ERROR)
-        return 0;
-    FillRect(hdc, &box, brush);
-    return 1;
-}
-
 // Sends WM_ERASEBKGND with the DC. TRUE when the background was erased
 // (DefWindowProcA erases with the class brush).
 bool sendErase(HWND hwnd, HDC hdc)
@@ -67,15 +55,14 @@ bool sendErase(HWND hwnd, HDC hdc)
 
 void invalidate(HWND hwnd, const QRegion& region, bool erase)
 {
-    LayerState& state = LayerState::get();
     if (hwnd) {
         if (IsWindow(hwnd) && surfaceWidget(hwnd))
-            state.paint.invalidate(hwnd, region, erase);
+            updateQueue().invalidate(hwnd, region, erase);
         else if (QWidget* widget = widgetOf(hwnd))
             widget->update(region); // a Qt control paints itself
         return;
     }
-    for (HWND top : state.windows.topLevels())
+    for (HWND top : windowTable().topLevels())
         invalidate(top, clientRegion(top, nullptr), erase);
 }
 
@@ -98,7 +85,7 @@ void collectRedraw(HWND hwnd, const QRegion& region, UINT flags, std::vector<Red
     targets.push_back({hwnd, region});
     if (!redrawsChildren(hwnd, flags))
         return;
-    for (HWND child : LayerState::get().windows.childrenOf(hwnd)) {
+    for (HWND child : windowTable().childrenOf(hwnd)) {
         const QWidget* widget = widgetOf(child);
         if (widget && !widget->isHidden())
             collectRedraw(child, region.translated(-widget->pos()) & widget->rect(), flags, targets);
@@ -111,7 +98,7 @@ void collectDesktopRedraw(const QRegion& region, UINT flags, std::vector<RedrawT
 {
     if (!(flags & RDW_ALLCHILDREN))
         return;
-    for (HWND top : LayerState::get().windows.topLevels()) {
+    for (HWND top : windowTable().topLevels()) {
         const QWidget* widget = widgetOf(top);
         if (widget && !widget->isHidden()) {
             const QRegion own = region.translated(-widget->mapToGlobal(QPoint(0, 0))) & widget->rect();
@@ -126,13 +113,13 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
     if (!paint || !IsWindow(hwnd))
         return nullptr;
-    LayerState& state = LayerState::get();
-    const QRegion region = state.paint.region(hwnd);
-    const bool erase = state.paint.needsErase(hwnd);
-    state.paint.validateAll(hwnd);
+    UpdateQueue& queue = updateQueue();
+    const QRegion region = queue.region(hwnd);
+    const bool erase = queue.needsErase(hwnd);
+    queue.validateAll(hwnd);
 
     const HDC hdc = GetDC(hwnd);
-    DeviceContext* dc = state.gdi.dc(hdc);
+    DeviceContext* dc = gdiState().dc(hdc);
     if (!dc)
         return nullptr;
     if (!dc->ownDc)
@@ -206,7 +193,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
     else
         collectRedraw(hwnd, area, flags, targets);
 
-    PaintQueue& queue = LayerState::get().paint;
+    UpdateQueue& queue = updateQueue();
     for (const RedrawTarget& target : targets) {
         if (flags & RDW_INVALIDATE)
             invalidate(target.hwnd, target.region, (flags & RDW_ERASE) != 0);
@@ -230,9 +217,9 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
     if (!IsWindow(hwnd))
         return FALSE;
     if (rect)
-        LayerState::get().paint.validate(hwnd, clientRegion(hwnd, rect));
+        updateQueue().validate(hwnd, clientRegion(hwnd, rect));
     else
-        LayerState::get().paint.validateAll(hwnd);
+        updateQueue().validateAll(hwnd);
     return TRUE;
 }
 
@@ -245,7 +232,7 @@ BOOL ValidateRgn(HWND hwnd, HRGN region)
     const QRegion* found = objectAs<QRegion>(gdiState(), region);
     if (!found)
         return FALSE;
-    LayerState::get().paint.validate(hwnd, *found);
+    updateQueue().validate(hwnd, *found);
     return TRUE;
 }
 
@@ -253,7 +240,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 {
     if (!IsWindow(hwnd))
         return FALSE;
-    PaintQueue& queue = LayerState::get().paint;
+    UpdateQueue& queue = updateQueue();
     const QRegion region = queue.region(hwnd);
     if (rect)
         *rect = rectOf(region.boundingRect());
@@ -276,7 +263,7 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
     if (!IsWindow(hwnd) || !found)
         return ERROR;
     GetUpdateRect(hwnd, nullptr, erase);
-    *found = LayerState::get().paint.region(hwnd);
+    *found = updateQueue().region(hwnd);
     return complexityOf(*found);
 }
 
@@ -284,7 +271,7 @@ BOOL UpdateWindow(HWND hwnd)
 {
     if (!IsWindow(hwnd))
         return FALSE;
-    if (!LayerState::get().paint.region(hwnd).isEmpty())
+    if (!updateQueue().region(hwnd).isEmpty())
         sendPaint(hwnd);
     return TRUE;
 }
@@ -294,11 +281,6 @@ namespace detail {
 void sendPaint(HWND hwnd)
 {
     SendMessageA(hwnd, WM_PAINT, 0, 0);
-}
-
-LRESULT defaultErase(HWND hwnd, HDC hdc)
-{
-    return eraseWithClassBrush(hwnd, hdc);
 }
 
 void defaultPaint(HWND hwnd)

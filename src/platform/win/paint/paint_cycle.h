@@ -67,3 +67,13 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
 
 } // namespace win
+
+namespace win::detail {
+
+// WM_PAINT now.
+void sendPaint(HWND hwnd);
+
+// What DefWindowProcA does with WM_PAINT: validates by painting nothing.
+void defaultPaint(HWND hwnd);
+
+} // namespace win::detail

@@ -1,7 +1,9 @@
 #include "win/paint/update_queue.h"
 
+#include "win/paint/paint_cycle.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_state.h"
+#include "win/window/window_tree.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -27,11 +29,11 @@ int depthOf(HWND hwnd)
 
 } // namespace
 
-PaintQueue::PaintQueue(QObject* context)
+UpdateQueue::UpdateQueue(QObject* context)
     : m_context(context)
 { }
 
-void PaintQueue::invalidate(HWND hwnd, const QRegion& region, bool erase)
+void UpdateQueue::invalidate(HWND hwnd, const QRegion& region, bool erase)
 {
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
@@ -46,7 +48,7 @@ void PaintQueue::invalidate(HWND hwnd, const QRegion& region, bool erase)
     schedule();
 }
 
-void PaintQueue::validate(HWND hwnd, const QRegion& region)
+void UpdateQueue::validate(HWND hwnd, const QRegion& region)
 {
     const auto found = m_entries.find(keyOf(hwnd));
     if (found == m_entries.end())
@@ -56,31 +58,31 @@ void PaintQueue::validate(HWND hwnd, const QRegion& region)
         m_entries.erase(found);
 }
 
-void PaintQueue::validateAll(HWND hwnd)
+void UpdateQueue::validateAll(HWND hwnd)
 {
     m_entries.erase(keyOf(hwnd));
 }
 
-QRegion PaintQueue::region(HWND hwnd) const
+QRegion UpdateQueue::region(HWND hwnd) const
 {
     const auto found = m_entries.find(keyOf(hwnd));
     return found == m_entries.end() ? QRegion() : found->second.region;
 }
 
-bool PaintQueue::needsErase(HWND hwnd) const
+bool UpdateQueue::needsErase(HWND hwnd) const
 {
     const auto found = m_entries.find(keyOf(hwnd));
     return found != m_entries.end() && found->second.erase;
 }
 
-void PaintQueue::erased(HWND hwnd)
+void UpdateQueue::erased(HWND hwnd)
 {
     const auto found = m_entries.find(keyOf(hwnd));
     if (found != m_entries.end())
         found->second.erase = false;
 }
 
-void PaintQueue::schedule()
+void UpdateQueue::schedule()
 {
     if (m_scheduled)
         return;
@@ -88,7 +90,7 @@ void PaintQueue::schedule()
     QTimer::singleShot(0, m_context, [this] { dispatch(); });
 }
 
-void PaintQueue::dispatch()
+void UpdateQueue::dispatch()
 {
     m_scheduled = false;
     // A procedure may run a modal loop inside WM_PAINT: the next pass waits.

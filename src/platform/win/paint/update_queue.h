@@ -1,5 +1,5 @@
 // The update regions of windows and the sending of WM_PAINT when Qt's event
-// queue has nothing else to do (see paint.h).
+// queue has nothing else to do (see paint_cycle.h).
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -12,12 +12,12 @@ class QObject;
 
 namespace win::detail {
 
-class PaintQueue {
+class UpdateQueue {
 public:
     // Timers of the dispatch belong to `context`.
-    explicit PaintQueue(QObject* context);
-    PaintQueue(const PaintQueue&) = delete;
-    PaintQueue& operator=(const PaintQueue&) = delete;
+    explicit UpdateQueue(QObject* context);
+    UpdateQueue(const UpdateQueue&) = delete;
+    UpdateQueue& operator=(const UpdateQueue&) = delete;
 
     // Client coordinates; the region is cut to the client area.
     void invalidate(HWND hwnd, const QRegion& region, bool erase);
@@ -45,12 +45,8 @@ private:
     bool m_dispatching = false;
 };
 
-// WM_PAINT now.
-void sendPaint(HWND hwnd);
-
-// What DefWindowProcA does with WM_ERASEBKGND (erase with the class brush;
-// TRUE when it erased) and WM_PAINT (validate by painting nothing).
-LRESULT defaultErase(HWND hwnd, HDC hdc);
-void defaultPaint(HWND hwnd);
+// The application's update regions, part of the layer's state (see
+// layer_state.h).
+UpdateQueue& updateQueue();
 
 } // namespace win::detail

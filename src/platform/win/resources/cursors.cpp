@@ -1,37 +1,17 @@
 #include "win/resources/cursors.h"
 
-#include "win/layer_state.h"
 #include "win/resources/icon_table.h"
-#include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
-#include <QWidget>
+#include <QPixmap>
 
 namespace win {
-
-namespace {
-
-using detail::IconImage;
-using detail::LayerState;
-
-// Where SetCursor shows a cursor (see cursors.h).
-QWidget* cursorWidget(LayerState& state)
-{
-    if (QWidget* handling = widgetOf(state.bridge.mouseWindow()))
-        return handling;
-    return widgetOf(handleContaining(QApplication::widgetAt(QCursor::pos())));
-}
-
-} // namespace
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
 {
     if (instance || !IS_INTRESOURCE(name))
         return nullptr;
-    return LayerState::get().icons.system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), true);
+    return detail::iconTable().system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), true);
 }
 
 HCURSOR CreateCursorFromXpm(const char* const* xpm, int hotX, int hotY)
@@ -39,11 +19,11 @@ HCURSOR CreateCursorFromXpm(const char* const* xpm, int hotX, int hotY)
     const QPixmap pixmap(xpm);
     if (pixmap.isNull() || !pixmap.rect().contains(hotX, hotY))
         return nullptr;
-    IconImage image;
+    detail::IconImage image;
     image.pixmap = pixmap;
     image.hotSpot = QPoint(hotX, hotY);
     image.cursor = true;
-    return LayerState::get().icons.add(std::move(image));
+    return detail::iconTable().add(std::move(image));
 }
 
 BOOL DestroyCursor(HCURSOR cursor)
@@ -51,45 +31,7 @@ BOOL DestroyCursor(HCURSOR cursor)
     // Cursors may outlive the application in a program's last objects.
     if (!QCoreApplication::instance())
         return FALSE;
-    return LayerState::get().icons.destroy(cursor) ? TRUE : FALSE;
-}
-
-HCURSOR SetCursor(HCURSOR cursor)
-{
-    LayerState& state = LayerState::get();
-    if (cursor && !state.icons.find(cursor))
-        return nullptr;
-    const HCURSOR previous = state.icons.currentCursor();
-    state.icons.setCurrentCursor(cursor);
-    if (QWidget* widget = cursorWidget(state))
-        widget->setCursor(cursor ? qcursorOf(cursor) : QCursor(Qt::BlankCursor));
-    return previous;
-}
-
-HCURSOR GetCursor()
-{
-    return LayerState::get().icons.currentCursor();
+    return detail::iconTable().destroy(cursor) ? TRUE : FALSE;
 }
 
 } // namespace win
-
-namespace win::detail {
-
-LRESULT defaultSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    if (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
-        const HWND parent = GetParent(hwnd);
-        if (parent && SendMessageA(parent, WM_SETCURSOR, wParam, lParam))
-            return TRUE;
-    }
-    // A parent asked about a child's client area leaves the child its own cursor.
-    if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT || reinterpret_cast<HWND>(wParam) != hwnd)
-        return FALSE;
-    const auto classCursor = reinterpret_cast<HCURSOR>(GetClassLongA(hwnd, GCL_HCURSOR));
-    if (!classCursor)
-        return FALSE;
-    SetCursor(classCursor);
-    return TRUE;
-}
-
-} // namespace win::detail

@@ -1,6 +1,5 @@
 #include "win/resources/icon_table.h"
 
-#include "win/layer_state.h"
 #include "win/resources/cursors.h"
 #include "win/resources/system_icons.h"
 
@@ -66,13 +65,13 @@ namespace win {
 
 QIcon qiconOf(HICON icon)
 {
-    const detail::IconImage* image = detail::LayerState::get().icons.find(icon);
+    const detail::IconImage* image = detail::iconTable().find(icon);
     return image && !image->pixmap.isNull() ? QIcon(image->pixmap) : QIcon();
 }
 
 QCursor qcursorOf(HCURSOR cursor)
 {
-    const detail::IconImage* image = detail::LayerState::get().icons.find(cursor);
+    const detail::IconImage* image = detail::iconTable().find(cursor);
     if (!image)
         return QCursor(Qt::ArrowCursor);
     if (image->shape)

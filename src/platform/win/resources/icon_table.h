@@ -48,6 +48,10 @@ private:
     uintptr_t m_next = 1;
 };
 
+// The application's icons and cursors, part of the layer's state (see
+// layer_state.h).
+IconTable& iconTable();
+
 } // namespace win::detail
 
 namespace win {

@@ -1,7 +1,10 @@
 #include "win/resources/icons.h"
 
-#include "win/gdi.h"
-#include "win/layer_state.h"
+#include "win/core/gdi_handles.h"
+#include "win/gdi/bitmaps.h"
+#include "win/gdi/blits.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_objects.h"
 #include "win/resources/icon_table.h"
 
 #include <QCoreApplication>
@@ -13,7 +16,6 @@ namespace win {
 namespace {
 
 using detail::IconImage;
-using detail::LayerState;
 
 // The bits CreateBitmap takes: rows top down, padded to 16 bits when
 // monochrome (1 is white), B, G, R and an unused byte otherwise.
@@ -68,24 +70,24 @@ HICON CreateIconFromXpm(const char* const* xpm)
     IconImage image;
     image.pixmap = pixmap;
     image.hotSpot = QPoint(pixmap.width() / 2, pixmap.height() / 2);
-    return LayerState::get().icons.add(std::move(image));
+    return detail::iconTable().add(std::move(image));
 }
 
 BOOL DestroyIcon(HICON icon)
 {
-    return haveLayer() && LayerState::get().icons.destroy(icon) ? TRUE : FALSE;
+    return haveLayer() && detail::iconTable().destroy(icon) ? TRUE : FALSE;
 }
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name)
 {
     if (instance || !IS_INTRESOURCE(name))
         return nullptr;
-    return LayerState::get().icons.system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), false);
+    return detail::iconTable().system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), false);
 }
 
 BOOL GetIconInfo(HICON icon, ICONINFO* info)
 {
-    const IconImage* image = LayerState::get().icons.find(icon);
+    const IconImage* image = detail::iconTable().find(icon);
     if (!image || image->pixmap.isNull() || !info)
         return FALSE;
     const QImage picture = image->pixmap.toImage().convertToFormat(QImage::Format_ARGB32);

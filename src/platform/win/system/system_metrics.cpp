@@ -1,7 +1,5 @@
 #include "win/system/system_metrics.h"
 
-#include "win/layer_state.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <array>
@@ -63,7 +61,7 @@ RECT rectOf(const QRect& rect)
 
 test::ScreenLayout currentLayout()
 {
-    if (const test::ScreenLayout* fixed = detail::LayerState::get().screenOverride)
+    if (const test::ScreenLayout* fixed = detail::screenOverrides().innermost)
         return *fixed;
     test::ScreenLayout layout;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -131,14 +129,14 @@ ScreenOverride::ScreenOverride(LONG width, LONG height)
 ScreenOverride::ScreenOverride(const ScreenLayout& layout)
     : m_layout(layout)
 {
-    auto& state = detail::LayerState::get();
-    m_previous = state.screenOverride;
-    state.screenOverride = &m_layout;
+    detail::ScreenOverrides& overrides = detail::screenOverrides();
+    m_previous = overrides.innermost;
+    overrides.innermost = &m_layout;
 }
 
 ScreenOverride::~ScreenOverride()
 {
-    detail::LayerState::get().screenOverride = m_previous;
+    detail::screenOverrides().innermost = m_previous;
 }
 
 } // namespace test

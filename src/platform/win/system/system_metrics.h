@@ -95,3 +95,15 @@ private:
 } // namespace test
 
 } // namespace win
+
+namespace win::detail {
+
+// The screens of the innermost test::ScreenOverride; null when none lives.
+struct ScreenOverrides {
+    const test::ScreenLayout* innermost = nullptr;
+};
+
+// Part of the layer's state (see layer_state.h).
+ScreenOverrides& screenOverrides();
+
+} // namespace win::detail

@@ -1,19 +1,14 @@
 #include "win/test/modal_script.h"
 
-#include "win/layer_state.h"
-
 namespace win::test {
 
 ModalScript::ModalScript()
-{
-    auto& state = detail::LayerState::get();
-    m_previous = state.modalScript;
-    state.modalScript = this;
-}
+    : m_previous(setModalAnswerer(this))
+{ }
 
 ModalScript::~ModalScript()
 {
-    detail::LayerState::get().modalScript = m_previous;
+    setModalAnswerer(m_previous);
 }
 
 ModalScript& ModalScript::answer(int result, std::string text)
@@ -22,7 +17,7 @@ ModalScript& ModalScript::answer(int result, std::string text)
     return *this;
 }
 
-std::optional<ModalAnswer> ModalScript::take(const ModalCall& call)
+std::optional<ModalAnswer> ModalScript::answerTo(const ModalCall& call)
 {
     m_calls.push_back(call);
     if (m_answers.empty())

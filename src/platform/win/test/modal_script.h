@@ -14,7 +14,7 @@ namespace win::test {
 // While it lives, every modal call takes the next answer from this script and
 // is logged here; a call with no answer left fails the test (see runModal).
 // Scripts nest: the innermost one answers, the outer one again once it is gone.
-class ModalScript : public detail::ModalResponder {
+class ModalScript : public ModalAnswerer {
 public:
     ModalScript();
     ~ModalScript() override;
@@ -29,12 +29,12 @@ public:
     std::size_t remaining() const { return m_answers.size(); }
 
     // Logs the call and takes the next answer, if any.
-    std::optional<ModalAnswer> take(const ModalCall& call) override;
+    std::optional<ModalAnswer> answerTo(const ModalCall& call) override;
 
 private:
     std::deque<ModalAnswer> m_answers;
     std::vector<ModalCall> m_calls;
-    detail::ModalResponder* m_previous = nullptr;
+    ModalAnswerer* m_previous = nullptr;
 };
 
 } // namespace win::test

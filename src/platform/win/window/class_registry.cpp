@@ -1,7 +1,5 @@
 #include "win/window/class_registry.h"
 
-#include "win/controls/control_support.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -17,11 +15,6 @@ bool sameName(const std::string& a, LPCSTR b)
 }
 
 } // namespace
-
-ClassRegistry::ClassRegistry()
-{
-    addStandardControls(*this);
-}
 
 std::shared_ptr<WindowClass> ClassRegistry::add(const WNDCLASSA& wndClass, WidgetFactory factory)
 {

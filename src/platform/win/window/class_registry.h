@@ -28,9 +28,6 @@ struct WindowClass {
 
 class ClassRegistry {
 public:
-    // With the standard controls registered (see std_controls.h).
-    ClassRegistry();
-
     // Null when the name is missing or taken, or the class has no procedure.
     std::shared_ptr<WindowClass> add(const WNDCLASSA& wndClass, WidgetFactory factory);
     std::shared_ptr<WindowClass> find(LPCSTR name) const;
@@ -42,5 +39,8 @@ private:
     std::vector<std::shared_ptr<WindowClass>> m_classes;
     ATOM m_nextAtom = 0xC000;
 };
+
+// The application's classes, part of the layer's state (see layer_state.h).
+ClassRegistry& classRegistry();
 
 } // namespace win::detail

@@ -1,10 +1,17 @@
 // CreateWindowExA and DestroyWindow.
-#include "win/layer_state.h"
+#include "win/window/create_window.h"
+
+#include "win/core/message_numbers.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
+#include "win/window/event_bridge.h"
+#include "win/window/send_message.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/win_widget.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_hooks.h"
+#include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <algorithm>
 
@@ -12,13 +19,12 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
 using detail::WindowEntry;
+using detail::WindowTable;
 
-HWND topLevelOf(LayerState& state, HWND hwnd)
+HWND topLevelOf(WindowTable& windows, HWND hwnd)
 {
-    for (const WindowEntry* entry = state.windows.find(hwnd); entry;
-         entry = state.windows.find(entry->parent)) {
+    for (const WindowEntry* entry = windows.find(hwnd); entry; entry = windows.find(entry->parent)) {
         if (!(entry->style & WS_CHILD))
             return entry->handle;
     }
@@ -57,37 +63,37 @@ int showCommandOf(DWORD style)
     return SW_SHOW;
 }
 
-void markDestroying(LayerState& state, HWND hwnd)
+void markDestroying(WindowTable& windows, HWND hwnd)
 {
-    if (WindowEntry* entry = state.windows.find(hwnd))
+    if (WindowEntry* entry = windows.find(hwnd))
         entry->destroying = true;
-    for (HWND child : state.windows.childrenOf(hwnd))
-        markDestroying(state, child);
+    for (HWND child : windows.childrenOf(hwnd))
+        markDestroying(windows, child);
 }
 
 // WM_DESTROY goes to a parent before its children.
-void sendDestroy(LayerState& state, HWND hwnd)
+void sendDestroy(WindowTable& windows, HWND hwnd)
 {
     SendMessageA(hwnd, WM_DESTROY, 0, 0);
-    for (HWND child : state.windows.childrenOf(hwnd))
-        sendDestroy(state, child);
+    for (HWND child : windows.childrenOf(hwnd))
+        sendDestroy(windows, child);
 }
 
 // WM_NCDESTROY goes to children before their parent; then the window is forgotten.
-void freeWindow(LayerState& state, HWND hwnd)
+void freeWindow(WindowTable& windows, HWND hwnd)
 {
-    for (HWND child : state.windows.childrenOf(hwnd))
-        freeWindow(state, child);
+    for (HWND child : windows.childrenOf(hwnd))
+        freeWindow(windows, child);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
-    state.timers.killAllOf(hwnd);
-    state.windows.remove(hwnd);
+    detail::windowHooks().windowFreed(hwnd);
+    windows.remove(hwnd);
 }
 
-void disposeWidget(LayerState& state, QWidget* widget)
+void disposeWidget(QWidget* widget)
 {
     if (!widget)
         return;
-    if (state.bridge.delivering())
+    if (detail::eventBridge().delivering())
         widget->deleteLater();
     else
         delete widget;
@@ -98,20 +104,21 @@ void disposeWidget(LayerState& state, QWidget* widget)
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
-    LayerState& state = LayerState::get();
-    const auto windowClass = state.classes.find(className);
+    WindowTable& windows = detail::windowTable();
+    detail::EventBridge& bridge = detail::eventBridge();
+    const auto windowClass = detail::classRegistry().find(className);
     if (!windowClass)
         return nullptr;
     if (parent == GetDesktopWindow())
         parent = nullptr;
     const bool child = style & WS_CHILD;
-    const WindowEntry* parentEntry = state.windows.find(parent);
+    const WindowEntry* parentEntry = windows.find(parent);
     if ((parent || child) && !parentEntry)
         return nullptr;
     // An overlapped window always has a caption.
     if (!(style & (WS_POPUP | WS_CHILD)))
         style |= WS_CLIPSIBLINGS | WS_CAPTION;
-    const HWND owner = child ? nullptr : topLevelOf(state, parent);
+    const HWND owner = child ? nullptr : topLevelOf(windows, parent);
 
     const CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
         windowName, windowClass->name.c_str(), exStyle};
@@ -126,7 +133,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         widget->lower();
         widget->hide();
     } else {
-        QWidget* ownerWidget = owner ? state.windows.find(owner)->widget.data() : nullptr;
+        QWidget* ownerWidget = owner ? windows.find(owner)->widget.data() : nullptr;
         widget->setParent(ownerWidget, detail::topLevelFlags(style, exStyle));
         // A top-level window shows its class's icon in its caption and the task bar.
         if (windowClass->info.hIcon)
@@ -136,7 +143,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (style & WS_DISABLED)
         widget->setEnabled(false);
 
-    WindowEntry& entry = state.windows.add(widget, windowClass, !child);
+    WindowEntry& entry = windows.add(widget, windowClass, !child);
     entry.proc = windowClass->info.lpfnWndProc;
     entry.style = style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
     entry.exStyle = exStyle;
@@ -147,15 +154,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     entry.owner = owner;
     entry.extra.resize(static_cast<std::size_t>(windowClass->info.cbWndExtra));
     const HWND hwnd = entry.handle;
-    widget->installEventFilter(&state.bridge);
+    widget->installEventFilter(&bridge);
     // A widget deleted behind the layer's back leaves no handle behind.
-    QObject::connect(widget, &QObject::destroyed, &state, [&state, hwnd] { state.windows.remove(hwnd); });
+    QObject::connect(widget, &QObject::destroyed, &bridge, [&windows, hwnd] { windows.remove(hwnd); });
 
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
-        markDestroying(state, hwnd);
+        markDestroying(windows, hwnd);
         const QPointer<QWidget> doomed = widget;
-        freeWindow(state, hwnd);
-        disposeWidget(state, doomed);
+        freeWindow(windows, hwnd);
+        disposeWidget(doomed);
         return nullptr;
     }
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
@@ -164,8 +171,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     if (!IsWindow(hwnd))
         return nullptr;
-    state.bridge.reportSize(hwnd);
-    state.bridge.reportMove(hwnd);
+    bridge.reportSize(hwnd);
+    bridge.reportMove(hwnd);
     if (style & WS_VISIBLE)
         ShowWindow(hwnd, showCommandOf(style));
     return IsWindow(hwnd) ? hwnd : nullptr;
@@ -173,22 +180,22 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 
 BOOL DestroyWindow(HWND hwnd)
 {
-    LayerState& state = LayerState::get();
-    const WindowEntry* entry = state.windows.find(hwnd);
+    WindowTable& windows = detail::windowTable();
+    const WindowEntry* entry = windows.find(hwnd);
     if (!entry || entry->destroying)
         return FALSE;
-    for (HWND owned : state.windows.ownedBy(hwnd))
+    for (HWND owned : windows.ownedBy(hwnd))
         DestroyWindow(owned);
-    entry = state.windows.find(hwnd);
+    entry = windows.find(hwnd);
     if (!entry || entry->destroying)
         return FALSE;
 
-    markDestroying(state, hwnd);
+    markDestroying(windows, hwnd);
     const QPointer<QWidget> widget = entry->widget;
     widget->hide();
-    sendDestroy(state, hwnd);
-    freeWindow(state, hwnd);
-    disposeWidget(state, widget);
+    sendDestroy(windows, hwnd);
+    freeWindow(windows, hwnd);
+    disposeWidget(widget);
     return TRUE;
 }
 

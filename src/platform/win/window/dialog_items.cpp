@@ -1,5 +1,9 @@
 // Children by their id, as the dialog functions find them.
-#include "win/window/window_functions.h"
+#include "win/window/dialog_items.h"
+
+#include "win/window/window_longs.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 namespace win {
 

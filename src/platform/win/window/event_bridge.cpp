@@ -1,8 +1,12 @@
 #include "win/window/event_bridge.h"
 
-#include "win/message/messages.h"
+#include "win/core/message_numbers.h"
 #include "win/window/key_codes.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_class.h"
+#include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <QApplication>
 #include <QCloseEvent>

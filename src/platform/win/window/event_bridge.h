@@ -2,7 +2,7 @@
 // WM_MOVE, WM_SHOWWINDOW, WM_SYSCOMMAND (the user minimises, maximises or
 // restores), the frame drags of size_move.h, WM_NCACTIVATE/WM_ACTIVATE,
 // WM_SETFOCUS/WM_KILLFOCUS, mouse buttons, moves and the wheel (with
-// WM_NCHITTEST and WM_SETCURSOR before moves and presses, see cursors.h),
+// WM_NCHITTEST and WM_SETCURSOR before moves and presses, see window_cursor.h),
 // keys and characters.
 #pragma once
 
@@ -91,5 +91,9 @@ private:
     // A press that went to the window below: the rest of its click follows it.
     std::optional<PassedOn> m_passedPress;
 };
+
+// The bridge of the application's windows, part of the layer's state (see
+// layer_state.h).
+EventBridge& eventBridge();
 
 } // namespace win::detail

@@ -1,6 +1,8 @@
 #include "win/window/qt_bridge.h"
 
-#include "win/layer_state.h"
+#include "win/window/class_registry.h"
+#include "win/window/event_bridge.h"
+#include "win/window/window_table.h"
 
 #include <QWidget>
 
@@ -8,13 +10,13 @@ namespace win {
 
 QWidget* widgetOf(HWND hwnd)
 {
-    const detail::WindowEntry* entry = detail::LayerState::get().windows.find(hwnd);
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry ? entry->widget.data() : nullptr;
 }
 
 HWND handleOf(const QWidget* widget)
 {
-    const detail::WindowEntry* entry = detail::LayerState::get().windows.find(widget);
+    const detail::WindowEntry* entry = detail::windowTable().find(widget);
     return entry ? entry->handle : nullptr;
 }
 
@@ -29,18 +31,18 @@ HWND handleContaining(const QWidget* widget)
 
 ATOM registerWidgetClass(const WNDCLASSA& wndClass, WidgetFactory factory)
 {
-    const auto made = detail::LayerState::get().classes.add(wndClass, std::move(factory));
+    const auto made = detail::classRegistry().add(wndClass, std::move(factory));
     return made ? made->atom : 0;
 }
 
 QtMessageResult sendForQtEvent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return detail::LayerState::get().bridge.send(hwnd, message, wParam, lParam);
+    return detail::eventBridge().send(hwnd, message, wParam, lParam);
 }
 
 void reportGeometry(HWND hwnd)
 {
-    detail::EventBridge& bridge = detail::LayerState::get().bridge;
+    detail::EventBridge& bridge = detail::eventBridge();
     bridge.reportSize(hwnd);
     bridge.reportMove(hwnd);
 }

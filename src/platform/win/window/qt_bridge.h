@@ -4,8 +4,8 @@
 #pragma once
 
 #include "win/core/basic_types.h"
+#include "win/window/create_window.h"
 #include "win/window/window_class.h"
-#include "win/window/window_functions.h"
 
 #include <functional>
 #include <memory>

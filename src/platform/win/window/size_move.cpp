@@ -1,9 +1,11 @@
 #include "win/window/size_move.h"
 
-#include "win/layer_state.h"
+#include "win/core/message_numbers.h"
 #include "win/window/event_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
 #include "win/window/window_geometry.h"
+#include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -93,7 +95,7 @@ void SizeMoveTracker::finish(HWND hwnd)
 LayerPlacement::LayerPlacement(HWND hwnd)
     : m_hwnd(hwnd)
 {
-    if (WindowEntry* entry = LayerState::get().windows.find(hwnd)) {
+    if (WindowEntry* entry = windowTable().find(hwnd)) {
         m_wasPlacing = entry->placement.placing;
         entry->placement.placing = true;
     }
@@ -102,7 +104,7 @@ LayerPlacement::LayerPlacement(HWND hwnd)
 LayerPlacement::~LayerPlacement()
 {
     // The window may be gone: procedures hear of the change meanwhile.
-    WindowEntry* entry = LayerState::get().windows.find(m_hwnd);
+    WindowEntry* entry = windowTable().find(m_hwnd);
     if (!entry)
         return;
     entry->placement.placing = m_wasPlacing;

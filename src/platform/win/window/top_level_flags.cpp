@@ -1,6 +1,6 @@
 #include "win/window/top_level_flags.h"
 
-#include "win/window/window_functions.h"
+#include "win/window/window_styles.h"
 
 #include <QWidget>
 

@@ -1,8 +1,9 @@
 #include "win/window/win_widget.h"
 
-#include "win/layer_state.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_class.h"
+#include "win/window/window_hooks.h"
+#include "win/window/window_table.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ namespace {
 
 UINT classStyleOf(const QWidget* widget)
 {
-    const detail::WindowEntry* entry = detail::LayerState::get().windows.find(widget);
+    const detail::WindowEntry* entry = detail::windowTable().find(widget);
     return entry ? entry->windowClass->info.style : 0;
 }
 
@@ -50,7 +51,7 @@ QImage& WinWidget::surface()
         if (!all)
             invalid -= QRect(QPoint(0, 0), old);
         if (!invalid.isEmpty())
-            detail::LayerState::get().paint.invalidate(hwnd, invalid, true);
+            detail::windowHooks().invalidate(hwnd, invalid, true);
     }
     return m_surface;
 }
@@ -121,7 +122,7 @@ void WinWidget::resizeEvent(QResizeEvent*)
 void WinWidget::showEvent(QShowEvent*)
 {
     if (const HWND hwnd = handleOf(this))
-        detail::LayerState::get().paint.invalidate(hwnd, QRegion(rect()), true);
+        detail::windowHooks().invalidate(hwnd, QRegion(rect()), true);
 }
 
 } // namespace win

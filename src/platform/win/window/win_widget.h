@@ -14,7 +14,7 @@ namespace win {
 //
 // Every DC of the window draws into its surface, a picture of the client
 // area that lasts; painting the widget only copies the surface to the screen
-// (see paint.h for the paint cycle).
+// (see paint/paint_cycle.h for the paint cycle).
 class WinWidget : public QWidget {
 public:
     WinWidget();

@@ -1,6 +1,7 @@
 #include "win/window/window_class.h"
 
-#include "win/layer_state.h"
+#include "win/window/class_registry.h"
+#include "win/window/window_table.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,12 +10,11 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
 using detail::WindowClass;
 
 WindowClass* classOf(HWND hwnd)
 {
-    const detail::WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry ? entry->windowClass.get() : nullptr;
 }
 
@@ -29,18 +29,18 @@ ATOM RegisterClassA(const WNDCLASSA* wndClass)
 {
     if (!wndClass)
         return 0;
-    const auto made = LayerState::get().classes.add(*wndClass, {});
+    const auto made = detail::classRegistry().add(*wndClass, {});
     return made ? made->atom : 0;
 }
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE)
 {
-    return LayerState::get().classes.remove(className) ? TRUE : FALSE;
+    return detail::classRegistry().remove(className) ? TRUE : FALSE;
 }
 
 BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* wndClass)
 {
-    const auto found = LayerState::get().classes.find(className);
+    const auto found = detail::classRegistry().find(className);
     if (!found || !wndClass)
         return FALSE;
     *wndClass = found->info;

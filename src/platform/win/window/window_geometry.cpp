@@ -1,10 +1,13 @@
 #include "win/window/window_geometry.h"
 
-#include "win/layer_state.h"
+#include "win/core/message_numbers.h"
 #include "win/system/system_metrics.h"
+#include "win/window/create_window.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/size_move.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_state.h"
+#include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -62,7 +65,7 @@ bool contains(const RECT& rect, POINT point)
 void restack(WindowEntry& entry, HWND insertAfter, bool activate)
 {
     QWidget* widget = entry.widget;
-    WindowTable& windows = LayerState::get().windows;
+    WindowTable& windows = windowTable();
     if (insertAfter == HWND_TOP) {
         widget->raise();
         if (widget->isWindow()) {
@@ -88,7 +91,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
         return FALSE;
     if (isDesktop(hwnd))
         return GetClientRect(hwnd, rect);
-    const WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    const WindowEntry* entry = windowTable().find(hwnd);
     if (!entry)
         return FALSE;
     *rect = outerRect(*entry);
@@ -151,7 +154,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags)
 {
-    WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    WindowEntry* entry = windowTable().find(hwnd);
     if (!entry)
         return FALSE;
     const QPointer<QWidget> widget = entry->widget;
@@ -170,7 +173,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     }
     // The procedure may destroy the window when it hears of the change.
     reportGeometry(hwnd);
-    entry = LayerState::get().windows.find(hwnd);
+    entry = windowTable().find(hwnd);
     if (!entry)
         return TRUE;
     if (!(flags & SWP_NOZORDER))
@@ -184,10 +187,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 
 HWND WindowFromPoint(POINT point)
 {
-    LayerState& state = LayerState::get();
-    const std::vector<HWND> topLevels = state.windows.topLevels();
+    WindowTable& windows = windowTable();
+    const std::vector<HWND> topLevels = windows.topLevels();
     for (HWND top : topLevels) {
-        const WindowEntry* entry = state.windows.find(top);
+        const WindowEntry* entry = windows.find(top);
         if (!entry || !IsWindowVisible(top) || !contains(outerRect(*entry), point))
             continue;
         const QWidget* widget = entry->widget;

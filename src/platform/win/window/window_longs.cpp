@@ -1,7 +1,10 @@
 // GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
-#include "win/layer_state.h"
+#include "win/window/window_longs.h"
+
 #include "win/window/top_level_flags.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_class.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_table.h"
 
 #include <cstring>
 
@@ -9,7 +12,6 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
 using detail::WindowEntry;
 
 // The style bits that the widget holds.
@@ -66,7 +68,7 @@ void applyStyle(WindowEntry& entry, DWORD style)
 
 LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
 {
-    const WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    const WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
     switch (index) {
@@ -91,7 +93,7 @@ LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
 
 LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
 {
-    WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
     const LONG_PTR previous = getLong(hwnd, index, pointerSized);

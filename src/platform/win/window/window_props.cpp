@@ -1,6 +1,6 @@
 #include "win/window/window_props.h"
 
-#include "win/layer_state.h"
+#include "win/window/window_table.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -13,7 +13,7 @@ using Props = std::vector<std::pair<std::string, void*>>;
 
 Props* propsOf(HWND hwnd)
 {
-    detail::WindowEntry* entry = detail::LayerState::get().windows.find(hwnd);
+    detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry ? &entry->props : nullptr;
 }
 

@@ -1,18 +1,16 @@
 #include "win/window/window_region.h"
 
 #include "win/gdi/drawing_objects.h"
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
-#include "win/layer_state.h"
-#include "win/window/window_functions.h"
+#include "win/window/create_window.h"
+#include "win/window/window_table.h"
 
 #include <QWidget>
 
 namespace win {
 
 namespace {
-
-using detail::LayerState;
 
 // Where the client area starts in window coordinates: past the frame
 // AdjustWindowRectEx gives a top-level window, at 0, 0 for a child.
@@ -29,11 +27,10 @@ QPoint clientOffset(const detail::WindowEntry& entry)
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL)
 {
-    LayerState& state = LayerState::get();
-    detail::WindowEntry* entry = state.windows.find(hwnd);
+    detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
-    const QRegion* given = region ? detail::objectAs<QRegion>(state.gdi, region) : nullptr;
+    const QRegion* given = region ? detail::objectAs<QRegion>(detail::gdiState(), region) : nullptr;
     if (region && !given)
         return 0;
     if (!given) {
@@ -53,9 +50,8 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL)
 
 int GetWindowRgn(HWND hwnd, HRGN region)
 {
-    LayerState& state = LayerState::get();
-    const detail::WindowEntry* entry = state.windows.find(hwnd);
-    QRegion* target = detail::objectAs<QRegion>(state.gdi, region);
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
+    QRegion* target = detail::objectAs<QRegion>(detail::gdiState(), region);
     if (!entry || !entry->region || !target)
         return ERROR;
     *target = *entry->region;

@@ -1,7 +1,11 @@
 // Visibility, enabled state, text and focus of windows.
-#include "win/layer_state.h"
+#include "win/window/window_state.h"
+
+#include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
-#include "win/window/window_functions.h"
+#include "win/window/send_message.h"
+#include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,11 +14,9 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
-
 QWidget* widgetFor(HWND hwnd)
 {
-    const detail::WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry ? entry->widget.data() : nullptr;
 }
 
@@ -56,7 +58,7 @@ void applyShowCommand(QWidget* widget, int command)
 
 BOOL ShowWindow(HWND hwnd, int command)
 {
-    detail::WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return FALSE;
     const QPointer<QWidget> widget = entry->widget;
@@ -68,12 +70,12 @@ BOOL ShowWindow(HWND hwnd, int command)
         SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     }
     if (widget && IsWindow(hwnd)) {
-        entry = LayerState::get().windows.find(hwnd);
+        entry = detail::windowTable().find(hwnd);
         const bool wasShowing = entry->showing;
         entry->showing = true;
         ++entry->shows;
         applyShowCommand(widget, command);
-        if ((entry = LayerState::get().windows.find(hwnd)))
+        if ((entry = detail::windowTable().find(hwnd)))
             entry->showing = wasShowing;
     }
     return wasVisible ? TRUE : FALSE;

@@ -1,6 +1,6 @@
 #include "win/window/window_table.h"
 
-#include "win/window/window_functions.h"
+#include "win/window/window_styles.h"
 
 #include <algorithm>
 #include <iterator>

@@ -115,4 +115,7 @@ private:
     uintptr_t m_nextId = kFirstWindowId;
 };
 
+// The application's windows, part of the layer's state (see layer_state.h).
+WindowTable& windowTable();
+
 } // namespace win::detail

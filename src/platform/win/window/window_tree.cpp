@@ -1,6 +1,8 @@
 // The window tree: parents, owners and z-order.
-#include "win/layer_state.h"
-#include "win/window/window_functions.h"
+#include "win/window/window_tree.h"
+
+#include "win/window/window_styles.h"
+#include "win/window/window_table.h"
 
 #include <algorithm>
 
@@ -8,14 +10,14 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
 using detail::WindowEntry;
+using detail::WindowTable;
 
-std::vector<HWND> siblingsOf(LayerState& state, const WindowEntry& entry)
+std::vector<HWND> siblingsOf(WindowTable& windows, const WindowEntry& entry)
 {
     if (entry.style & WS_CHILD)
-        return state.windows.childrenOf(entry.parent);
-    return state.windows.topLevels();
+        return windows.childrenOf(entry.parent);
+    return windows.topLevels();
 }
 
 HWND neighbour(const std::vector<HWND>& siblings, HWND hwnd, int step)
@@ -40,12 +42,12 @@ BOOL IsWindow(HWND hwnd)
 {
     if (hwnd == GetDesktopWindow())
         return TRUE;
-    return LayerState::get().windows.find(hwnd) ? TRUE : FALSE;
+    return detail::windowTable().find(hwnd) ? TRUE : FALSE;
 }
 
 HWND GetParent(HWND hwnd)
 {
-    const WindowEntry* entry = LayerState::get().windows.find(hwnd);
+    const WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return nullptr;
     if (entry->style & WS_CHILD)
@@ -55,9 +57,9 @@ HWND GetParent(HWND hwnd)
 
 BOOL IsChild(HWND parent, HWND hwnd)
 {
-    LayerState& state = LayerState::get();
-    for (const WindowEntry* entry = state.windows.find(hwnd); entry && (entry->style & WS_CHILD);
-         entry = state.windows.find(entry->parent)) {
+    WindowTable& windows = detail::windowTable();
+    for (const WindowEntry* entry = windows.find(hwnd); entry && (entry->style & WS_CHILD);
+         entry = windows.find(entry->parent)) {
         if (entry->parent == parent)
             return TRUE;
     }
@@ -66,33 +68,33 @@ BOOL IsChild(HWND parent, HWND hwnd)
 
 HWND GetWindow(HWND hwnd, UINT command)
 {
-    LayerState& state = LayerState::get();
+    WindowTable& windows = detail::windowTable();
     if (hwnd == GetDesktopWindow()) {
-        const auto& topLevels = state.windows.topLevels();
+        const auto& topLevels = windows.topLevels();
         return command == GW_CHILD && !topLevels.empty() ? topLevels.front() : nullptr;
     }
-    const WindowEntry* entry = state.windows.find(hwnd);
+    const WindowEntry* entry = windows.find(hwnd);
     if (!entry)
         return nullptr;
     switch (command) {
     case GW_CHILD: {
-        const auto children = state.windows.childrenOf(hwnd);
+        const auto children = windows.childrenOf(hwnd);
         return children.empty() ? nullptr : children.front();
     }
     case GW_OWNER:
         return entry->owner;
     case GW_HWNDFIRST: {
-        const auto siblings = siblingsOf(state, *entry);
+        const auto siblings = siblingsOf(windows, *entry);
         return siblings.empty() ? nullptr : siblings.front();
     }
     case GW_HWNDLAST: {
-        const auto siblings = siblingsOf(state, *entry);
+        const auto siblings = siblingsOf(windows, *entry);
         return siblings.empty() ? nullptr : siblings.back();
     }
     case GW_HWNDNEXT:
-        return neighbour(siblingsOf(state, *entry), hwnd, 1);
+        return neighbour(siblingsOf(windows, *entry), hwnd, 1);
     case GW_HWNDPREV:
-        return neighbour(siblingsOf(state, *entry), hwnd, -1);
+        return neighbour(siblingsOf(windows, *entry), hwnd, -1);
     default:
         return nullptr;
     }

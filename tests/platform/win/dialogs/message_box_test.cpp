@@ -1,8 +1,10 @@
 #include "win/dialogs/message_box.h"
+#include "win/dialogs/modal.h"
 #include "win/test/modal_script.h"
 #include "window_test_support.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -117,7 +119,8 @@ TEST(MessageBox, AGenericModalCallIsLoggedWithItsDetails)
 
 using MessageBoxDeathTest = ::testing::Test;
 
-TEST_F(MessageBoxDeathTest, AnUnscriptedModalCallFailsAtOnceWithoutADisplay)
+// The tests' main makes an unscripted call fail the test at once.
+TEST_F(MessageBoxDeathTest, AnUnscriptedModalCallFailsTheTestAtOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
@@ -142,6 +145,36 @@ TEST_F(MessageBoxDeathTest, AScriptedAnswerMustBeAButtonOfTheBox)
             MessageBoxA(nullptr, "Weiter?", "Frage", MB_YESNO);
         },
         "answer 2 is none of its buttons \\(Yes,No\\)");
+}
+
+// The program has no such policy: a box that nobody can answer gives its
+// cancel answer, else its default button, says so on stderr, and the
+// program goes on.
+TEST_F(MessageBoxDeathTest, AnUnansweredBoxGivesItsCancelOrDefaultAnswerAndTheProgramGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        UINT flags;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.flags);
+        EXPECT_EXIT(
+            {
+                win::setUnansweredModalPolicy(nullptr);
+                setenv("CI", "1", 1);
+                std::exit(MessageBoxA(nullptr, "Weiter?", "Frage", each.flags));
+            },
+            ::testing::ExitedWithCode(each.answer), "MessageBoxA.*Frage.*Weiter\\?.*gets no answer");
+    }
 }
 
 } // namespace

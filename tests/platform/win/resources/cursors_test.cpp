@@ -1,6 +1,7 @@
 #include "win/resources/cursors.h"
 #include "win/resources/system_icons.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 #include "window_test_support.h"
 

@@ -1,5 +1,5 @@
 #include "win/system/system_metrics.h"
-#include "win/window/window_functions.h"
+#include "win/window.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // A user's drag of a frame is simulated by changing the widget behind the
 // handle directly, which does not pass through the layer's own setters.
-#include "win/layer_state.h"
+#include "win/window/event_bridge.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_geometry.h"
 #include "window_test_support.h"
@@ -28,7 +28,7 @@ LONG widthOf(const RECT& rect)
 class SizeMove : public testing::Test {
 protected:
     SizeMove()
-        : m_tracker(detail::LayerState::get().bridge.sizeMove())
+        : m_tracker(detail::eventBridge().sizeMove())
         , m_quiet(m_tracker.quietPeriod())
     {
         m_tracker.setQuietPeriod(20ms);

@@ -7,7 +7,7 @@
 
 namespace win::detail {
 
-Painter::Painter(DeviceContext& dc, DrawTarget target)
+FigurePainter::FigurePainter(DeviceContext& dc, DrawTarget target)
     : m_dc(&dc)
     , m_target(std::move(target))
     , m_limit(m_target.clip.boundingRect())
@@ -21,21 +21,21 @@ Painter::Painter(DeviceContext& dc, DrawTarget target)
         m_penWidth = std::max(1, dc.state.mapping.lengthToDeviceX(pen->width));
 }
 
-std::optional<Painter> Painter::of(DeviceContext& dc)
+std::optional<FigurePainter> FigurePainter::of(DeviceContext& dc)
 {
     std::optional<DrawTarget> target = drawTarget(dc);
     if (!target)
         return std::nullopt;
-    return Painter(dc, std::move(*target));
+    return FigurePainter(dc, std::move(*target));
 }
 
-bool Painter::penInsideFrame() const
+bool FigurePainter::penInsideFrame() const
 {
     const Pen* pen = m_dc->state.pen.object.get();
     return pen && pen->lineStyle == PS_INSIDEFRAME && m_penWidth > 1;
 }
 
-std::vector<double> Painter::dashPattern() const
+std::vector<double> FigurePainter::dashPattern() const
 {
     const Pen* pen = m_dc->state.pen.object.get();
     if (!pen)
@@ -70,7 +70,7 @@ std::vector<double> Painter::dashPattern() const
     return lengths;
 }
 
-StrokeStyle Painter::strokeStyle(bool dashed) const
+StrokeStyle FigurePainter::strokeStyle(bool dashed) const
 {
     StrokeStyle style;
     style.width = m_penWidth;
@@ -105,7 +105,7 @@ StrokeStyle Painter::strokeStyle(bool dashed) const
     return style;
 }
 
-void Painter::strokeTrace(const Trace& trace, long long firstStep)
+void FigurePainter::strokeTrace(const Trace& trace, long long firstStep)
 {
     const std::vector<double> dashes = dashPattern();
     if (dashes.empty()) {
@@ -128,7 +128,7 @@ void Painter::strokeTrace(const Trace& trace, long long firstStep)
     paintPen(spansOfPixels(on), spansOfPixels(gaps));
 }
 
-void Painter::strokePath(const QPainterPath& path)
+void FigurePainter::strokePath(const QPainterPath& path)
 {
     const StrokeStyle style = strokeStyle(true);
     const Spans on = strokeSpans(path, style, m_limit);
@@ -138,35 +138,35 @@ void Painter::strokePath(const QPainterPath& path)
     paintPen(on, gaps);
 }
 
-Spans Painter::penCoverage(const Trace& trace) const
+Spans FigurePainter::penCoverage(const Trace& trace) const
 {
     return spansOfPixels(trace.pixels);
 }
 
-Spans Painter::penCoverage(const QPainterPath& path) const
+Spans FigurePainter::penCoverage(const QPainterPath& path) const
 {
     return strokeSpans(path, strokeStyle(false), m_limit);
 }
 
-void Painter::paintPen(const Spans& on, const Spans& gaps)
+void FigurePainter::paintPen(const Spans& on, const Spans& gaps)
 {
     const DcState& state = m_dc->state;
     const Pen* pen = state.pen.object.get();
     if (!pen)
         return;
-    paint(on, PaintSource::solid(pen->color, m_target.monochrome), rop2());
+    paint(on, FillSource::solid(pen->color, m_target.monochrome), rop2());
     if (state.bkMode == OPAQUE && !gaps.empty())
-        paint(subtract(gaps, on), PaintSource::solid(state.bkColor, m_target.monochrome), rop2());
+        paint(subtract(gaps, on), FillSource::solid(state.bkColor, m_target.monochrome), rop2());
 }
 
-void Painter::fillWithBrush(const Spans& spans)
+void FigurePainter::fillWithBrush(const Spans& spans)
 {
     const DcState& state = m_dc->state;
-    paint(spans, PaintSource::ofBrush(state.brush.object, state, m_target.monochrome, state.bkMode == OPAQUE),
+    paint(spans, FillSource::ofBrush(state.brush.object, state, m_target.monochrome, state.bkMode == OPAQUE),
         rop2());
 }
 
-void Painter::paint(const Spans& spans, const PaintSource& source, RopIndex rop)
+void FigurePainter::paint(const Spans& spans, const FillSource& source, RopIndex rop)
 {
     if (source.paintsNothing() || spans.empty())
         return;
@@ -188,7 +188,7 @@ void Painter::paint(const Spans& spans, const PaintSource& source, RopIndex rop)
     m_target.changed(changed);
 }
 
-void Painter::drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline)
+void FigurePainter::drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline)
 {
     if (!m_penDraws || (!thinOutline && !wideOutline)) {
         fillWithBrush(figure);

@@ -12,10 +12,10 @@
 
 namespace win::detail {
 
-class Painter {
+class FigurePainter {
 public:
     // None when the DC draws on nothing.
-    static std::optional<Painter> of(DeviceContext& dc);
+    static std::optional<FigurePainter> of(DeviceContext& dc);
 
     const QRect& limit() const { return m_limit; }
     DrawTarget& target() { return m_target; }
@@ -41,7 +41,7 @@ public:
     // background mode.
     void fillWithBrush(const Spans& spans);
     // Any source with any ternary operation; the spans are clipped here.
-    void paint(const Spans& spans, const PaintSource& source, RopIndex rop);
+    void paint(const Spans& spans, const FillSource& source, RopIndex rop);
     RopIndex rop2() const { return ropIndexOfRop2(m_dc->state.rop2); }
 
     // A closed figure: the fill (the figure's pixels less the outline), then
@@ -49,7 +49,7 @@ public:
     void drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline);
 
 private:
-    Painter(DeviceContext& dc, DrawTarget target);
+    FigurePainter(DeviceContext& dc, DrawTarget target);
     StrokeStyle strokeStyle(bool dashed) const;
     std::vector<double> dashPattern() const;
     void paintPen(const Spans& on, const Spans& gaps);

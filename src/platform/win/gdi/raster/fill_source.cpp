@@ -35,18 +35,18 @@ bool hatchCovers(int style, int u, int v)
     }
 }
 
-PaintSource PaintSource::solid(COLORREF color, bool monochrome)
+FillSource FillSource::solid(COLORREF color, bool monochrome)
 {
-    PaintSource source;
+    FillSource source;
     source.m_kind = Kind::Solid;
     source.m_color = pixelOf(color, monochrome);
     return source;
 }
 
-PaintSource PaintSource::ofBrush(
+FillSource FillSource::ofBrush(
     const std::shared_ptr<const Brush>& brush, const DcState& state, bool monochrome, bool opaqueGaps)
 {
-    PaintSource source;
+    FillSource source;
     if (!brush)
         return source;
     source.m_origin = state.brushOrigin;
@@ -78,7 +78,7 @@ PaintSource PaintSource::ofBrush(
     return source;
 }
 
-bool PaintSource::fetch(int x, int y, int count, uint32_t* pattern, uint8_t* mask) const
+bool FillSource::fetch(int x, int y, int count, uint32_t* pattern, uint8_t* mask) const
 {
     switch (m_kind) {
     case Kind::None:

@@ -9,13 +9,13 @@
 
 namespace win::detail {
 
-class PaintSource {
+class FillSource {
 public:
-    static PaintSource solid(COLORREF color, bool monochrome);
+    static FillSource solid(COLORREF color, bool monochrome);
     // A null brush paints nothing. Hatch gaps take the background colour when
     // `opaqueGaps`, else they are left alone. Monochrome patterns take the
     // text colour for black and the background colour for white.
-    static PaintSource ofBrush(
+    static FillSource ofBrush(
         const std::shared_ptr<const Brush>& brush, const DcState& state, bool monochrome, bool opaqueGaps);
 
     bool paintsNothing() const { return m_kind == Kind::None; }

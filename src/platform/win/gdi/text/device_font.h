@@ -38,7 +38,7 @@ private:
     double m_angle = 0;
 };
 
-// The family a description's face resolves to (see gdi_font.h).
+// The family a description's face resolves to (see fonts.h).
 QString familyOf(const LOGFONTA& logFont);
 // The Qt font of a description with the em height given in pixels and no
 // stretch: what drawing starts from.

@@ -1,4 +1,6 @@
 // DrawTextA: lines of text laid out in a rectangle.
+#include "win/gdi/text/draw_text.h"
+
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/text/text_layout.h"
@@ -55,7 +57,8 @@ int lineLeft(const QRect& box, int width, UINT format)
     return box.left();
 }
 
-void drawLines(Painter& painter, const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
+void drawLines(
+    FigurePainter& painter, const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
 {
     const std::optional<QRect> clipBox = (format & DT_NOCLIP) ? std::nullopt : std::optional<QRect>(box);
     const DcState& state = painter.dc().state;
@@ -72,7 +75,7 @@ void drawLines(Painter& painter, const Placed& placed, const DeviceFont& font, c
             for (int y = top; y < top + placed.lineHeight; ++y)
                 cell.push_back({y, left, left + line.width});
             painter.paint(clipBox ? clipped(cell, QRegion(*clipBox)) : cell,
-                PaintSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
+                FillSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
         }
         if (glyphs) {
             for (const LaidLine::Piece& piece : line.pieces)
@@ -121,7 +124,7 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
         rect->bottom = rect->top + mapping.lengthToLogicalY(placed.height());
         return mapping.lengthToLogicalY(placed.height());
     }
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         drawLines(*painter, placed, font, box, format);
     if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
         return mapping.lengthToLogicalY(placed.top + placed.height() - box.top());

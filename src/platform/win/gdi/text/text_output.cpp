@@ -40,7 +40,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count)
     const DeviceFont font(selectedLogFont(state), mapping);
     const TextRun run(font, drawnText(text, count), reference, state.textAlign);
     call.deviceBox(run.bounds());
-    if (std::optional<Painter> painter = Painter::of(call.dc()))
+    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         run.draw(*painter, state.bkMode == OPAQUE, std::nullopt);
     if (updatePosition) {
         // The position moves to the far end of the text, back to its start

@@ -111,7 +111,7 @@ Spans TextRun::glyphSpans(const QRect& area) const
     return spans;
 }
 
-void TextRun::draw(Painter& painter, bool opaque, const std::optional<QRect>& clipBox) const
+void TextRun::draw(FigurePainter& painter, bool opaque, const std::optional<QRect>& clipBox) const
 {
     const DcState& state = painter.dc().state;
     QRect limit = painter.limit();
@@ -121,8 +121,8 @@ void TextRun::draw(Painter& painter, bool opaque, const std::optional<QRect>& cl
         return;
     if (opaque) {
         const Spans cell = fillPolygons(centred(box()), {4}, false, limit);
-        painter.paint(limitedTo(cell, clipBox),
-            PaintSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
+        painter.paint(limitedTo(cell, clipBox), FillSource::solid(state.bkColor, painter.target().monochrome),
+            kPatCopy);
     }
     if (m_text.isEmpty())
         return;
@@ -136,11 +136,11 @@ void TextRun::draw(Painter& painter, bool opaque, const std::optional<QRect>& cl
     paintTextPixels(painter, glyphSpans(area), clipBox);
 }
 
-void paintTextPixels(Painter& painter, Spans spans, const std::optional<QRect>& clipBox)
+void paintTextPixels(FigurePainter& painter, Spans spans, const std::optional<QRect>& clipBox)
 {
     const DcState& state = painter.dc().state;
     painter.paint(limitedTo(std::move(spans), clipBox),
-        PaintSource::solid(state.textColor, painter.target().monochrome), kPatCopy);
+        FillSource::solid(state.textColor, painter.target().monochrome), kPatCopy);
 }
 
 } // namespace win::detail

@@ -30,7 +30,7 @@ public:
     // When `opaque`, the box in the background colour, then the glyphs in
     // the text colour, never through the raster operation. Only pixels
     // within `clipBox`, when given, change.
-    void draw(Painter& painter, bool opaque, const std::optional<QRect>& clipBox) const;
+    void draw(FigurePainter& painter, bool opaque, const std::optional<QRect>& clipBox) const;
 
 private:
     Spans glyphSpans(const QRect& area) const;
@@ -44,6 +44,6 @@ private:
 };
 
 // Pixels with the text colour, through PATCOPY, as text pixels are painted.
-void paintTextPixels(Painter& painter, Spans spans, const std::optional<QRect>& clipBox);
+void paintTextPixels(FigurePainter& painter, Spans spans, const std::optional<QRect>& clipBox);
 
 } // namespace win::detail

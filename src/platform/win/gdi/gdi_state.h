@@ -4,6 +4,7 @@
 
 #include "win/gdi/dc_state.h"
 #include "win/gdi/drawing_object_data.h"
+#include "win/gdi/surface_provider.h"
 
 #include <memory>
 #include <unordered_map>
@@ -33,6 +34,11 @@ public:
     HDC ownDc(HWND hwnd) const;
     void setOwnDc(HWND hwnd, HDC hdc);
 
+    // What window DCs draw on; without one they draw on nothing. The
+    // composition root installs it and keeps it alive longer than this.
+    SurfaceProvider* surfaceProvider() const { return m_surfaces; }
+    void setSurfaceProvider(SurfaceProvider* surfaces) { m_surfaces = surfaces; }
+
 private:
     uintptr_t nextId() { return m_nextId++; }
 
@@ -40,11 +46,15 @@ private:
     std::unordered_map<uintptr_t, std::unique_ptr<DeviceContext>> m_dcs;
     std::unordered_map<uintptr_t, HDC> m_ownDcs;
     std::unordered_map<int, HGDIOBJ> m_stock;
+    SurfaceProvider* m_surfaces = nullptr;
     // The 1 x 1 monochrome bitmap every memory DC starts with.
     HGDIOBJ m_defaultBitmap = nullptr;
     // Above the values that stand for system colours as brushes (COLOR_* + 1).
     uintptr_t m_nextId = 0x100;
 };
+
+// The application's GDI tables, part of the layer's state (see layer_state.h).
+GdiState& gdiState();
 
 // Typed access to a table entry; null when the handle names no such object.
 template<typename Ref> Ref* objectAs(GdiState& gdi, HGDIOBJ handle)

@@ -1,4 +1,4 @@
-#include "win/gdi/gdi_tables.h"
+#include "win/gdi/gdi_state.h"
 
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/text/device_font.h"

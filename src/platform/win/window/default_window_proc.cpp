@@ -1,9 +1,20 @@
-// CallWindowProcA and the default window procedure.
-#include "win/controls/control_support.h"
-#include "win/layer_state.h"
-#include "win/paint/update_queue.h"
-#include "win/resources/cursors.h"
-#include "win/window/window_functions.h"
+// The default window procedure.
+#include "win/window/default_window_proc.h"
+
+#include "win/core/message_numbers.h"
+#include "win/gdi/brush_lookup.h"
+#include "win/gdi/device_contexts.h"
+#include "win/gdi/drawing_fills.h"
+#include "win/gdi/gdi_state.h"
+#include "win/gdi/regions.h"
+#include "win/system/system_colors.h"
+#include "win/window/create_window.h"
+#include "win/window/event_bridge.h"
+#include "win/window/send_message.h"
+#include "win/window/window_class.h"
+#include "win/window/window_cursor.h"
+#include "win/window/window_hooks.h"
+#include "win/window/window_state.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,7 +25,6 @@ namespace win {
 
 namespace {
 
-using detail::LayerState;
 using detail::WindowEntry;
 
 LRESULT setText(WindowEntry& entry, LPCSTR text)
@@ -62,20 +72,52 @@ LRESULT sysCommand(HWND hwnd, WPARAM command)
     return 0;
 }
 
-} // namespace
-
-LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// WM_ERASEBKGND: the class background over the DC's clip. TRUE when it erased.
+LRESULT eraseWithClassBrush(HWND hwnd, HDC hdc)
 {
-    return procedure ? procedure(hwnd, message, wParam, lParam) : 0;
+    const auto brush = reinterpret_cast<HBRUSH>(GetClassLongA(hwnd, GCL_HBRBACKGROUND));
+    if (!brush || !detail::brushOfHandle(detail::gdiState(), brush))
+        return 0;
+    RECT box;
+    if (GetClipBox(hdc, &box) == ERROR)
+        return 0;
+    FillRect(hdc, &box, brush);
+    return 1;
 }
+
+// WM_CTLCOLOR*: the system's text and background colours set into the DC,
+// and the brush of the background colour.
+LRESULT controlColor(UINT message, HDC hdc)
+{
+    int text = COLOR_WINDOWTEXT;
+    int background = COLOR_BTNFACE;
+    switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        background = COLOR_WINDOW;
+        break;
+    case WM_CTLCOLORBTN:
+        text = COLOR_BTNTEXT;
+        break;
+    case WM_CTLCOLORSCROLLBAR:
+        background = COLOR_SCROLLBAR;
+        break;
+    default:
+        break;
+    }
+    SetTextColor(hdc, GetSysColor(text));
+    SetBkColor(hdc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+} // namespace
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LayerState& state = LayerState::get();
-    WindowEntry* entry = state.windows.find(hwnd);
+    WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
-    state.bridge.noteDefault(hwnd, message);
+    detail::eventBridge().noteDefault(hwnd, message);
     switch (message) {
     case WM_NCCREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -101,9 +143,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         return detail::defaultSetCursor(hwnd, wParam, lParam);
     case WM_ERASEBKGND:
-        return detail::defaultErase(hwnd, reinterpret_cast<HDC>(wParam));
+        return eraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_PAINT:
-        detail::defaultPaint(hwnd);
+        // The paint cycle lies above the window layer: see window_hooks.h.
+        detail::windowHooks().paintByDefault(hwnd);
         return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
@@ -112,7 +155,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-        return detail::defaultControlColor(message, reinterpret_cast<HDC>(wParam));
+        return controlColor(message, reinterpret_cast<HDC>(wParam));
     default:
         return 0;
     }

@@ -1,6 +1,5 @@
-// Window messages: their numbers, the MSG record, and sending, posting and the
-// message loop. The loop runs on Qt's event loop, so painting, input and timers
-// keep flowing while a caller waits for a message.
+// Window messages: their numbers, the values some of them carry, and the
+// helpers that pack and unpack their parameters.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -143,13 +142,6 @@ inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
 inline constexpr WPARAM SC_CLOSE = 0xF060;
 inline constexpr WPARAM SC_RESTORE = 0xF120;
 
-// PeekMessageA options.
-inline constexpr UINT PM_NOREMOVE = 0x0000;
-inline constexpr UINT PM_REMOVE = 0x0001;
-inline constexpr UINT PM_NOYIELD = 0x0002;
-
-inline const HWND HWND_BROADCAST = reinterpret_cast<HWND>(0xFFFF);
-
 constexpr WORD LOWORD(uintptr_t value)
 {
     return static_cast<WORD>(value & 0xFFFF);
@@ -180,49 +172,5 @@ constexpr int GET_Y_LPARAM(LPARAM value)
 {
     return static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(value)));
 }
-
-struct MSG {
-    HWND hwnd = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
-    POINT pt;
-};
-
-// Calls the window's current procedure and returns its result; 0 for a handle
-// that names no window. From another thread the call runs on the GUI thread
-// and this thread waits for it.
-LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Thread-safe. A message for a window is queued through Qt's event loop and
-// delivered to the window's procedure on the GUI thread, or dropped when the
-// window is gone by then; it is not returned by GetMessageA. A message without
-// a window is a thread message: GetMessageA and PeekMessageA return it.
-// FALSE for a handle that names no window (checked on the GUI thread only).
-BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Queues WM_QUIT with the exit code behind everything posted before.
-void PostQuitMessage(int exitCode);
-
-// Waits for the next thread message, running Qt's event loop meanwhile.
-// FALSE when it is WM_QUIT (its wParam holds the exit code), -1 without a
-// MSG to fill, else TRUE. WM_QUIT passes every filter.
-BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
-
-// Processes the pending Qt events once, then looks at the thread messages:
-// TRUE with the first that matches (removed with PM_REMOVE).
-BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMessage);
-
-// Characters are made when the key events arrive, so there is nothing to do.
-BOOL TranslateMessage(const MSG* msg);
-
-// Calls the procedure of msg->hwnd, or the timer procedure that a WM_TIMER
-// carries in lParam; returns what it returns.
-LRESULT DispatchMessageA(const MSG* msg);
-
-// Processes every pending event once and returns without waiting: the
-// runtime's "process pending events" and the geodetic library's event hook.
-void ProcessPendingEvents();
 
 } // namespace win

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Checks the #include lines of the sources against the project's layering rules.
+
+Every rule is a function that looks at one include and returns why it is not
+allowed, or None. Prints each include that breaks a rule as
+"file:line -> target: why" and exits with 1 when there is any.
+
+Usage: check_includes.py [checkout]   (default: the checkout this script lies in)
+"""
+
+import re
+import sys
+from dataclasses import dataclass
+from pathlib import Path, PurePosixPath
+from typing import Callable, Iterator, Optional
+
+SCANNED_FOLDERS = ["src"]
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
+INCLUDE_LINE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+@dataclass(frozen=True)
+class Include:
+    source: PurePosixPath  # the including file, relative to the checkout
+    line: int
+    target: str  # as written between the quotes or angle brackets
+    quoted: bool  # "..." rather than <...>
+
+
+# --- The window layer (src/platform/win) -----------------------------------
+
+WIN_ROOT = PurePosixPath("src/platform/win")
+
+# Its concerns from low to high. A concern may include itself and the concerns
+# before it; sub-folders (gdi/raster, gdi/text) belong to their concern. Menus,
+# printing, metafiles, the shell and the serial port come after dialogs when
+# they are built.
+WIN_CONCERNS = ["core", "system", "gdi", "resources", "window", "message", "paint", "controls", "dialogs"]
+# The tests' helpers may include anything; production code never includes them.
+WIN_TEST = "test"
+# Files at the top of win/ (the composition root and the umbrella headers) may
+# include anything; no file in a folder includes them.
+WIN_TOP = ""
+
+
+def win_concern(path: PurePosixPath) -> Optional[str]:
+    """The concern of a file below src/platform/win (WIN_TOP for the top), or None outside it."""
+    try:
+        inside = path.relative_to(WIN_ROOT)
+    except ValueError:
+        return None
+    return inside.parts[0] if len(inside.parts) > 1 else WIN_TOP
+
+
+def win_target(include: Include) -> Optional[PurePosixPath]:
+    """The file of the window layer that a quoted include names, or None."""
+    if not include.quoted:
+        return None
+    if include.target.startswith("win/"):
+        return WIN_ROOT.parent / include.target
+    beside = include.source.parent / include.target
+    return beside if win_concern(beside) is not None else None
+
+
+def win_concern_order(include: Include) -> Optional[str]:
+    source = win_concern(include.source)
+    target_path = win_target(include)
+    if source is None or target_path is None:
+        return None
+    target = win_concern(target_path)
+    if source in (WIN_TOP, WIN_TEST) or target == source:
+        return None
+    if target == WIN_TOP:
+        return f"{source}/ may not include the top of win/ (the composition root and umbrellas)"
+    if target == WIN_TEST:
+        return f"{source}/ is production code and may not include test/"
+    if source not in WIN_CONCERNS:
+        return f"{source}/ has no place in the order of concerns"
+    if target not in WIN_CONCERNS:
+        return f"{target}/ has no place in the order of concerns"
+    if WIN_CONCERNS.index(target) > WIN_CONCERNS.index(source):
+        return f"{source}/ may not include {target}/, which lies above it"
+    return None
+
+
+# --- Qt and the layers above the window layer --------------------------------
+
+
+def qt_outside_window_layer(include: Include) -> Optional[str]:
+    """Only the window layer and the program's main() include Qt; every other
+    layer reaches Qt through the window layer's own calls."""
+    if not re.match(r"Q[A-Za-z]", PurePosixPath(include.target).parts[0]):
+        return None
+    if win_concern(include.source) is not None or include.source == PurePosixPath("src/main.cpp"):
+        return None
+    return "only src/platform/win and src/main.cpp may include Qt"
+
+
+def win_test_outside_tests(include: Include) -> Optional[str]:
+    """The window layer's test helpers are their own library that only tests
+    link; no source outside win/ names them."""
+    if win_concern(include.source) is not None or not include.target.startswith("win/test/"):
+        return None
+    return "win/test/ belongs to the tests"
+
+
+def climbs_out(include: Include) -> Optional[str]:
+    """An include path with ".." would step around the include folders that
+    each library exports."""
+    if ".." not in PurePosixPath(include.target).parts:
+        return None
+    return 'includes name headers from an include folder, never with ".."'
+
+
+RULES: list[Callable[[Include], Optional[str]]] = [
+    win_concern_order,
+    qt_outside_window_layer,
+    win_test_outside_tests,
+    climbs_out,
+]
+
+
+# --- Scanning ----------------------------------------------------------------
+
+
+def includes_of(checkout: Path) -> Iterator[Include]:
+    for folder in SCANNED_FOLDERS:
+        for file in sorted((checkout / folder).rglob("*")):
+            if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
+                continue
+            source = PurePosixPath(file.relative_to(checkout).as_posix())
+            text = file.read_text(encoding="utf-8", errors="replace")
+            for number, line in enumerate(text.splitlines(), start=1):
+                match = INCLUDE_LINE.match(line)
+                if match:
+                    yield Include(source, number, match.group(2), match.group(1) == '"')
+
+
+def main(arguments: list[str]) -> int:
+    checkout = Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent
+    broken = 0
+    for include in includes_of(checkout):
+        for rule in RULES:
+            why = rule(include)
+            if why:
+                print(f"{include.source}:{include.line} -> {include.target}: {why}")
+                broken += 1
+    if broken:
+        print(f"{broken} include(s) break the layering rules", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,63 @@
+#include "win/paint/window_dcs.h"
+
+#include "win/gdi/gdi_state.h"
+#include "win/window/window_class.h"
+#include "win/window/window_tree.h"
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+HDC windowDc(HWND hwnd)
+{
+    GdiState& gdi = gdiState();
+    if (!hwnd)
+        return gdi.addDc(DcKind::Screen, nullptr).handle;
+    if (!IsWindow(hwnd))
+        return nullptr;
+    const auto classStyle = static_cast<UINT>(GetClassLongA(hwnd, GCL_STYLE));
+    if (classStyle & CS_OWNDC) {
+        if (const HDC own = gdi.ownDc(hwnd); gdi.dc(own))
+            return own;
+    }
+    DeviceContext& dc = gdi.addDc(DcKind::Window, hwnd);
+    dc.parentDc = classStyle & CS_PARENTDC;
+    if (classStyle & CS_OWNDC) {
+        dc.ownDc = true;
+        gdi.setOwnDc(hwnd, dc.handle);
+    }
+    return dc.handle;
+}
+
+} // namespace
+
+HDC GetDC(HWND hwnd)
+{
+    return windowDc(hwnd);
+}
+
+HDC GetWindowDC(HWND hwnd)
+{
+    return windowDc(hwnd);
+}
+
+int ReleaseDC(HWND, HDC hdc)
+{
+    GdiState& gdi = gdiState();
+    const DeviceContext* dc = gdi.dc(hdc);
+    if (!dc || dc->kind == DcKind::Memory || dc->fromBeginPaint)
+        return 0;
+    if (!dc->ownDc)
+        gdi.removeDc(hdc);
+    return 1;
+}
+
+HWND WindowFromDC(HDC hdc)
+{
+    const DeviceContext* dc = gdiState().dc(hdc);
+    return dc ? dc->window : nullptr;
+}
+
+} // namespace win

@@ -1,0 +1,28 @@
+// GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
+#pragma once
+
+#include "win/core/basic_types.h"
+#include "win/window/window_styles.h"
+
+namespace win {
+
+// GetWindowLongA / SetWindowLongA indexes; 0 and above address the window's extra bytes.
+inline constexpr int GWL_WNDPROC = -4;
+inline constexpr int GWL_HINSTANCE = -6;
+inline constexpr int GWL_HWNDPARENT = -8;
+inline constexpr int GWL_ID = -12;
+inline constexpr int GWL_STYLE = -16;
+inline constexpr int GWL_EXSTYLE = -20;
+inline constexpr int GWL_USERDATA = -21;
+
+// Negative indexes are pointer-sized in every variant, so that GWL_WNDPROC
+// carries a whole procedure. Extra bytes: 32 bits with the A functions,
+// pointer-sized with the Ptr functions. The setters return the previous value;
+// 0 for a bad handle or index. A new GWL_STYLE applies WS_VISIBLE, WS_DISABLED
+// and the caption buttons (WS_SYSMENU off: the window refuses to close).
+LONG_PTR GetWindowLongA(HWND hwnd, int index);
+LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value);
+LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
+LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
+
+} // namespace win
