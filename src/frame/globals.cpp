@@ -8,6 +8,9 @@ std::vector<ExtentRow> g_boxNTv2;
 std::vector<ExtentRow> g_boxShape;
 std::vector<SubGridRecord> g_boxOut;
 std::vector<LanguageEntry> g_languages;
+std::vector<WindowColour> g_colors;
+std::vector<WindowColour> g_defaultColors;
+std::vector<std::shared_ptr<gui::BRUSH>> g_brushes;
 std::string g_captionOk, g_captionCancel, g_captionAbort, g_captionRetry, g_captionIgnore, g_captionYes,
     g_captionNo, g_captionHelp;
 bool g_networkInstall;
@@ -32,6 +35,9 @@ void resetGlobals()
     g_boxShape.clear();
     g_boxOut.clear();
     g_languages.clear();
+    g_brushes.clear();
+    g_colors.clear();
+    g_defaultColors.clear();
     for (std::string* caption : {&g_captionOk, &g_captionCancel, &g_captionAbort, &g_captionRetry,
              &g_captionIgnore, &g_captionYes, &g_captionNo, &g_captionHelp})
         caption->clear();

@@ -3,7 +3,11 @@
 // later subsystems add theirs here as their classes come.
 #pragma once
 
+#include "gui/brush.h"
+#include "gui/color.h"
+
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +28,17 @@ struct LanguageEntry {
     std::string code; // ISO code: "eng", "ger", ...
     std::string path;
     std::string displayName;
-    int codePage = 0; // of the file's texts
-    bool warn = false; // the file's code page differs from the computer's
+    int codePage = 0; // to convert the file's texts from; 0: none
+    bool warn = false; // the computer's code page may not show the language
+};
+
+// A window colour, marked when it is one of the default colours rather than
+// one read from the settings or chosen by the user: the colours dialog's
+// reset replaces only colours without the mark.
+struct WindowColour {
+    gui::COLOR colour;
+    bool isDefault = false;
+    friend bool operator==(const WindowColour&, const WindowColour&) = default;
 };
 
 inline constexpr const char* kProgramVersion = "7.01";
@@ -39,6 +52,14 @@ extern std::vector<ExtentRow> g_boxShape;
 extern std::vector<SubGridRecord> g_boxOut;
 
 extern std::vector<LanguageEntry> g_languages;
+
+// The five window colours, the five defaults (each marked as such), and one
+// brush per window colour, shared with the windows that paint with it. Empty
+// until the settings are read and again after the shell closes; the brushes
+// must go before the window layer does.
+extern std::vector<WindowColour> g_colors;
+extern std::vector<WindowColour> g_defaultColors;
+extern std::vector<std::shared_ptr<gui::BRUSH>> g_brushes;
 
 // Captions of the standard message-box buttons, learnt on first use.
 extern std::string g_captionOk, g_captionCancel, g_captionAbort, g_captionRetry, g_captionIgnore,
