@@ -1,6 +1,7 @@
 // Registers the standard control classes with Windows' names and class styles.
 #include "win/controls/standard_controls.h"
 
+#include "win/controls/status_bar.h"
 #include "win/window/class_registry.h"
 
 #include <QWidget>
@@ -29,6 +30,7 @@ void addStandardControls(ClassRegistry& registry)
     add(registry, "Button", &buttonProcedure, 2 * sizeof(LONG_PTR));
     add(registry, "Static", &staticProcedure, 2 * sizeof(LONG_PTR));
     add(registry, "Edit", &editProcedure, 2 * sizeof(LONG_PTR), &makeEditWidget);
+    addStatusBarClass(registry);
 }
 
 } // namespace win::detail

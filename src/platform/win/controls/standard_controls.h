@@ -1,5 +1,6 @@
 // The standard controls every program finds registered: "Button", "Static"
-// and "Edit" (class names compare without case). Buttons and statics are
+// and "Edit" (class names compare without case), and the status bar
+// (status_bar.h). Buttons and statics are
 // windows of the layer with their own procedures that paint through GDI, as
 // user32 paints them; edits are Qt's QLineEdit and QPlainTextEdit.
 //
@@ -66,8 +67,8 @@ namespace win::detail {
 
 class ClassRegistry;
 
-// Registers "Button", "Static" and "Edit" for good; the composition root does
-// it once, when the layer starts.
+// Registers "Button", "Static", "Edit" and the status bar for good; the
+// composition root does it once, when the layer starts.
 void addStandardControls(ClassRegistry& registry);
 
 } // namespace win::detail
