@@ -2,6 +2,7 @@
 
 #include "gui/control.h"
 #include "gui/pointer.h"
+#include "gui/statusbar.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
@@ -109,6 +110,8 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
         return paintMessage(event);
     case win::WM_SIZE: {
         const win::LRESULT result = defaultProcessing(event);
+        if (m_statusBar && m_statusBar->HANDLE())
+            win::SendMessageA(m_statusBar->HANDLE(), win::WM_SIZE, event.WPARAM(), event.LPARAM());
         RESIZE(event);
         return result;
     }
@@ -224,6 +227,8 @@ void WINDOW::BUTTONCLICK(CONTROL& button)
 
 void WINDOW::DESTROY()
 {
+    if (m_statusBar)
+        m_statusBar->DESTROY();
     if (!m_hwnd)
         return;
     const win::HWND hwnd = m_hwnd;
@@ -388,6 +393,13 @@ void WINDOW::SETEXSTYLE(win::DWORD bits, bool on)
     const auto current = static_cast<win::DWORD>(win::GetWindowLongA(m_hwnd, win::GWL_EXSTYLE));
     win::SetWindowLongA(
         m_hwnd, win::GWL_EXSTYLE, static_cast<win::LONG_PTR>(on ? current | bits : current & ~bits));
+}
+
+void WINDOW::setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar)
+{
+    if (m_statusBar && m_statusBar != statusBar)
+        m_statusBar->DESTROY();
+    m_statusBar = std::move(statusBar);
 }
 
 void WINDOW::setPointer(std::shared_ptr<POINTER> pointer)

@@ -26,6 +26,7 @@ namespace gui {
 
 class CONTROL;
 class POINTER;
+class STATUSBAR;
 struct DialogTemplate;
 
 class WINDOW {
@@ -115,6 +116,14 @@ public:
     // window's object.
     static const char* windowClassNameForLibrary();
 
+    // The status bar at the bottom of the client area, or null. The window
+    // owns it: a new one replaces the one before, which is destroyed, and
+    // DESTROY destroys it; the window forwards its WM_SIZE so that the bar
+    // follows. CANVASAREA stays the whole client area: a child that fills
+    // the canvas leaves the bar's strip (SM_CYMENU high) free.
+    gui::STATUSBAR* STATUSBAR() const { return m_statusBar.get(); }
+    void setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar);
+
     // Disables or enables at once every control registered as conditional.
     void DISABLECONDITIONALCONTROLS();
     void ENABLECONDITIONALCONTROLS();
@@ -162,6 +171,7 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;
     std::vector<CONTROL*> m_conditionalControls; // not owned
     std::shared_ptr<POINTER> m_pointer;
+    std::unique_ptr<gui::STATUSBAR> m_statusBar;
 };
 
 } // namespace gui
