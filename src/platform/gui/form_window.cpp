@@ -64,6 +64,8 @@ win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
         // The data window paints its picture on the surface.
         return paintFor(event, *OWNER());
     case win::WM_ERASEBKGND:
+    // The controls' notifications (a tooltip about to show) are the data window's.
+    case win::WM_NOTIFY:
         return OWNER()->DISPATCH(event);
     default:
         return WINDOW::DISPATCH(event);

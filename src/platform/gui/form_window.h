@@ -16,7 +16,8 @@ namespace gui {
 class DATAWINDOW;
 
 // The form surface of a data window: its paint requests become the data
-// window's EXPOSE, its erase requests go to the data window's DISPATCH.
+// window's EXPOSE; its erase requests and its controls' WM_NOTIFY go to the
+// data window's DISPATCH.
 class FORMSURFACE : public WINDOW {
 public:
     FORMSURFACE(DATAWINDOW& owner, int width, int height);

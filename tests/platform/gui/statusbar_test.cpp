@@ -1,16 +1,25 @@
 // The library's status bar: its items on the control's parts, its place in
-// the owner, the clock, and the messages with their time-out.
+// the owner, the clock, the messages with their time-out, and the hints that
+// reach it from a data window's tooltips.
 #include "gui/app_window.h"
+#include "gui/control.h"
+#include "gui/form_window.h"
 #include "gui/statusbar.h"
 #include "rt/dates.h"
+#include "win/controls/standard_controls.h"
 #include "win/controls/status_bar.h"
+#include "win/controls/tooltips.h"
 #include "win/gdi.h"
 #include "win/message/timers.h"
 #include "win/system/sound.h"
 #include "win/system/system_metrics.h"
 #include "win/window.h"
+#include "win/window/qt_bridge.h"
 #include "win/window/window_geometry.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QWidget>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -291,6 +300,53 @@ TEST_F(StatusBarTest, MenuDescriptionsAndABarWithoutTimeOutStay)
     EXPECT_FALSE(bar->timeOutArmed());
     tick(5);
     EXPECT_EQ(shown(), "Failed");
+}
+
+// The hint feed: a data window hears that a control's tooltip would show and
+// gives the control's description to its owner's status bar.
+const gui::DialogTemplate& hintForm()
+{
+    static const gui::DialogTemplate form{"dlgHints_qd", "Hints", 0, 200, 80, "MS Shell Dlg", 8,
+        {gui::DialogItem{"BUTTON", "Read", 101, 10, 10, 50, 14, win::BS_PUSHBUTTON, 0, "oCCButLesen",
+            "Reads the grid file"}}};
+    return form;
+}
+
+class HintingForm : public gui::DATAWINDOW {
+public:
+    explicit HintingForm(gui::WINDOW& shell)
+        : DATAWINDOW(&shell, gui::RESOURCEID(hintForm()))
+        , read(*this, gui::RESOURCEID(101))
+    {
+        VIEWFORM();
+        SHOW();
+    }
+    win::LRESULT DISPATCH(gui::EVENT& event) override
+    {
+        const win::LRESULT result = DATAWINDOW::DISPATCH(event);
+        if (event.MESSAGE() == win::WM_NOTIFY) {
+            const auto* header = reinterpret_cast<const win::NMHDR*>(event.LPARAM());
+            auto* control = dynamic_cast<gui::CONTROL*>(GetObjectByHandle(header->hwndFrom));
+            if (header->code == win::TTN_SHOW && control && control->HYPERLABEL() && OWNER()->STATUSBAR())
+                OWNER()->STATUSBAR()->setControlText(control->HYPERLABEL()->DESCRIPTION);
+        }
+        return result;
+    }
+    gui::PUSHBUTTON read;
+};
+
+TEST_F(StatusBarTest, AControlsDescriptionReachesTheBarThroughItsTooltip)
+{
+    bar->DISPLAYMESSAGE();
+    HintingForm form(owner);
+    win::EnableToolTipA(form.read.HANDLE(), win::FALSE);
+
+    QWidget* widget = win::widgetOf(form.read.HANDLE());
+    QHelpEvent event(QEvent::ToolTip, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(widget, &event);
+
+    EXPECT_EQ(shown(), "Reads the grid file");
+    EXPECT_EQ(bar->shownKind(), 2);
 }
 
 } // namespace
