@@ -130,4 +130,11 @@ private:
 
 using testsupport::pumpUntil;
 
+// Empties the thread's queue, which all tests share.
+inline void drainThreadMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) { }
+}
+
 } // namespace wintest

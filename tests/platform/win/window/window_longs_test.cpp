@@ -1,0 +1,110 @@
+// GetWindowLongA and SetWindowLongA: styles, procedures, ids and extra bytes.
+#include "win/window/qt_bridge.h"
+#include "window_test_support.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace wintest;
+
+TEST(Windows, TakingWsSysMenuAwayRemovesTheCloseBoxUntilItComesBack)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const auto style = static_cast<DWORD>(GetWindowLongA(top, GWL_STYLE));
+    log.messages.clear();
+
+    SetWindowLongA(top, GWL_STYLE, static_cast<LONG_PTR>(style & ~WS_SYSMENU));
+    ProcessPendingEvents();
+    EXPECT_FALSE(widgetOf(top)->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(IsWindowVisible(top));
+    widgetOf(top)->close();
+    EXPECT_TRUE(IsWindow(top));
+
+    SetWindowLongA(top, GWL_STYLE, static_cast<LONG_PTR>(style));
+    ProcessPendingEvents();
+    EXPECT_TRUE(widgetOf(top)->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(IsWindowVisible(top));
+    // The window was never hidden on its way: no WM_SHOWWINDOW, and WM_CLOSE only now.
+    EXPECT_TRUE(log.of(WM_SHOWWINDOW).empty());
+    EXPECT_TRUE(log.of(WM_CLOSE).empty());
+    widgetOf(top)->close();
+    EXPECT_EQ(log.of(WM_CLOSE).size(), 1U);
+    EXPECT_FALSE(IsWindow(top));
+}
+LRESULT subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (MessageLog* log = logOf(hwnd))
+        log->messages.push_back({nullptr, message, wParam, lParam});
+    if (message == WM_SETTEXT)
+        return TRUE; // swallowed: the text stays as it was
+    const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongA(hwnd, GCL_WNDPROC));
+    return CallWindowProcA(classProc, hwnd, message, wParam, lParam) + 100;
+}
+TEST(Windows, SubclassingReplacesTheProcedureAndCallsTheClassProcedure)
+{
+    Windows windows;
+    MessageLog log;
+    log.handler = [](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_USER ? std::optional<LRESULT>(static_cast<LRESULT>(wParam) * 2) : std::nullopt;
+    };
+    const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW, nullptr, "before");
+    const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongA(top, GCL_WNDPROC));
+    EXPECT_EQ(classProc, &recordingProc);
+
+    const LONG_PTR previous = SetWindowLongA(top, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&subclassProc));
+
+    EXPECT_EQ(previous, reinterpret_cast<LONG_PTR>(&recordingProc));
+    EXPECT_EQ(GetWindowLongA(top, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&subclassProc));
+    EXPECT_EQ(GetClassLongA(top, GCL_WNDPROC), reinterpret_cast<UINT_PTR>(&recordingProc));
+    log.messages.clear();
+    EXPECT_EQ(SendMessageA(top, WM_USER, 21, 0), 142);
+    // The subclass saw it first (no window recorded), then the class procedure.
+    EXPECT_EQ(log.messages, (std::vector<Recorded>{{nullptr, WM_USER, 21, 0}, {top, WM_USER, 21, 0}}));
+    EXPECT_TRUE(SetWindowTextA(top, "after"));
+    char text[16] = {};
+    GetWindowTextA(top, text, sizeof text);
+    EXPECT_STREQ(text, "before");
+}
+TEST(Windows, WindowLongs)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log);
+    const HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, kClassName, "", WS_CHILD | WS_TABSTOP, 0, 0, 10, 10,
+        top, reinterpret_cast<HMENU>(7), nullptr, &log);
+    windows.keep(child);
+
+    EXPECT_EQ(GetWindowLongA(child, GWL_STYLE), static_cast<LONG_PTR>(WS_CHILD | WS_TABSTOP));
+    ShowWindow(child, SW_SHOW);
+    EnableWindow(child, FALSE);
+    EXPECT_EQ(GetWindowLongA(child, GWL_STYLE),
+        static_cast<LONG_PTR>(WS_CHILD | WS_TABSTOP | WS_VISIBLE | WS_DISABLED));
+    EXPECT_EQ(GetWindowLongA(child, GWL_EXSTYLE), static_cast<LONG_PTR>(WS_EX_CLIENTEDGE));
+    EXPECT_EQ(GetWindowLongA(child, GWL_ID), 7);
+    EXPECT_EQ(GetWindowLongA(child, GWL_HWNDPARENT), reinterpret_cast<LONG_PTR>(top));
+    EXPECT_EQ(SetWindowLongA(child, GWL_ID, 9), 7);
+    EXPECT_EQ(GetWindowLongA(child, GWL_ID), 9);
+    EXPECT_EQ(SetWindowLongA(child, GWL_USERDATA, 1234), 0);
+    EXPECT_EQ(GetWindowLongA(child, GWL_USERDATA), 1234);
+
+    // Clearing WS_VISIBLE hides at once; the bits the widget holds follow it.
+    SetWindowLongA(child, GWL_STYLE, WS_CHILD);
+    EXPECT_FALSE(widgetOf(child)->isVisibleTo(widgetOf(top)));
+    EXPECT_TRUE(widgetOf(child)->isEnabled());
+
+    // Extra bytes after the log pointer: 32 bits with the A functions, pointer-sized with Ptr.
+    EXPECT_EQ(SetWindowLongA(child, kFreeExtraOffset, 0x12345678), 0);
+    EXPECT_EQ(GetWindowLongA(child, kFreeExtraOffset), 0x12345678);
+    const LONG_PTR wide = static_cast<LONG_PTR>(0x1122334455667788);
+    EXPECT_EQ(SetWindowLongPtrA(child, kFreeExtraOffset + 8, wide), 0);
+    EXPECT_EQ(GetWindowLongPtrA(child, kFreeExtraOffset + 8), wide);
+    EXPECT_EQ(SetWindowLongA(child, kExtraBytes - 2, 1), 0);
+    EXPECT_EQ(GetWindowLongA(child, kExtraBytes - 2), 0);
+    EXPECT_EQ(GetWindowLongA(child, -99), 0);
+}
+
+} // namespace

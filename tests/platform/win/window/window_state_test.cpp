@@ -1,0 +1,89 @@
+// Showing, enabling, text and focus.
+#include "win/window/qt_bridge.h"
+#include "window_test_support.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace wintest;
+using Sequence = std::vector<std::pair<HWND, UINT>>;
+
+TEST(Windows, ShowAndEnableReportChangesOnce)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log);
+    const HWND child = windows.child(log, top);
+    log.messages.clear();
+
+    EXPECT_TRUE(IsWindowVisible(child) == FALSE); // its parent is hidden
+    EXPECT_FALSE(ShowWindow(top, SW_SHOW));
+    EXPECT_TRUE(ShowWindow(top, SW_SHOW));
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_EQ(log.of(WM_SHOWWINDOW), (std::vector<Recorded>{{top, WM_SHOWWINDOW, TRUE, 0}}));
+    EXPECT_TRUE(ShowWindow(child, SW_HIDE));
+    EXPECT_FALSE(IsWindowVisible(child));
+    ProcessPendingEvents();
+    EXPECT_EQ(log.of(WM_SHOWWINDOW).size(), 2U);
+    EXPECT_EQ(log.of(WM_SHOWWINDOW).back(), (Recorded{child, WM_SHOWWINDOW, FALSE, 0}));
+
+    EXPECT_FALSE(EnableWindow(top, FALSE));
+    EXPECT_TRUE(EnableWindow(top, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(top));
+    EXPECT_TRUE(IsWindowEnabled(child)); // its own state, as on Windows
+    EXPECT_TRUE(EnableWindow(top, TRUE));
+    EXPECT_EQ(log.sequence({WM_ENABLE}), (Sequence{{top, WM_ENABLE}, {top, WM_ENABLE}}));
+    EXPECT_EQ(log.of(WM_ENABLE).back().wParam, WPARAM{TRUE});
+}
+TEST(Windows, TextGoesThroughMessagesAndIsCutWhole)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log);
+    EXPECT_TRUE(SetWindowTextA(top,
+        "Gr\xC3\xB6\xC3\x9F"
+        "e"));
+    EXPECT_EQ(GetWindowTextLengthA(top), 7);
+    EXPECT_EQ(widgetOf(top)->windowTitle(),
+        QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                          "e"));
+    char buffer[8] = {};
+    EXPECT_EQ(GetWindowTextA(top, buffer, 4), 2); // "Gr" and no half of the "ö"
+    EXPECT_STREQ(buffer, "Gr");
+    EXPECT_EQ(GetWindowTextA(top, buffer, 8), 7);
+    EXPECT_STREQ(buffer,
+        "Gr\xC3\xB6\xC3\x9F"
+        "e");
+    EXPECT_EQ(log.of(WM_SETTEXT).size(), 1U);
+    EXPECT_EQ(log.of(WM_GETTEXT).size(), 2U);
+    char className[32] = {};
+    EXPECT_EQ(
+        GetClassNameA(top, className, sizeof className), static_cast<int>(std::string(kClassName).size()));
+    EXPECT_STREQ(className, kClassName);
+}
+TEST(Windows, FocusMovesWithSetFocusAndNamesTheOtherWindow)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND a = windows.child(log, top);
+    const HWND b = windows.child(log, top);
+
+    SetFocus(a);
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == a; }));
+    EXPECT_FALSE(log.of(WM_ACTIVATE).empty());
+    EXPECT_EQ(log.of(WM_ACTIVATE).back().hwnd, top);
+    EXPECT_EQ(LOWORD(log.of(WM_ACTIVATE).back().wParam), WA_ACTIVE);
+    log.messages.clear();
+    EXPECT_EQ(SetFocus(b), a);
+    ASSERT_TRUE(pumpUntil([&] { return GetFocus() == b; }));
+
+    EXPECT_EQ(log.sequence({WM_SETFOCUS, WM_KILLFOCUS}), (Sequence{{a, WM_KILLFOCUS}, {b, WM_SETFOCUS}}));
+    EXPECT_EQ(log.of(WM_KILLFOCUS).front().wParam, reinterpret_cast<WPARAM>(b));
+    EXPECT_EQ(log.of(WM_SETFOCUS).front().wParam, reinterpret_cast<WPARAM>(a));
+}
+
+} // namespace
