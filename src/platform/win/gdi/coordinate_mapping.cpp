@@ -1,5 +1,7 @@
 #include "win/gdi/coordinate_mapping.h"
 
+#include "win/core/rect_conversion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -50,17 +52,14 @@ QRect Mapping::boxToDevice(int left, int top, int right, int bottom) const
 {
     const QPoint a = toDevice(left, top);
     const QPoint b = toDevice(right, bottom);
-    const int x0 = std::min(a.x(), b.x());
-    const int x1 = std::max(a.x(), b.x());
-    const int y0 = std::min(a.y(), b.y());
-    const int y1 = std::max(a.y(), b.y());
-    return {x0, y0, x1 - x0, y1 - y0};
+    return qrectOf(RECT{a.x(), a.y(), b.x(), b.y()});
 }
 
 RECT Mapping::boxToLogical(const QRect& device) const
 {
-    const QPoint a = toLogical(device.left(), device.top());
-    const QPoint b = toLogical(device.left() + device.width(), device.top() + device.height());
+    const RECT corners = rectOf(device);
+    const QPoint a = toLogical(corners.left, corners.top);
+    const QPoint b = toLogical(corners.right, corners.bottom);
     return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
 }
 

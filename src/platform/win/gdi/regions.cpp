@@ -1,6 +1,7 @@
 // Region objects, the clip region and painting regions.
 #include "win/gdi/regions.h"
 
+#include "win/core/rect_conversion.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
@@ -27,17 +28,11 @@ QRegion* regionOf(HRGN region)
     return objectAs<QRegion>(gdiState(), region);
 }
 
-QRect ordered(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-        QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
-}
-
 // A figure's box less its right column and bottom row: what the figure
 // fills with the null pen.
 QRect figureBox(int left, int top, int right, int bottom)
 {
-    const QRect box = ordered(left, top, right, bottom);
+    const QRect box = qrectOf(RECT{left, top, right, bottom});
     return {box.left(), box.top(), std::max(0, box.width() - 1), std::max(0, box.height() - 1)};
 }
 
@@ -45,9 +40,10 @@ QRect figureBox(int left, int top, int right, int bottom)
 QRegion toDevice(const QRegion& region, const Mapping& mapping)
 {
     QRegion device;
-    for (const QRect& rect : region)
-        device += mapping.boxToDevice(
-            rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    for (const QRect& rect : region) {
+        const RECT logical = rectOf(rect);
+        device += mapping.boxToDevice(logical.left, logical.top, logical.right, logical.bottom);
+    }
     return device;
 }
 
@@ -78,7 +74,7 @@ constexpr RopIndex kDstInvert = 0x55;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    return addRegion(QRegion(ordered(left, top, right, bottom)));
+    return addRegion(QRegion(qrectOf(RECT{left, top, right, bottom})));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect)
@@ -161,7 +157,7 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
     QRegion* found = regionOf(region);
     if (!found)
         return FALSE;
-    *found = QRegion(ordered(left, top, right, bottom));
+    *found = QRegion(qrectOf(RECT{left, top, right, bottom}));
     return TRUE;
 }
 
@@ -170,10 +166,8 @@ int GetRgnBox(HRGN region, RECT* box)
     const QRegion* found = regionOf(region);
     if (!found || !box)
         return ERROR;
-    const QRect bounds = found->boundingRect();
-    *box = found->isEmpty()
-        ? RECT{}
-        : RECT{bounds.left(), bounds.top(), bounds.left() + bounds.width(), bounds.top() + bounds.height()};
+    // An empty region's bounding rectangle is the null QRect: an empty box.
+    *box = rectOf(found->boundingRect());
     return complexityOf(*found);
 }
 
@@ -186,9 +180,7 @@ BOOL PtInRegion(HRGN region, int x, int y)
 BOOL RectInRegion(HRGN region, const RECT* rect)
 {
     const QRegion* found = regionOf(region);
-    return found && rect && found->intersects(ordered(rect->left, rect->top, rect->right, rect->bottom))
-        ? TRUE
-        : FALSE;
+    return found && rect && found->intersects(qrectOf(*rect)) ? TRUE : FALSE;
 }
 
 BOOL EqualRgn(HRGN first, HRGN second)

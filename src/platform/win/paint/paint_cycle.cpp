@@ -2,6 +2,7 @@
 #include "win/paint/paint_cycle.h"
 
 #include "win/core/message_numbers.h"
+#include "win/core/rect_conversion.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
 #include "win/gdi/selection.h"
@@ -25,25 +26,12 @@ namespace {
 
 using namespace detail;
 
-QRegion regionOf(const RECT& rect)
-{
-    return QRegion(QRect(QPoint(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom)),
-        QPoint(std::max(rect.left, rect.right) - 1, std::max(rect.top, rect.bottom) - 1)));
-}
-
 QRegion clientRegion(HWND hwnd, const RECT* rect)
 {
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return {};
-    return rect ? regionOf(*rect) : QRegion(widget->rect());
-}
-
-RECT rectOf(const QRect& rect)
-{
-    if (rect.isEmpty())
-        return {};
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    return rect ? QRegion(qrectOf(*rect)) : QRegion(widget->rect());
 }
 
 // Sends WM_ERASEBKGND with the DC. TRUE when the background was erased
@@ -183,7 +171,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
     } else if (!desktop) {
         area = clientRegion(hwnd, rect);
     } else {
-        area = rect ? regionOf(*rect)
+        area = rect ? QRegion(qrectOf(*rect))
                     : QRegion(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     }
 

@@ -1,5 +1,7 @@
 #include "win/system/system_metrics.h"
 
+#include "win/core/rect_conversion.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <array>
@@ -54,11 +56,6 @@ constexpr std::array<std::pair<int, int>, 41> kFixedMetrics{{
     {SM_SAMEDISPLAYFORMAT, 1},
 }};
 
-RECT rectOf(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
 test::ScreenLayout currentLayout()
 {
     if (const test::ScreenLayout* fixed = detail::screenOverrides().innermost)
@@ -67,9 +64,9 @@ test::ScreenLayout currentLayout()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return layout;
-    layout.primary = rectOf(screen->geometry());
-    layout.workArea = rectOf(screen->availableGeometry());
-    layout.virtualScreen = rectOf(screen->virtualGeometry());
+    layout.primary = detail::rectOf(screen->geometry());
+    layout.workArea = detail::rectOf(screen->availableGeometry());
+    layout.virtualScreen = detail::rectOf(screen->virtualGeometry());
     layout.monitors = static_cast<int>(QGuiApplication::screens().size());
     return layout;
 }

@@ -1,6 +1,7 @@
 #include "win/window/window_geometry.h"
 
 #include "win/core/message_numbers.h"
+#include "win/core/rect_conversion.h"
 #include "win/system/system_metrics.h"
 #include "win/window/create_window.h"
 #include "win/window/qt_bridge.h"
@@ -53,8 +54,8 @@ RECT outerRect(const WindowEntry& entry)
     const QWidget* widget = entry.widget;
     const RECT frame = frameOf(entry);
     const QPoint topLeft = widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint(0, 0));
-    return {topLeft.x(), topLeft.y(), topLeft.x() + widget->width() + frame.right - frame.left,
-        topLeft.y() + widget->height() + frame.bottom - frame.top};
+    const QSize frameSize(frame.right - frame.left, frame.bottom - frame.top);
+    return rectOf(QRect(topLeft, widget->size() + frameSize));
 }
 
 bool contains(const RECT& rect, POINT point)
@@ -109,7 +110,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return FALSE;
-    *rect = {0, 0, widget->width(), widget->height()};
+    *rect = rectOf(widget->rect());
     return TRUE;
 }
 
