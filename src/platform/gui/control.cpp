@@ -34,7 +34,7 @@ win::HWND createControl(WINDOW& owner, int id, std::optional<POINT> origin, std:
     const DIMENSION extent = size.value_or(DIMENSION{});
     const std::string caption(text);
     return win::CreateWindowExA(0, className, caption.c_str(), style | win::WS_CHILD | win::WS_VISIBLE, at.x,
-        client.bottom - at.y - extent.height, extent.width, extent.height, parent,
+        flippedY(at.y, extent.height, client.bottom), extent.width, extent.height, parent,
         reinterpret_cast<win::HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
 }
 

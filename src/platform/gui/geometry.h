@@ -31,4 +31,20 @@ struct BOUNDINGBOX {
     constexpr bool operator==(const BOUNDINGBOX&) const = default;
 };
 
+// The window layer counts y downwards from an area's upper edge, the library
+// upwards from its lower edge. In an area `areaHeight` tall (a client area,
+// the screen), a span `extent` tall that starts `y` from one edge starts
+// flippedY(y, extent, areaHeight) from the other: one function turns either way.
+constexpr win::LONG flippedY(win::LONG y, win::LONG extent, win::LONG areaHeight)
+{
+    return areaHeight - y - extent;
+}
+
+// The y-up box of a y-down rectangle in an area `areaHeight` tall.
+constexpr BOUNDINGBOX boxOf(const win::RECT& rect, win::LONG areaHeight)
+{
+    const win::LONG height = rect.bottom - rect.top;
+    return {{rect.left, flippedY(rect.top, height, areaHeight)}, {rect.right - rect.left, height}};
+}
+
 } // namespace gui

@@ -164,8 +164,7 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
 
 EXPOSEEVENT WINDOW::exposeEventOf(const EVENT& event, const win::RECT& area) const
 {
-    const win::LONG height = CANVASAREA().size.height;
-    return {event, {{area.left, height - area.bottom}, {area.right - area.left, area.bottom - area.top}}};
+    return {event, boxOf(area, CANVASAREA().size.height)};
 }
 
 win::LRESULT WINDOW::paintMessage(EVENT& event)
@@ -268,7 +267,7 @@ void WINDOW::setOrigin(const POINT& origin)
 win::POINT WINDOW::canvasTopLeft(const POINT& origin, win::LONG height) const
 {
     const Canvas canvas = canvasAround();
-    win::POINT topLeft{origin.x, canvas.height - origin.y - height};
+    win::POINT topLeft{origin.x, flippedY(origin.y, height, canvas.height)};
     // A child is placed in its parent's client coordinates, a top-level
     // window on the screen.
     if (!(style() & win::WS_CHILD)) {
@@ -308,10 +307,9 @@ BOUNDINGBOX WINDOW::WINDOWAREA() const
     if (!win::GetWindowRect(m_hwnd, &outer))
         return {};
     const Canvas canvas = canvasAround();
-    const win::LONG height = outer.bottom - outer.top;
-    const win::LONG top = outer.top - canvas.screenTopLeft.y;
-    return {{outer.left - canvas.screenTopLeft.x, canvas.height - top - height},
-        {outer.right - outer.left, height}};
+    const win::POINT shift = canvas.screenTopLeft;
+    return boxOf({outer.left - shift.x, outer.top - shift.y, outer.right - shift.x, outer.bottom - shift.y},
+        canvas.height);
 }
 
 bool WINDOW::ISVISIBLE() const
