@@ -90,15 +90,15 @@ void UpdateQueue::schedule()
     QTimer::singleShot(0, m_context, [this] { dispatch(); });
 }
 
+bool UpdateQueue::isPending(HWND hwnd) const
+{
+    const auto found = m_entries.find(keyOf(hwnd));
+    return found != m_entries.end() && found->second.pending;
+}
+
 void UpdateQueue::dispatch()
 {
     m_scheduled = false;
-    // A procedure may run a modal loop inside WM_PAINT: the next pass waits.
-    if (m_dispatching) {
-        schedule();
-        return;
-    }
-    m_dispatching = true;
     std::vector<std::pair<int, HWND>> waiting;
     for (auto each = m_entries.begin(); each != m_entries.end();) {
         const HWND hwnd = reinterpret_cast<HWND>(each->first);
@@ -113,13 +113,17 @@ void UpdateQueue::dispatch()
     std::stable_sort(
         waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, hwnd] : waiting) {
-        const auto found = m_entries.find(keyOf(hwnd));
-        if (found == m_entries.end() || !found->second.pending || !IsWindow(hwnd))
+        // An outer pass may be waiting for the window's WM_PAINT to return.
+        if (!isPending(hwnd) || !IsWindow(hwnd) || std::ranges::find(m_painting, hwnd) != m_painting.end())
             continue;
-        found->second.pending = false;
+        m_entries.at(keyOf(hwnd)).pending = false;
+        m_painting.push_back(hwnd);
         sendPaint(hwnd);
+        m_painting.pop_back();
+        // Invalidated while its WM_PAINT ran a modal loop, whose passes left it out.
+        if (isPending(hwnd))
+            schedule();
     }
-    m_dispatching = false;
 }
 
 } // namespace win::detail

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <unordered_map>
+#include <vector>
 
 class QObject;
 
@@ -28,7 +29,10 @@ public:
     void erased(HWND hwnd);
 
     // Sends WM_PAINT to the windows invalidated since they were last sent
-    // one, parents first.
+    // one, parents first. A procedure may run a modal loop inside WM_PAINT:
+    // the loop's own passes paint the other windows meanwhile; a window is
+    // never sent WM_PAINT again while its WM_PAINT runs, and is painted after
+    // it when it was invalidated meanwhile.
     void dispatch();
 
 private:
@@ -38,11 +42,13 @@ private:
         bool pending = false; // invalidated since the last WM_PAINT
     };
     void schedule();
+    bool isPending(HWND hwnd) const;
 
     QObject* m_context;
     std::unordered_map<uintptr_t, Entry> m_entries;
     bool m_scheduled = false;
-    bool m_dispatching = false;
+    // The windows whose WM_PAINT of a dispatch runs now, the innermost last.
+    std::vector<HWND> m_painting;
 };
 
 // The application's update regions, part of the layer's state (see
