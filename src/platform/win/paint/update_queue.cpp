@@ -3,6 +3,8 @@
 #include "win/paint/paint_cycle.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_table.h"
 #include "win/window/window_tree.h"
 
 #include <QTimer>
@@ -19,12 +21,26 @@ uintptr_t keyOf(HWND hwnd)
     return reinterpret_cast<uintptr_t>(hwnd);
 }
 
-int depthOf(HWND hwnd)
+// Where the window comes when windows are painted: the path from its
+// top-level window down to it, each step the place among its siblings counted
+// from the bottom of their z-order. A parent's path begins its children's, so
+// a parent comes before them; a lower sibling, with all inside it, comes
+// before a higher one, which CS_PARENTDC controls that overlap on their
+// parent's surface need.
+using PaintPath = std::vector<std::ptrdiff_t>;
+
+PaintPath paintPathOf(WindowTable& windows, HWND hwnd)
 {
-    int depth = 0;
-    for (HWND parent = GetParent(hwnd); parent && IsChild(parent, hwnd); parent = GetParent(parent))
-        ++depth;
-    return depth;
+    PaintPath path;
+    for (const WindowEntry* entry = windows.find(hwnd); entry;) {
+        const bool child = entry->style & WS_CHILD;
+        // Both lists hold the top window first.
+        const std::vector<HWND> siblings = child ? windows.childrenOf(entry->parent) : windows.topLevels();
+        path.push_back(siblings.end() - std::ranges::find(siblings, entry->handle));
+        entry = child ? windows.find(entry->parent) : nullptr;
+    }
+    std::ranges::reverse(path);
+    return path;
 }
 
 } // namespace
@@ -99,7 +115,8 @@ bool UpdateQueue::isPending(HWND hwnd) const
 void UpdateQueue::dispatch()
 {
     m_scheduled = false;
-    std::vector<std::pair<int, HWND>> waiting;
+    WindowTable& windows = windowTable();
+    std::vector<std::pair<PaintPath, HWND>> waiting;
     for (auto each = m_entries.begin(); each != m_entries.end();) {
         const HWND hwnd = reinterpret_cast<HWND>(each->first);
         if (!IsWindow(hwnd)) {
@@ -107,12 +124,11 @@ void UpdateQueue::dispatch()
             continue;
         }
         if (each->second.pending && IsWindowVisible(hwnd))
-            waiting.emplace_back(depthOf(hwnd), hwnd);
+            waiting.emplace_back(paintPathOf(windows, hwnd), hwnd);
         ++each;
     }
-    std::stable_sort(
-        waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, hwnd] : waiting) {
+    std::ranges::sort(waiting, {}, &std::pair<PaintPath, HWND>::first);
+    for (const auto& [path, hwnd] : waiting) {
         // An outer pass may be waiting for the window's WM_PAINT to return.
         if (!isPending(hwnd) || !IsWindow(hwnd) || std::ranges::find(m_painting, hwnd) != m_painting.end())
             continue;

@@ -29,7 +29,8 @@ public:
     void erased(HWND hwnd);
 
     // Sends WM_PAINT to the windows invalidated since they were last sent
-    // one, parents first. A procedure may run a modal loop inside WM_PAINT:
+    // one, parents before their children and siblings from the bottom of the
+    // z-order up. A procedure may run a modal loop inside WM_PAINT:
     // the loop's own passes paint the other windows meanwhile; a window is
     // never sent WM_PAINT again while its WM_PAINT runs, and is painted after
     // it when it was invalidated meanwhile.

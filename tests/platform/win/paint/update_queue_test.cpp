@@ -1,17 +1,24 @@
-// When the idle loop sends WM_PAINT: on while a procedure runs a modal loop
-// inside its own WM_PAINT.
+// When and in which order the idle loop sends WM_PAINT: parents before their
+// children, overlapping siblings from the bottom up, and on while a procedure
+// runs a modal loop inside its own WM_PAINT.
+#include "gdi_test_support.h"
 #include "win/dialogs/message_box.h"
 #include "win/layer_state.h"
 #include "win/paint/paint_cycle.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
+#include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
 #include <QEvent>
 #include <QObject>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
+using namespace gditest;
 using namespace wintest;
 
 std::size_t paintsOf(const MessageLog& log, HWND hwnd)
@@ -20,6 +27,87 @@ std::size_t paintsOf(const MessageLog& log, HWND hwnd)
     for (const Recorded& each : log.of(WM_PAINT))
         count += each.hwnd == hwnd ? 1 : 0;
     return count;
+}
+
+COLORREF surfaceAt(HWND hwnd, int x, int y)
+{
+    auto* widget = dynamic_cast<WinWidget*>(widgetOf(hwnd));
+    return Canvas::colorAt(widget->surface(), x, y);
+}
+
+// Controls draw on their parent's surface.
+inline constexpr const char* kParentDcClass = "TsqParentDcRecording";
+
+void registerParentDcClass()
+{
+    WNDCLASSA wndClass;
+    wndClass.style = CS_PARENTDC;
+    wndClass.lpfnWndProc = &recordingProc;
+    wndClass.cbWndExtra = kExtraBytes;
+    wndClass.lpszClassName = kParentDcClass;
+    RegisterClassA(&wndClass);
+}
+
+// Each window of `colors` paints its whole client area in its colour.
+std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> filling(
+    const std::map<HWND, COLORREF>& colors)
+{
+    return [&colors](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        const auto found = colors.find(hwnd);
+        if (message != WM_PAINT || found == colors.end())
+            return std::nullopt;
+        PAINTSTRUCT paint;
+        const HDC hdc = BeginPaint(hwnd, &paint);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const HBRUSH brush = CreateSolidBrush(found->second);
+        FillRect(hdc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(hwnd, &paint);
+        return 0;
+    };
+}
+
+TEST(UpdateQueue, OverlappingSiblingsPaintFromTheBottomUp)
+{
+    registerParentDcClass();
+    Windows windows;
+    MessageLog log;
+    std::map<HWND, COLORREF> colors;
+    log.handler = filling(colors);
+    const HWND parent = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    // They overlap from 40, 40 to 60, 60 of the parent's client area; the
+    // first made is on top.
+    const HWND red = windows.child(log, parent, 1, {10, 10, 60, 60}, WS_VISIBLE, kParentDcClass);
+    const HWND blue = windows.child(log, parent, 2, {40, 40, 90, 90}, WS_VISIBLE, kParentDcClass);
+    colors = {{red, kRed}, {blue, kBlue}};
+    ASSERT_TRUE(pumpUntil([&] { return paintsOf(log, red) > 0 && paintsOf(log, blue) > 0; }));
+
+    struct Case {
+        const char* name;
+        std::vector<HWND> invalidated; // in this order
+    };
+    const Case cases[] = {
+        {"the parent", {parent}},
+        {"the red one, then the blue one", {red, blue}},
+        {"the blue one, then the red one", {blue, red}},
+    };
+    // SetWindowPos raises the bottom one over the other, and back.
+    for (const HWND raised : {HWND{}, blue, red}) {
+        if (raised)
+            SetWindowPos(raised, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        const HWND top = GetWindow(parent, GW_CHILD);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string(each.name) + (top == red ? ", red on top" : ", blue on top"));
+            log.messages.clear();
+            for (HWND hwnd : each.invalidated)
+                InvalidateRect(hwnd, nullptr, FALSE);
+            ASSERT_TRUE(pumpUntil([&] { return paintsOf(log, red) > 0 && paintsOf(log, blue) > 0; }));
+            EXPECT_EQ(surfaceAt(parent, 50, 50), colors.at(top));
+            EXPECT_EQ(surfaceAt(parent, 20, 20), kRed);
+            EXPECT_EQ(surfaceAt(parent, 80, 80), kBlue);
+        }
+    }
 }
 
 // Counts the events an object receives: the idle loop's dispatch is one.
