@@ -54,6 +54,8 @@ void LayerState::destroy()
 void LayerState::windowFreed(HWND hwnd)
 {
     timers.killAllOf(hwnd);
+    gdi.removeOwnDc(hwnd);
+    paint.validateAll(hwnd);
 }
 
 void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)

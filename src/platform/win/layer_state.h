@@ -45,7 +45,7 @@ public:
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
 
-    // The window layer's hooks: timers and update regions lie above it.
+    // The window layer's hooks: timers, DCs and update regions lie above it.
     void windowFreed(HWND hwnd) override;
     void invalidate(HWND hwnd, const QRegion& region, bool erase) override;
     void paintByDefault(HWND hwnd) override;

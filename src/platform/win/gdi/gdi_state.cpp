@@ -129,4 +129,13 @@ void GdiState::setOwnDc(HWND hwnd, HDC hdc)
         m_ownDcs.erase(idOfHandle(hwnd));
 }
 
+void GdiState::removeOwnDc(HWND hwnd)
+{
+    const auto found = m_ownDcs.find(idOfHandle(hwnd));
+    if (found == m_ownDcs.end())
+        return;
+    removeDc(found->second);
+    m_ownDcs.erase(found);
+}
+
 } // namespace win::detail

@@ -30,9 +30,10 @@ public:
     void removeDc(HDC hdc);
     DcState defaultState(DcKind kind);
 
-    // CS_OWNDC windows keep one DC.
+    // CS_OWNDC windows keep one DC, until the window goes.
     HDC ownDc(HWND hwnd) const;
     void setOwnDc(HWND hwnd, HDC hdc);
+    void removeOwnDc(HWND hwnd);
 
     // What window DCs draw on; without one they draw on nothing. The
     // composition root installs it and keeps it alive longer than this.

@@ -79,14 +79,21 @@ void sendDestroy(WindowTable& windows, HWND hwnd)
         sendDestroy(windows, child);
 }
 
+// The one way a window is forgotten, whichever way it died: after its
+// WM_NCDESTROY, or when its widget was deleted behind the layer's back.
+void forgetWindow(WindowTable& windows, detail::WindowHooks& hooks, HWND hwnd)
+{
+    hooks.windowFreed(hwnd);
+    windows.remove(hwnd);
+}
+
 // WM_NCDESTROY goes to children before their parent; then the window is forgotten.
 void freeWindow(WindowTable& windows, HWND hwnd)
 {
     for (HWND child : windows.childrenOf(hwnd))
         freeWindow(windows, child);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
-    detail::windowHooks().windowFreed(hwnd);
-    windows.remove(hwnd);
+    forgetWindow(windows, detail::windowHooks(), hwnd);
 }
 
 void disposeWidget(QWidget* widget)
@@ -155,8 +162,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     entry.extra.resize(static_cast<std::size_t>(windowClass->info.cbWndExtra));
     const HWND hwnd = entry.handle;
     widget->installEventFilter(&bridge);
-    // A widget deleted behind the layer's back leaves no handle behind.
-    QObject::connect(widget, &QObject::destroyed, &bridge, [&windows, hwnd] { windows.remove(hwnd); });
+    // A widget deleted behind the layer's back (by delete, or with its Qt
+    // parent) leaves nothing keyed by its handle behind. The hooks are the
+    // composition root's, which owns the bridge too.
+    QObject::connect(widget, &QObject::destroyed, &bridge,
+        [&windows, &hooks = detail::windowHooks(), hwnd] { forgetWindow(windows, hooks, hwnd); });
 
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         markDestroying(windows, hwnd);

@@ -1,6 +1,7 @@
-// What the window layer needs of the concerns above it: the timers (message/)
-// and the update regions (paint/). The window layer cannot include them, so the
-// composition root (layer_state.h) implements these hooks and hands them in.
+// What the window layer needs of the concerns above it: the timers (message/),
+// the update regions and window DCs (paint/, gdi/). The window layer cannot
+// include them, so the composition root (layer_state.h) implements these hooks
+// and hands them in.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -13,7 +14,10 @@ class WindowHooks {
 public:
     virtual ~WindowHooks() = default;
 
-    // A destroyed window is forgotten, after its WM_NCDESTROY: its timers stop.
+    // A window died: after its WM_NCDESTROY, or its widget was deleted behind
+    // the layer's back (by delete, or with its Qt parent). Everything the
+    // concerns above windows keep by its handle goes: its timers stop, its own
+    // DC (CS_OWNDC) and its update region are dropped.
     virtual void windowFreed(HWND hwnd) = 0;
     // Part of a window's client area needs painting: its surface grew or the
     // window was shown.
