@@ -73,11 +73,7 @@ protected:
     }
 
     // The parent's pixels, which the controls draw on.
-    COLORREF at(int x, int y) const
-    {
-        auto* widget = dynamic_cast<WinWidget*>(widgetOf(parent));
-        return Canvas::colorAt(widget->surface(), x, y);
-    }
+    COLORREF at(int x, int y) const { return surfaceAt(parent, x, y); }
 
     // How many pixels of the rectangle have each of the colours; the rest
     // under "other".

@@ -4,6 +4,8 @@
 
 #include "win/gdi.h"
 #include "win/gdi/qt_images.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
 
 #include <QImage>
 #include <map>
@@ -120,6 +122,13 @@ private:
     HBITMAP m_bitmap;
     HGDIOBJ m_previous = nullptr;
 };
+
+// A pixel of the surface a window paints itself on (a WinWidget's).
+inline COLORREF surfaceAt(HWND hwnd, int x, int y)
+{
+    auto* widget = dynamic_cast<WinWidget*>(widgetOf(hwnd));
+    return Canvas::colorAt(widget->surface(), x, y);
+}
 
 // The kit's y-up mapping on a surface of width x height pixels: logical
 // (x, y) is device (x, height - 1 - y).

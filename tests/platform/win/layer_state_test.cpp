@@ -15,8 +15,6 @@ namespace {
 using namespace gditest;
 using namespace wintest;
 
-inline constexpr const char* kOwnDcClass = "TsqOwnDcRecording";
-
 // Timer procedures have no context of their own.
 HWND g_timedWindow = nullptr;
 int g_timedWindowTicks = 0;
@@ -52,12 +50,6 @@ void kill(Death death, HWND parent, HWND victim)
 
 TEST(LayerState, AWindowLeavesNothingBehindWhicheverWayItDies)
 {
-    WNDCLASSA wndClass;
-    wndClass.style = CS_OWNDC;
-    wndClass.lpfnWndProc = &recordingProc;
-    wndClass.cbWndExtra = kExtraBytes;
-    wndClass.lpszClassName = kOwnDcClass;
-    RegisterClassA(&wndClass);
     struct Case {
         const char* name;
         Death death;
@@ -72,7 +64,7 @@ TEST(LayerState, AWindowLeavesNothingBehindWhicheverWayItDies)
         Windows windows;
         MessageLog log;
         const HWND parent = windows.top(log);
-        const HWND victim = windows.child(log, parent, 1, {0, 0, 40, 30}, WS_VISIBLE, kOwnDcClass);
+        const HWND victim = windows.child(log, parent, 1, {0, 0, 40, 30}, WS_VISIBLE, kOwnDcClassName);
         ASSERT_NE(victim, nullptr);
         g_timedWindow = victim;
         ASSERT_NE(SetTimer(victim, 7, 1, &countTimedWindow), 0U);

@@ -77,17 +77,29 @@ inline LRESULT recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 inline constexpr const char* kClassName = "TsqRecording";
 inline constexpr const char* kDblClkClassName = "TsqRecordingDblClk";
+// Windows that draw on their parent's surface, as controls do.
+inline constexpr const char* kParentDcClassName = "TsqParentDc";
+// Windows that keep one DC.
+inline constexpr const char* kOwnDcClassName = "TsqOwnDc";
+
+// A class of recording windows with the class style; already there after the
+// first test that registers it.
+inline void registerRecordingClass(const char* name, UINT style)
+{
+    WNDCLASSA wndClass;
+    wndClass.style = style;
+    wndClass.lpfnWndProc = &recordingProc;
+    wndClass.cbWndExtra = kExtraBytes;
+    wndClass.lpszClassName = name;
+    RegisterClassA(&wndClass);
+}
 
 inline void registerTestClasses()
 {
-    WNDCLASSA wndClass;
-    wndClass.lpfnWndProc = &recordingProc;
-    wndClass.cbWndExtra = kExtraBytes;
-    wndClass.lpszClassName = kClassName;
-    RegisterClassA(&wndClass); // already there after the first test
-    wndClass.style = CS_DBLCLKS;
-    wndClass.lpszClassName = kDblClkClassName;
-    RegisterClassA(&wndClass);
+    registerRecordingClass(kClassName, 0);
+    registerRecordingClass(kDblClkClassName, CS_DBLCLKS);
+    registerRecordingClass(kParentDcClassName, CS_PARENTDC);
+    registerRecordingClass(kOwnDcClassName, CS_OWNDC);
 }
 
 // Destroys what it made when the test ends.

@@ -57,12 +57,6 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-COLORREF surfaceAt(HWND hwnd, int x, int y)
-{
-    auto* widget = dynamic_cast<WinWidget*>(widgetOf(hwnd));
-    return Canvas::colorAt(widget->surface(), x, y);
-}
-
 TEST(Paint, ShownWindowsArePaintedWhenIdleParentsFirst)
 {
     Windows windows;

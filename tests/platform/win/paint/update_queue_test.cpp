@@ -5,8 +5,6 @@
 #include "win/dialogs/message_box.h"
 #include "win/layer_state.h"
 #include "win/paint/paint_cycle.h"
-#include "win/window/qt_bridge.h"
-#include "win/window/win_widget.h"
 #include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
@@ -27,25 +25,6 @@ std::size_t paintsOf(const MessageLog& log, HWND hwnd)
     for (const Recorded& each : log.of(WM_PAINT))
         count += each.hwnd == hwnd ? 1 : 0;
     return count;
-}
-
-COLORREF surfaceAt(HWND hwnd, int x, int y)
-{
-    auto* widget = dynamic_cast<WinWidget*>(widgetOf(hwnd));
-    return Canvas::colorAt(widget->surface(), x, y);
-}
-
-// Controls draw on their parent's surface.
-inline constexpr const char* kParentDcClass = "TsqParentDcRecording";
-
-void registerParentDcClass()
-{
-    WNDCLASSA wndClass;
-    wndClass.style = CS_PARENTDC;
-    wndClass.lpfnWndProc = &recordingProc;
-    wndClass.cbWndExtra = kExtraBytes;
-    wndClass.lpszClassName = kParentDcClass;
-    RegisterClassA(&wndClass);
 }
 
 // Each window of `colors` paints its whole client area in its colour.
@@ -70,7 +49,6 @@ std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> filling(
 
 TEST(UpdateQueue, OverlappingSiblingsPaintFromTheBottomUp)
 {
-    registerParentDcClass();
     Windows windows;
     MessageLog log;
     std::map<HWND, COLORREF> colors;
@@ -78,8 +56,8 @@ TEST(UpdateQueue, OverlappingSiblingsPaintFromTheBottomUp)
     const HWND parent = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     // They overlap from 40, 40 to 60, 60 of the parent's client area; the
     // first made is on top.
-    const HWND red = windows.child(log, parent, 1, {10, 10, 60, 60}, WS_VISIBLE, kParentDcClass);
-    const HWND blue = windows.child(log, parent, 2, {40, 40, 90, 90}, WS_VISIBLE, kParentDcClass);
+    const HWND red = windows.child(log, parent, 1, {10, 10, 60, 60}, WS_VISIBLE, kParentDcClassName);
+    const HWND blue = windows.child(log, parent, 2, {40, 40, 90, 90}, WS_VISIBLE, kParentDcClassName);
     colors = {{red, kRed}, {blue, kBlue}};
     ASSERT_TRUE(pumpUntil([&] { return paintsOf(log, red) > 0 && paintsOf(log, blue) > 0; }));
 

@@ -14,28 +14,6 @@ namespace {
 using namespace gditest;
 using namespace wintest;
 
-inline constexpr const char* kParentDcClass = "TsqParentDc";
-inline constexpr const char* kOwnDcClass = "TsqOwnDc";
-
-void registerClasses()
-{
-    WNDCLASSA wndClass;
-    wndClass.lpfnWndProc = &recordingProc;
-    wndClass.cbWndExtra = kExtraBytes;
-    wndClass.style = CS_PARENTDC;
-    wndClass.lpszClassName = kParentDcClass;
-    RegisterClassA(&wndClass);
-    wndClass.style = CS_OWNDC;
-    wndClass.lpszClassName = kOwnDcClass;
-    RegisterClassA(&wndClass);
-}
-
-COLORREF surfaceAt(HWND hwnd, int x, int y)
-{
-    auto* widget = dynamic_cast<WinWidget*>(widgetOf(hwnd));
-    return Canvas::colorAt(widget->surface(), x, y);
-}
-
 TEST(GdiWindowDc, AWindowDcDrawsIntoTheSurfaceTheWidgetShows)
 {
     Windows windows;
@@ -80,11 +58,10 @@ TEST(GdiWindowDc, TheSurfaceFollowsTheWidgetsSize)
 
 TEST(GdiWindowDc, AParentDcDrawsOnTheParentAtTheChildsOffsetClippedToTheParent)
 {
-    registerClasses();
     Windows windows;
     MessageLog log;
     const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    const HWND child = windows.child(log, top, 1, {5, 6, 25, 16}, WS_VISIBLE, kParentDcClass);
+    const HWND child = windows.child(log, top, 1, {5, 6, 25, 16}, WS_VISIBLE, kParentDcClassName);
     ASSERT_NE(child, nullptr);
     const HDC hdc = GetDC(child);
     EXPECT_TRUE(SetPixelV(hdc, 0, 0, kRed));
@@ -101,11 +78,10 @@ TEST(GdiWindowDc, AParentDcDrawsOnTheParentAtTheChildsOffsetClippedToTheParent)
 
 TEST(GdiWindowDc, AnOwnDcKeepsItsState)
 {
-    registerClasses();
     Windows windows;
     MessageLog log;
     const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    const HWND child = windows.child(log, top, 1, {0, 0, 20, 20}, WS_VISIBLE, kOwnDcClass);
+    const HWND child = windows.child(log, top, 1, {0, 0, 20, 20}, WS_VISIBLE, kOwnDcClassName);
     const HDC first = GetDC(child);
     SetROP2(first, R2_XORPEN);
     EXPECT_EQ(ReleaseDC(child, first), 1);
