@@ -1,6 +1,7 @@
 #include "win/layer_state.h"
 
 #include "win/controls/standard_controls.h"
+#include "win/menus/window_menu.h"
 #include "win/paint/paint_cycle.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ void LayerState::destroy()
 void LayerState::windowFreed(HWND hwnd)
 {
     timers.killAllOf(hwnd);
+    destroyMenuOfWindow(hwnd);
 }
 
 void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
@@ -64,6 +66,11 @@ void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
 void LayerState::paintByDefault(HWND hwnd)
 {
     defaultPaint(hwnd);
+}
+
+void LayerState::menuGiven(HWND hwnd, HMENU menu)
+{
+    attachCreationMenu(hwnd, menu);
 }
 
 // Each concern reaches its part of the state through its own accessor.
@@ -121,6 +128,11 @@ ModalHooks& modalHooks()
 ScreenOverrides& screenOverrides()
 {
     return LayerState::get().screens;
+}
+
+MenuTable& menuTable()
+{
+    return LayerState::get().menus;
 }
 
 } // namespace win::detail

@@ -1,6 +1,7 @@
-// What the window layer needs of the concerns above it: the timers (message/)
-// and the update regions (paint/). The window layer cannot include them, so the
-// composition root (layer_state.h) implements these hooks and hands them in.
+// What the window layer needs of the concerns above it: the timers (message/),
+// the update regions (paint/), and menus (menus/). The
+// window layer cannot include them, so the composition root (layer_state.h)
+// implements these hooks and hands them in.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -13,7 +14,8 @@ class WindowHooks {
 public:
     virtual ~WindowHooks() = default;
 
-    // A destroyed window is forgotten, after its WM_NCDESTROY: its timers stop.
+    // A destroyed window is forgotten, after its WM_NCDESTROY: its timers stop
+    // and its menu is destroyed.
     virtual void windowFreed(HWND hwnd) = 0;
     // Part of a window's client area needs painting: its surface grew or the
     // window was shown.
@@ -22,6 +24,10 @@ public:
     // than composing DefWindowProcA at the top: this is the only default that
     // needs a concern above windows, and DefWindowProcA stays whole here.
     virtual void paintByDefault(HWND hwnd) = 0;
+    // CreateWindowExA's menu of a new top-level window, before WM_NCCREATE:
+    // it becomes the window's menu as with SetMenu (a handle that names no
+    // menu gives none).
+    virtual void menuGiven(HWND hwnd, HMENU menu) = 0;
 };
 
 // The hooks the composition root installed (see layer_state.h).
