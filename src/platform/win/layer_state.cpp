@@ -56,6 +56,7 @@ void LayerState::windowFreed(HWND hwnd)
 {
     timers.killAllOf(hwnd);
     destroyMenuOfWindow(hwnd);
+    accelerators.attach(hwnd, nullptr);
 }
 
 void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
@@ -71,6 +72,11 @@ void LayerState::paintByDefault(HWND hwnd)
 void LayerState::menuGiven(HWND hwnd, HMENU menu)
 {
     attachCreationMenu(hwnd, menu);
+}
+
+bool LayerState::translateAccelerator(HWND focus, UINT, UINT key, HeldModifiers held)
+{
+    return translateWindowAccelerator(focus, key, held);
 }
 
 // Each concern reaches its part of the state through its own accessor.
@@ -133,6 +139,11 @@ ScreenOverrides& screenOverrides()
 MenuTable& menuTable()
 {
     return LayerState::get().menus;
+}
+
+AcceleratorTable& acceleratorTable()
+{
+    return LayerState::get().accelerators;
 }
 
 } // namespace win::detail

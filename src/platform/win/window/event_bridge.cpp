@@ -5,6 +5,7 @@
 #include "win/window/send_message.h"
 #include "win/window/window_class.h"
 #include "win/window/window_frame.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
@@ -461,6 +462,11 @@ bool EventBridge::onKey(HWND hwnd, QKeyEvent* event)
     if (key != 0) {
         const UINT message
             = alt || key == VK_MENU ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+        // The top-level window's accelerators come first (window_hooks.h).
+        const HeldModifiers held{static_cast<bool>(event->modifiers() & Qt::ShiftModifier),
+            static_cast<bool>(event->modifiers() & Qt::ControlModifier), alt};
+        if (down && windowHooks().translateAccelerator(hwnd, message, key, held))
+            return true;
         leftToDefault = send(hwnd, message, key, flags).leftToDefault;
     }
     // What TranslateMessage makes on Windows. With characters, WM_CHAR decides

@@ -1,5 +1,5 @@
 // What the window layer needs of the concerns above it: the timers (message/),
-// the update regions (paint/), and menus (menus/). The
+// the update regions (paint/), and menus and accelerator tables (menus/). The
 // window layer cannot include them, so the composition root (layer_state.h)
 // implements these hooks and hands them in.
 #pragma once
@@ -10,12 +10,19 @@ class QRegion;
 
 namespace win::detail {
 
+// The modifier keys held with a key.
+struct HeldModifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
 class WindowHooks {
 public:
     virtual ~WindowHooks() = default;
 
-    // A destroyed window is forgotten, after its WM_NCDESTROY: its timers stop
-    // and its menu is destroyed.
+    // A destroyed window is forgotten, after its WM_NCDESTROY: its timers stop,
+    // its menu is destroyed and its accelerator table is let go.
     virtual void windowFreed(HWND hwnd) = 0;
     // Part of a window's client area needs painting: its surface grew or the
     // window was shown.
@@ -28,6 +35,11 @@ public:
     // it becomes the window's menu as with SetMenu (a handle that names no
     // menu gives none).
     virtual void menuGiven(HWND hwnd, HMENU menu) = 0;
+    // A key pressed (WM_KEYDOWN or WM_SYSKEYDOWN, virtual key `key`) while
+    // `focus` has the keyboard, before the window hears of it: true when the
+    // accelerator table of its top-level window took the key, which then goes
+    // no further.
+    virtual bool translateAccelerator(HWND focus, UINT message, UINT key, HeldModifiers held) = 0;
 };
 
 // The hooks the composition root installed (see layer_state.h).
