@@ -1,5 +1,6 @@
 // Mnemonic letters per level, as a table of captions before and after.
 #include "frame/menu_mnemonics.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -56,11 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mnemonics,
         Case{"signs and other scripts are skipped", 2, oneLevel({"×2", "Ωmega"}), {"×&2", "Ω&mega"}},
         Case{"case does not count", 2, oneLevel({"abc", "Axe"}), {"&abc", "A&xe"}},
         Case{"an empty caption is left alone", 1, oneLevel({"", "&"}), {"", ""}}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<Case>& info) { return testsupport::testNameOf(info.param.what); });
 
 } // namespace

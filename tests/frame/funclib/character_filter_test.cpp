@@ -1,6 +1,7 @@
 // FASTANSISELECT on UTF-8 text: classes as code points, case, transliteration,
 // the dropped characters and the code-page option.
 #include "frame/funclib/character_filter.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -66,11 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CharacterFilter,
             "e \x84",
             0x00150464, "STRASSE AE"},
         Case{"UTF-8 is taken as it is", "Straße", 0x00020440, "traße"}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<Case>& info) { return testsupport::testNameOf(info.param.what); });
 
 } // namespace

@@ -1,12 +1,14 @@
-// Windows whose procedure records every message, and pumping Qt's loop until
-// something has happened.
+// Windows whose procedure records every message, their rectangles, and
+// pumping Qt's loop until something has happened.
 #pragma once
 
 #include "pump_until.h"
 #include "win/window.h"
+#include "win/window/window_geometry.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -129,5 +131,19 @@ private:
 };
 
 using testsupport::pumpUntil;
+
+inline RECT windowRect(HWND hwnd)
+{
+    RECT rect;
+    EXPECT_TRUE(GetWindowRect(hwnd, &rect));
+    return rect;
+}
+
+inline RECT clientRect(HWND hwnd)
+{
+    RECT rect;
+    EXPECT_TRUE(GetClientRect(hwnd, &rect));
+    return rect;
+}
 
 } // namespace wintest

@@ -51,20 +51,6 @@ std::string textOf(HMENU menu, UINT item, UINT flags)
     return buffer;
 }
 
-RECT windowRect(HWND hwnd)
-{
-    RECT rect;
-    EXPECT_TRUE(GetWindowRect(hwnd, &rect));
-    return rect;
-}
-
-RECT clientRect(HWND hwnd)
-{
-    RECT rect;
-    EXPECT_TRUE(GetClientRect(hwnd, &rect));
-    return rect;
-}
-
 QMenuBar* barOf(HWND hwnd)
 {
     return widgetOf(hwnd)->window()->findChild<QMenuBar*>();
