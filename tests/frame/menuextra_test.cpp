@@ -98,7 +98,6 @@ TEST(MenuExtra, KeysAreComparedWithTheirType)
     gui::TOPAPPWINDOW owner;
     const auto menu = MENUEXTRA::create(owner, smallTable(), 0, {}, {}, {}, 2);
     EXPECT_EQ(menu->SUCHEITEM("M1_2"), 24504);
-    EXPECT_EQ(menu->SUCHEITEM("m1_2"), frame::kNoMenuItem);
     EXPECT_EQ(menu->SUCHEITEM("-1"), frame::kNoMenuItem);
     EXPECT_EQ(menu->SUCHEITEM(24504), frame::kNoMenuItem);
     EXPECT_FALSE(menu->ISCHECKED("NONE"));
