@@ -135,6 +135,11 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             ACTIVATE(event);
         break;
     case win::WM_COMMAND:
+        // From the menu (HIWORD 0) or an accelerator (1): no control's window.
+        if (event.LPARAM() == 0 && win::HIWORD(event.WPARAM()) <= 1) {
+            menuCommand(event);
+            return 0;
+        }
         if (win::HIWORD(event.WPARAM()) == 0 && event.LPARAM() != 0) {
             // BN_CLICKED from a button of this window (or of its form).
             auto* button
@@ -145,6 +150,9 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             }
         }
         break;
+    case win::WM_MENUSELECT:
+        menuSelect(event);
+        return 0;
     case win::WM_SETCURSOR:
         if (m_pointer && reinterpret_cast<win::HWND>(event.WPARAM()) == event.HWND()
             && win::LOWORD(static_cast<uintptr_t>(event.LPARAM())) == win::HTCLIENT) {
@@ -234,6 +242,7 @@ void WINDOW::DESTROY()
     detach();
     if (win::IsWindow(hwnd))
         win::DestroyWindow(hwnd);
+    m_menu.reset();
 }
 
 POINT WINDOW::ORIGIN() const

@@ -25,6 +25,7 @@
 namespace gui {
 
 class CONTROL;
+class MENU;
 class POINTER;
 class STATUSBAR;
 struct DialogTemplate;
@@ -67,6 +68,10 @@ public:
     // A control of this window was enabled or disabled (`enabled` is what
     // was asked; see TEXTCONTROL); nothing here.
     virtual void controlStateChanged(CONTROL& control, bool enabled);
+    // An item of the window's menu is selected: its label's description
+    // (empty for an item without one); empty too when the menu closes.
+    // Nothing here.
+    virtual void MENUSELECT(std::string_view description);
 
     // Destroys the window; safe to call again. The destructor calls it.
     virtual void DESTROY();
@@ -96,6 +101,13 @@ public:
 
     std::string CAPTION() const;
     void setCaption(std::string_view caption);
+
+    // The menu shown as the window's bar, with its accelerators; null for
+    // none. Assigning attaches it (again, so that changed captions show). A
+    // menu command or accelerator runs the window's method named like the
+    // item's hyperlabel.
+    const std::shared_ptr<gui::MENU>& menu() const { return m_menu; }
+    void setMenu(std::shared_ptr<gui::MENU> menu);
 
     // The mouse pointer over the window's client area; null: the class's.
     // Assigning shows it at once when the mouse is over the window.
@@ -163,6 +175,9 @@ private:
     win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);
     win::LRESULT controlColourMessage(EVENT& event);
+    // WM_COMMAND of a menu item or an accelerator; WM_MENUSELECT.
+    void menuCommand(const EVENT& event);
+    void menuSelect(const EVENT& event);
 
     win::HWND m_hwnd = nullptr;
     WINDOW* m_owner = nullptr;
@@ -172,6 +187,7 @@ private:
     std::vector<CONTROL*> m_conditionalControls; // not owned
     std::shared_ptr<POINTER> m_pointer;
     std::unique_ptr<gui::STATUSBAR> m_statusBar;
+    std::shared_ptr<gui::MENU> m_menu;
 };
 
 } // namespace gui

@@ -1,6 +1,7 @@
 #include "win/layer_state.h"
 
 #include "win/controls/standard_controls.h"
+#include "win/menus/window_menu.h"
 #include "win/paint/paint_cycle.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,8 @@ void LayerState::windowFreed(HWND hwnd)
     timers.killAllOf(hwnd);
     gdi.removeOwnDc(hwnd);
     paint.validateAll(hwnd);
+    destroyMenuOfWindow(hwnd);
+    accelerators.attach(hwnd, nullptr);
 }
 
 void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
@@ -66,6 +69,16 @@ void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
 void LayerState::paintByDefault(HWND hwnd)
 {
     defaultPaint(hwnd);
+}
+
+void LayerState::menuGiven(HWND hwnd, HMENU menu)
+{
+    attachCreationMenu(hwnd, menu);
+}
+
+bool LayerState::translateAccelerator(HWND focus, UINT, UINT key, HeldModifiers held)
+{
+    return translateWindowAccelerator(focus, key, held);
 }
 
 // Each concern reaches its part of the state through its own accessor.
@@ -123,6 +136,16 @@ ModalHooks& modalHooks()
 ScreenOverrides& screenOverrides()
 {
     return LayerState::get().screens;
+}
+
+MenuTable& menuTable()
+{
+    return LayerState::get().menus;
+}
+
+AcceleratorTable& acceleratorTable()
+{
+    return LayerState::get().accelerators;
 }
 
 } // namespace win::detail

@@ -9,6 +9,8 @@
 
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
+#include "win/menus/accelerator_table.h"
+#include "win/menus/menu_table.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
@@ -40,15 +42,20 @@ public:
     GdiState gdi;
     IconTable icons;
     UpdateQueue paint{this};
+    MenuTable menus;
+    AcceleratorTable accelerators;
     // Installed by tests; the innermost of nested ones.
     ScreenOverrides screens;
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
 
-    // The window layer's hooks: timers, DCs and update regions lie above it.
+    // The window layer's hooks: timers, DCs, update regions, menus and
+    // accelerators lie above it.
     void windowFreed(HWND hwnd) override;
     void invalidate(HWND hwnd, const QRegion& region, bool erase) override;
     void paintByDefault(HWND hwnd) override;
+    void menuGiven(HWND hwnd, HMENU menu) override;
+    bool translateAccelerator(HWND focus, UINT message, UINT key, HeldModifiers held) override;
 
 private:
     explicit LayerState(QObject* application);

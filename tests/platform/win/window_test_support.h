@@ -1,12 +1,14 @@
-// Windows whose procedure records every message, and pumping Qt's loop until
-// something has happened.
+// Windows whose procedure records every message, their rectangles, and
+// pumping Qt's loop until something has happened.
 #pragma once
 
 #include "pump_until.h"
 #include "win/window.h"
+#include "win/window/window_geometry.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -147,6 +149,20 @@ inline void drainThreadMessages()
 {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) { }
+}
+
+inline RECT windowRect(HWND hwnd)
+{
+    RECT rect;
+    EXPECT_TRUE(GetWindowRect(hwnd, &rect));
+    return rect;
+}
+
+inline RECT clientRect(HWND hwnd)
+{
+    RECT rect;
+    EXPECT_TRUE(GetClientRect(hwnd, &rect));
+    return rect;
 }
 
 } // namespace wintest

@@ -8,6 +8,7 @@
 #include "win/window/send_message.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/win_widget.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
@@ -32,8 +33,9 @@ HWND topLevelOf(WindowTable& windows, HWND hwnd)
 }
 
 // A child takes its rectangle as given; a top-level window's rectangle is its
-// outer one, so its widget (the client area) is that less the frame.
-void placeWidget(QWidget* widget, const CREATESTRUCTA& create, bool child, bool hasMenu)
+// outer one, so its widget (the client area) is that less the frame. A menu
+// bar, given later, takes its strip from the client area (window_frame.h).
+void placeWidget(QWidget* widget, const CREATESTRUCTA& create, bool child)
 {
     const auto given = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
     if (child) {
@@ -47,7 +49,7 @@ void placeWidget(QWidget* widget, const CREATESTRUCTA& create, bool child, bool 
         height = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
     }
     RECT frame;
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(create.style), hasMenu ? TRUE : FALSE, create.dwExStyle);
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(create.style), FALSE, create.dwExStyle);
     widget->resize(
         std::max(0, width - (frame.right - frame.left)), std::max(0, height - (frame.bottom - frame.top)));
     if (create.x != CW_USEDEFAULT)
@@ -146,7 +148,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         if (windowClass->info.hIcon)
             widget->setWindowIcon(qiconOf(windowClass->info.hIcon));
     }
-    placeWidget(widget, create, child, menu != nullptr);
+    placeWidget(widget, create, child);
     if (style & WS_DISABLED)
         widget->setEnabled(false);
 
@@ -155,7 +157,6 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     entry.style = style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
     entry.exStyle = exStyle;
     entry.id = child ? reinterpret_cast<LONG_PTR>(menu) : 0;
-    entry.menu = child ? nullptr : menu;
     entry.instance = instance;
     entry.parent = child ? parent : nullptr;
     entry.owner = owner;
@@ -167,10 +168,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     // composition root's, which owns the bridge too.
     QObject::connect(widget, &QObject::destroyed, &bridge,
         [&windows, &hooks = detail::windowHooks(), hwnd] { forgetWindow(windows, hooks, hwnd); });
+    if (!child && menu)
+        detail::windowHooks().menuGiven(hwnd, menu);
 
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         markDestroying(windows, hwnd);
-        const QPointer<QWidget> doomed = widget;
+        const QPointer<QWidget> doomed = detail::outerWidget(entry);
         freeWindow(windows, hwnd);
         disposeWidget(doomed);
         return nullptr;
@@ -201,7 +204,7 @@ BOOL DestroyWindow(HWND hwnd)
         return FALSE;
 
     markDestroying(windows, hwnd);
-    const QPointer<QWidget> widget = entry->widget;
+    const QPointer<QWidget> widget = detail::outerWidget(*entry);
     widget->hide();
     sendDestroy(windows, hwnd);
     freeWindow(windows, hwnd);

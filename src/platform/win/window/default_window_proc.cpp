@@ -13,6 +13,7 @@
 #include "win/window/send_message.h"
 #include "win/window/window_class.h"
 #include "win/window/window_cursor.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_state.h"
 
@@ -30,8 +31,8 @@ using detail::WindowEntry;
 LRESULT setText(WindowEntry& entry, LPCSTR text)
 {
     entry.text = text ? text : "";
-    if (entry.widget->isWindow())
-        entry.widget->setWindowTitle(QString::fromStdString(entry.text));
+    if (QWidget* window = detail::outerWidget(entry); window->isWindow())
+        window->setWindowTitle(QString::fromStdString(entry.text));
     return TRUE;
 }
 

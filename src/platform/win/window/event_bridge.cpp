@@ -4,6 +4,8 @@
 #include "win/window/key_codes.h"
 #include "win/window/send_message.h"
 #include "win/window/window_class.h"
+#include "win/window/window_frame.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
@@ -72,8 +74,28 @@ void collectUnder(const QWidget* widget, QPoint global, std::vector<HWND>& order
             continue;
         collectUnder(child, global, order);
     }
-    if (const HWND hwnd = handleOf(widget))
+    // A frame widget names the window its client widget named already.
+    if (const HWND hwnd = handleOf(widget); hwnd && (order.empty() || order.back() != hwnd))
         order.push_back(hwnd);
+}
+
+bool isWindowEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Close:
+    case QEvent::WindowStateChange:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool refusesToClose(const WindowEntry& entry)
@@ -95,7 +117,11 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event)
     if (!entry || entry->destroying || entry->quiet)
         return false;
     const HWND hwnd = entry->handle;
-    const bool topLevel = entry->widget->isWindow();
+    const bool topLevel = watched == outerWidget(*entry) && outerWidget(*entry)->isWindow();
+    // A frame widget (window_frame.h) stands for its window only as the Qt
+    // window: input and focus are its client widget's.
+    if (watched != entry->widget && !isWindowEvent(event->type()))
+        return false;
     switch (event->type()) {
     case QEvent::Close:
         return onClose(*entry, static_cast<QCloseEvent*>(event));
@@ -168,11 +194,11 @@ void EventBridge::reportSize(HWND hwnd)
     WindowEntry* entry = m_windows.find(hwnd);
     if (!entry)
         return;
-    const QWidget* widget = entry->widget;
-    const WPARAM type = widget->isMinimized() ? SIZE_MINIMIZED
-        : widget->isMaximized()               ? SIZE_MAXIMIZED
+    const QWidget* window = outerWidget(*entry);
+    const WPARAM type = window->isMinimized() ? SIZE_MINIMIZED
+        : window->isMaximized()               ? SIZE_MAXIMIZED
                                               : SIZE_RESTORED;
-    const QSize size = type == SIZE_MINIMIZED ? QSize(0, 0) : widget->size();
+    const QSize size = type == SIZE_MINIMIZED ? QSize(0, 0) : entry->widget->size();
     if (type == entry->reported.sizeType && size == entry->reported.size)
         return;
     entry->reported.sizeType = type;
@@ -183,11 +209,10 @@ void EventBridge::reportSize(HWND hwnd)
 void EventBridge::reportMove(HWND hwnd)
 {
     WindowEntry* entry = m_windows.find(hwnd);
-    if (!entry || entry->widget->isMinimized())
+    if (!entry || outerWidget(*entry)->isMinimized())
         return;
     // The client area's origin: on the screen for a top-level window, else in the parent.
-    const QWidget* widget = entry->widget;
-    const QPoint position = widget->isWindow() ? widget->geometry().topLeft() : widget->pos();
+    const QPoint position = clientOrigin(*entry);
     if (entry->reported.positionKnown && position == entry->reported.position)
         return;
     entry->reported.positionKnown = true;
@@ -201,7 +226,7 @@ void EventBridge::reportShown(HWND hwnd)
     if (!entry)
         return;
     // Hidden with its parent is not hidden itself: that makes no message on Windows either.
-    const bool shown = !entry->widget->isHidden();
+    const bool shown = !outerWidget(*entry)->isHidden();
     if (shown == entry->reported.shown)
         return;
     entry->reported.shown = shown;
@@ -222,7 +247,7 @@ bool EventBridge::onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event)
     constexpr Qt::WindowStates kSizing = Qt::WindowMinimized | Qt::WindowMaximized;
     WindowEntry* entry = m_windows.find(hwnd);
     const Qt::WindowStates old = event->oldState();
-    const Qt::WindowStates wanted = entry->widget->windowState();
+    const Qt::WindowStates wanted = outerWidget(*entry)->windowState();
     if ((wanted & kSizing) == (old & kSizing)) {
         reportSize(hwnd);
         return false;
@@ -254,7 +279,7 @@ void EventBridge::setStateQuietly(WindowEntry& entry, Qt::WindowStates state)
 {
     const HWND hwnd = entry.handle;
     entry.quiet = true;
-    entry.widget->setWindowState(state);
+    outerWidget(entry)->setWindowState(state);
     if (WindowEntry* still = m_windows.find(hwnd))
         still->quiet = false;
 }
@@ -437,6 +462,11 @@ bool EventBridge::onKey(HWND hwnd, QKeyEvent* event)
     if (key != 0) {
         const UINT message
             = alt || key == VK_MENU ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+        // The top-level window's accelerators come first (window_hooks.h).
+        const HeldModifiers held{static_cast<bool>(event->modifiers() & Qt::ShiftModifier),
+            static_cast<bool>(event->modifiers() & Qt::ControlModifier), alt};
+        if (down && windowHooks().translateAccelerator(hwnd, message, key, held))
+            return true;
         leftToDefault = send(hwnd, message, key, flags).leftToDefault;
     }
     // What TranslateMessage makes on Windows. With characters, WM_CHAR decides

@@ -3,6 +3,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/event_bridge.h"
 #include "win/window/send_message.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
@@ -34,9 +35,9 @@ SizeMoveTracker::SizeMoveTracker(EventBridge& bridge, WindowTable& windows)
 void SizeMoveTracker::onGeometryEvent(HWND hwnd, bool resized)
 {
     WindowEntry* entry = m_windows.find(hwnd);
-    if (!entry || !entry->widget->isWindow() || !inNormalState(entry->widget))
+    const QWidget* widget = entry ? outerWidget(*entry) : nullptr;
+    if (!widget || !widget->isWindow() || !inNormalState(widget))
         return;
-    const QWidget* widget = entry->widget;
     Placement& placement = entry->placement;
     // Qt tells a window's geometry when it shows it, before it is visible;
     // the layer gave that geometry, as it gives any of a hidden window.
@@ -56,7 +57,7 @@ void SizeMoveTracker::onGeometryEvent(HWND hwnd, bool resized)
         placement.position = widget->pos();
 
     if (!placement.dragEnd) {
-        auto* timer = new QTimer(entry->widget); // the widget owns it
+        auto* timer = new QTimer(outerWidget(*entry)); // the widget owns it
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, timer, [this, hwnd] { finish(hwnd); });
         placement.dragEnd = timer;
@@ -108,7 +109,7 @@ LayerPlacement::~LayerPlacement()
     if (!entry)
         return;
     entry->placement.placing = m_wasPlacing;
-    const QWidget* widget = entry->widget;
+    const QWidget* widget = outerWidget(*entry);
     if (widget->isWindow() && inNormalState(widget)) {
         entry->placement.position = widget->pos();
         entry->placement.size = widget->size();

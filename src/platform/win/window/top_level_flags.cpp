@@ -1,5 +1,6 @@
 #include "win/window/top_level_flags.h"
 
+#include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 
 #include <QWidget>
@@ -27,7 +28,7 @@ Qt::WindowFlags topLevelFlags(DWORD style, DWORD exStyle)
 
 void applyTopLevelFlags(WindowEntry& entry)
 {
-    QWidget* widget = entry.widget;
+    QWidget* widget = outerWidget(entry);
     const Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
     if (widget->windowFlags() == flags)
         return;

@@ -6,6 +6,7 @@
 #include "win/window/create_window.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/size_move.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_state.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
@@ -25,16 +26,6 @@ bool isDesktop(HWND hwnd)
     return hwnd == GetDesktopWindow();
 }
 
-// The frame around a top-level window's client area; none for a child.
-RECT frameOf(const WindowEntry& entry)
-{
-    RECT frame;
-    if (!entry.widget->isWindow())
-        return frame;
-    AdjustWindowRectEx(&frame, entry.style, entry.menu ? TRUE : FALSE, entry.exStyle);
-    return frame;
-}
-
 // The client area's origin on the screen; the desktop's is 0, 0.
 bool clientOrigin(HWND hwnd, QPoint& origin)
 {
@@ -51,8 +42,8 @@ bool clientOrigin(HWND hwnd, QPoint& origin)
 
 RECT outerRect(const WindowEntry& entry)
 {
-    const QWidget* widget = entry.widget;
-    const RECT frame = frameOf(entry);
+    const QWidget* widget = outerWidget(entry);
+    const RECT frame = decorationOf(entry);
     const QPoint topLeft = widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint(0, 0));
     const QSize frameSize(frame.right - frame.left, frame.bottom - frame.top);
     return rectOf(QRect(topLeft, widget->size() + frameSize));
@@ -65,7 +56,7 @@ bool contains(const RECT& rect, POINT point)
 
 void restack(WindowEntry& entry, HWND insertAfter, bool activate)
 {
-    QWidget* widget = entry.widget;
+    QWidget* widget = outerWidget(entry);
     WindowTable& windows = windowTable();
     if (insertAfter == HWND_TOP) {
         widget->raise();
@@ -158,15 +149,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     WindowEntry* entry = windowTable().find(hwnd);
     if (!entry)
         return FALSE;
-    const QPointer<QWidget> widget = entry->widget;
+    const QPointer<QWidget> widget = outerWidget(*entry);
     const bool activate = !(flags & SWP_NOACTIVATE);
     {
         // Not a drag of the user's (see size_move.h).
         const LayerPlacement placing(hwnd);
         if (!(flags & SWP_NOSIZE)) {
-            const RECT frame = frameOf(*entry);
-            widget->resize(std::max(0, width - (frame.right - frame.left)),
-                std::max(0, height - (frame.bottom - frame.top)));
+            const RECT frame = decorationOf(*entry);
+            resizeOuter(*entry,
+                QSize(std::max(0, width - (frame.right - frame.left)),
+                    std::max(0, height - (frame.bottom - frame.top))));
         }
         // A top-level window's Qt position is that of its frame, as is x, y.
         if (!(flags & SWP_NOMOVE) && widget)
@@ -194,7 +186,7 @@ HWND WindowFromPoint(POINT point)
         const WindowEntry* entry = windows.find(top);
         if (!entry || !IsWindowVisible(top) || !contains(outerRect(*entry), point))
             continue;
-        const QWidget* widget = entry->widget;
+        const QWidget* widget = outerWidget(*entry);
         const QWidget* under = widget->childAt(widget->mapFromGlobal(QPoint(point.x, point.y)));
         const HWND found = under ? handleContaining(under) : nullptr;
         return found ? found : top;

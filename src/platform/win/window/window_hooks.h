@@ -1,7 +1,7 @@
 // What the window layer needs of the concerns above it: the timers (message/),
-// the update regions and window DCs (paint/, gdi/). The window layer cannot
-// include them, so the composition root (layer_state.h) implements these hooks
-// and hands them in.
+// the update regions and window DCs (paint/, gdi/), and menus and accelerator
+// tables (menus/). The window layer cannot include them, so the composition
+// root (layer_state.h) implements these hooks and hands them in.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -10,6 +10,13 @@ class QRegion;
 
 namespace win::detail {
 
+// The modifier keys held with a key.
+struct HeldModifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
 class WindowHooks {
 public:
     virtual ~WindowHooks() = default;
@@ -17,7 +24,8 @@ public:
     // A window died: after its WM_NCDESTROY, or its widget was deleted behind
     // the layer's back (by delete, or with its Qt parent). Everything the
     // concerns above windows keep by its handle goes: its timers stop, its own
-    // DC (CS_OWNDC) and its update region are dropped.
+    // DC (CS_OWNDC) and its update region are dropped, its menu is destroyed
+    // and its accelerator table is let go.
     virtual void windowFreed(HWND hwnd) = 0;
     // Part of a window's client area needs painting: its surface grew or the
     // window was shown.
@@ -26,6 +34,15 @@ public:
     // than composing DefWindowProcA at the top: this is the only default that
     // needs a concern above windows, and DefWindowProcA stays whole here.
     virtual void paintByDefault(HWND hwnd) = 0;
+    // CreateWindowExA's menu of a new top-level window, before WM_NCCREATE:
+    // it becomes the window's menu as with SetMenu (a handle that names no
+    // menu gives none).
+    virtual void menuGiven(HWND hwnd, HMENU menu) = 0;
+    // A key pressed (WM_KEYDOWN or WM_SYSKEYDOWN, virtual key `key`) while
+    // `focus` has the keyboard, before the window hears of it: true when the
+    // accelerator table of its top-level window took the key, which then goes
+    // no further.
+    virtual bool translateAccelerator(HWND focus, UINT message, UINT key, HeldModifiers held) = 0;
 };
 
 // The hooks the composition root installed (see layer_state.h).

@@ -3,6 +3,7 @@
 
 #include "win/window/top_level_flags.h"
 #include "win/window/window_class.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
 
@@ -52,17 +53,18 @@ constexpr DWORD kWidgetBits = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMI
 
 void applyStyle(WindowEntry& entry, DWORD style)
 {
-    const DWORD held = widgetStyle(*entry.widget);
+    QWidget& widget = *detail::outerWidget(entry);
+    const DWORD held = widgetStyle(widget);
     // A window stays a child or a top-level window.
     entry.style = (style & ~kWidgetBits & ~WS_CHILD) | (entry.style & WS_CHILD);
     if (!(entry.style & WS_CHILD))
         detail::applyTopLevelFlags(entry);
     // Changing the bits shows, hides or disables at once, without messages.
     if ((style ^ held) & WS_DISABLED)
-        entry.widget->setEnabled(!(style & WS_DISABLED));
+        widget.setEnabled(!(style & WS_DISABLED));
     if ((style ^ held) & WS_VISIBLE) {
         entry.reported.shown = style & WS_VISIBLE;
-        entry.widget->setVisible(style & WS_VISIBLE);
+        widget.setVisible(style & WS_VISIBLE);
     }
 }
 
@@ -81,7 +83,7 @@ LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
     case GWL_ID:
         return entry->style & WS_CHILD ? entry->id : reinterpret_cast<LONG_PTR>(entry->menu);
     case GWL_STYLE:
-        return static_cast<LONG_PTR>(entry->style | widgetStyle(*entry->widget));
+        return static_cast<LONG_PTR>(entry->style | widgetStyle(*detail::outerWidget(*entry)));
     case GWL_EXSTYLE:
         return static_cast<LONG_PTR>(entry->exStyle);
     case GWL_USERDATA:

@@ -3,7 +3,7 @@
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
-#include "win/window/create_window.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_table.h"
 
 #include <QWidget>
@@ -12,14 +12,11 @@ namespace win {
 
 namespace {
 
-// Where the client area starts in window coordinates: past the frame
+// Where the Qt window starts in window coordinates: past the frame
 // AdjustWindowRectEx gives a top-level window, at 0, 0 for a child.
-QPoint clientOffset(const detail::WindowEntry& entry)
+QPoint qtWindowOffset(const detail::WindowEntry& entry)
 {
-    if (!entry.widget->isWindow())
-        return {};
-    RECT frame{};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(entry.style), entry.menu ? TRUE : FALSE, entry.exStyle);
+    const RECT frame = detail::decorationOf(entry);
     return {-frame.left, -frame.top};
 }
 
@@ -33,18 +30,19 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL)
     const QRegion* given = region ? detail::objectAs<QRegion>(detail::gdiState(), region) : nullptr;
     if (region && !given)
         return 0;
+    QWidget* widget = detail::outerWidget(*entry);
     if (!given) {
         entry->region.reset();
-        entry->widget->clearMask();
+        widget->clearMask();
         return 1;
     }
     entry->region = *given;
     DeleteObject(region);
-    QRegion mask = entry->region->translated(-clientOffset(*entry));
+    QRegion mask = entry->region->translated(-qtWindowOffset(*entry));
     // Qt takes an empty mask for none; an empty region hides the whole window.
     if (mask.isEmpty())
         mask = QRect(-1, -1, 1, 1);
-    entry->widget->setMask(mask);
+    widget->setMask(mask);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
 
@@ -14,10 +15,11 @@ namespace win {
 
 namespace {
 
+// The Qt window of a top-level window (see window_frame.h), a child's widget.
 QWidget* widgetFor(HWND hwnd)
 {
     const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
-    return entry ? entry->widget.data() : nullptr;
+    return entry ? detail::outerWidget(*entry) : nullptr;
 }
 
 bool activates(int command)
@@ -61,7 +63,7 @@ BOOL ShowWindow(HWND hwnd, int command)
     detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return FALSE;
-    const QPointer<QWidget> widget = entry->widget;
+    const QPointer<QWidget> widget = detail::outerWidget(*entry);
     const bool wasVisible = !widget->isHidden();
     const bool show = command != SW_HIDE;
     if (show != wasVisible) {
@@ -150,7 +152,7 @@ HWND SetFocus(HWND hwnd)
             focused->clearFocus();
         return previous;
     }
-    QWidget* widget = widgetFor(hwnd);
+    QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return nullptr;
     // As on Windows, the focus brings its top-level window to the front.

@@ -35,6 +35,12 @@ WindowEntry* WindowTable::find(const QWidget* widget)
     return found == m_byWidget.end() ? nullptr : find(handleFromId(found->second));
 }
 
+void WindowTable::alias(HWND hwnd, const QWidget* widget)
+{
+    if (find(hwnd))
+        m_byWidget[widget] = idOf(hwnd);
+}
+
 void WindowTable::remove(HWND hwnd)
 {
     const auto found = m_entries.find(idOf(hwnd));
@@ -50,7 +56,7 @@ std::vector<QPointer<QWidget>> WindowTable::clear()
     std::vector<QPointer<QWidget>> unowned;
     for (auto& [id, entry] : m_entries) {
         if (!(entry.style & WS_CHILD) && !entry.owner && entry.widget)
-            unowned.push_back(entry.widget);
+            unowned.push_back(entry.frame ? entry.frame : entry.widget);
     }
     m_entries.clear();
     m_byWidget.clear();

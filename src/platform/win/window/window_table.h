@@ -47,7 +47,7 @@ struct ReportedState {
 // size_move.h).
 struct Placement {
     std::optional<QPoint> position; // the frame's, on the screen
-    std::optional<QSize> size; // the client area's
+    std::optional<QSize> size; // the Qt window's (see window_frame.h)
     // Set while the layer itself moves or sizes the window.
     bool placing = false;
     // Runs while the user drags the frame; the drag ends when it runs out.
@@ -60,6 +60,9 @@ struct WindowEntry {
     // The widget belongs to its Qt parent; a top-level window without owner
     // belongs to the layer, which deletes it in DestroyWindow.
     QPointer<QWidget> widget;
+    // A top-level window's Qt window once it has been given a menu bar; it
+    // holds the widget (see window_frame.h).
+    QPointer<QWidget> frame;
     std::shared_ptr<WindowClass> windowClass;
     WNDPROC proc = nullptr;
     // WS_VISIBLE, WS_DISABLED, WS_MINIMIZE and WS_MAXIMIZE live in the widget.
@@ -96,9 +99,11 @@ public:
     // Null for an unknown handle or a window whose widget is gone.
     WindowEntry* find(HWND hwnd);
     WindowEntry* find(const QWidget* widget);
+    // Lets a second widget of the window (its frame widget) find it.
+    void alias(HWND hwnd, const QWidget* widget);
     // Forgets the window; its widget is left alone.
     void remove(HWND hwnd);
-    // Forgets everything; returns the widgets of top-level windows without owner.
+    // Forgets everything; returns the Qt windows of top-level windows without owner.
     std::vector<QPointer<QWidget>> clear();
 
     // Z-order, the top first.

@@ -19,20 +19,6 @@ XY xy(POINT point)
     return {point.x, point.y};
 }
 
-RECT windowRect(HWND hwnd)
-{
-    RECT rect;
-    EXPECT_TRUE(GetWindowRect(hwnd, &rect));
-    return rect;
-}
-
-RECT clientRect(HWND hwnd)
-{
-    RECT rect;
-    EXPECT_TRUE(GetClientRect(hwnd, &rect));
-    return rect;
-}
-
 POINT toScreen(HWND hwnd, POINT point)
 {
     EXPECT_TRUE(ClientToScreen(hwnd, &point));
