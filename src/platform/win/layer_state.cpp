@@ -1,6 +1,7 @@
 #include "win/layer_state.h"
 
 #include "win/controls/standard_controls.h"
+#include "win/dialogs/dialog_manager.h"
 #include "win/paint/paint_cycle.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ void LayerState::destroy()
 void LayerState::windowFreed(HWND hwnd)
 {
     timers.killAllOf(hwnd);
+    dialogs.remove(hwnd);
 }
 
 void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
@@ -64,6 +66,16 @@ void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
 void LayerState::paintByDefault(HWND hwnd)
 {
     defaultPaint(hwnd);
+}
+
+bool LayerState::keyTaken(HWND focus, UINT message, WPARAM key, LPARAM flags)
+{
+    return dialogKeyTaken(focus, message, key, flags);
+}
+
+void LayerState::focusGained(HWND focus)
+{
+    dialogFocusGained(focus);
 }
 
 // Each concern reaches its part of the state through its own accessor.
@@ -116,6 +128,11 @@ UpdateQueue& updateQueue()
 ModalHooks& modalHooks()
 {
     return LayerState::get().modal;
+}
+
+DialogTable& dialogTable()
+{
+    return LayerState::get().dialogs;
 }
 
 ScreenOverrides& screenOverrides()

@@ -1,12 +1,14 @@
 // The composition root of the Win32 layer: its state for one application
 // (windows, classes, timers, the thread's message queue, GDI's objects and
-// DCs, icons, the windows' update regions and what tests installed) and the
-// hooks through which a lower concern reaches a higher one. It belongs to the
-// QApplication (a child object) and goes before the application's widgets do.
+// DCs, icons, the windows' update regions, the dialogs and what tests
+// installed) and the hooks through which a lower concern reaches a higher
+// one. It belongs to the QApplication (a child object) and goes before the
+// application's widgets do.
 // Each concern reaches its own part through an accessor declared in its own
 // header (windowTable(), gdiState(), ...) and defined in layer_state.cpp.
 #pragma once
 
+#include "win/dialogs/dialog_table.h"
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
 #include "win/message/thread_queue.h"
@@ -44,11 +46,14 @@ public:
     ScreenOverrides screens;
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
+    DialogTable dialogs;
 
     // The window layer's hooks: timers and update regions lie above it.
     void windowFreed(HWND hwnd) override;
     void invalidate(HWND hwnd, const QRegion& region, bool erase) override;
     void paintByDefault(HWND hwnd) override;
+    bool keyTaken(HWND focus, UINT message, WPARAM key, LPARAM flags) override;
+    void focusGained(HWND focus) override;
 
 private:
     explicit LayerState(QObject* application);

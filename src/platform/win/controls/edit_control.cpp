@@ -10,10 +10,12 @@
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/qt_images.h"
+#include "win/message/message_loop.h"
 #include "win/paint/window_dcs.h"
 #include "win/system/system_colors.h"
 #include "win/window/create_window.h"
 #include "win/window/default_window_proc.h"
+#include "win/window/key_codes.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
 #include "win/window/window_longs.h"
@@ -330,6 +332,20 @@ LRESULT setReadOnly(HWND hwnd, bool readOnly)
     return TRUE;
 }
 
+// A multi-line edit wants every key but those that work a dialog: Tab,
+// Escape, and Return unless it has ES_WANTRETURN.
+LRESULT dialogCode(HWND hwnd, const MSG* msg)
+{
+    constexpr LRESULT kCode = DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS;
+    if (!isMultiline(hwnd))
+        return kCode;
+    if (msg && msg->message == WM_KEYDOWN
+        && (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE
+            || (msg->wParam == VK_RETURN && !(styleOf(hwnd) & ES_WANTRETURN))))
+        return kCode;
+    return kCode | DLGC_WANTALLKEYS;
+}
+
 Qt::Alignment alignmentOf(DWORD style)
 {
     switch (style & (ES_CENTER | ES_RIGHT)) {
@@ -406,7 +422,7 @@ LRESULT editProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         notifyParent(hwnd, EN_KILLFOCUS);
         break;
     case WM_GETDLGCODE:
-        return DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS | (isMultiline(hwnd) ? DLGC_WANTALLKEYS : 0);
+        return dialogCode(hwnd, reinterpret_cast<const MSG*>(lParam));
     case EM_SETSEL:
         return setSelection(hwnd, static_cast<LONG>(wParam), static_cast<LONG>(lParam));
     case EM_GETSEL:

@@ -1,5 +1,5 @@
-// What the window layer needs of the concerns above it: the timers (message/)
-// and the update regions (paint/). The window layer cannot include them, so the
+// What the window layer needs of the concerns above it: the timers (message/),
+// the update regions (paint/) and the dialog manager (dialogs/). The window layer cannot include them, so the
 // composition root (layer_state.h) implements these hooks and hands them in.
 #pragma once
 
@@ -22,6 +22,12 @@ public:
     // than composing DefWindowProcA at the top: this is the only default that
     // needs a concern above windows, and DefWindowProcA stays whole here.
     virtual void paintByDefault(HWND hwnd) = 0;
+    // A key goes down in the window with the keyboard focus (WM_KEYDOWN or
+    // WM_SYSKEYDOWN with the virtual key and the flags): true when a concern
+    // above windows took it (the dialog manager), and the window never sees it.
+    virtual bool keyTaken(HWND focus, UINT message, WPARAM key, LPARAM flags) = 0;
+    // The window got the keyboard focus, after its WM_SETFOCUS.
+    virtual void focusGained(HWND focus) = 0;
 };
 
 // The hooks the composition root installed (see layer_state.h).
