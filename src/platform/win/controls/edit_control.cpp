@@ -4,15 +4,13 @@
 #include "win/controls/edit_control.h"
 
 #include "win/controls/control_support.h"
+#include "win/controls/qt_control_colors.h"
 #include "win/controls/standard_controls.h"
 #include "win/core/gdi_handles.h"
 #include "win/core/message_numbers.h"
-#include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/qt_images.h"
 #include "win/message/message_loop.h"
-#include "win/paint/window_dcs.h"
-#include "win/system/system_colors.h"
 #include "win/window/create_window.h"
 #include "win/window/default_window_proc.h"
 #include "win/window/key_codes.h"
@@ -43,11 +41,6 @@ constexpr int kDefaultLimit = 32767;
 constexpr int kNoLimit = 0x7FFFFFFE;
 
 constexpr const char* kWatcherName = "tsq_edit_watcher";
-
-QColor qcolorOf(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 QString fromWindows(const char* text, bool multiline)
 {
@@ -176,23 +169,9 @@ private:
             return;
         m_asking = true;
         const bool readOnly = styleOf(hwnd) & ES_READONLY;
-        const UINT message = readOnly || !controlEnabled(hwnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-        const HDC hdc = GetDC(hwnd);
-        const HBRUSH brush = askParentForBrush(hwnd, hdc, message);
-        const COLORREF text = GetTextColor(hdc);
-        ReleaseDC(hwnd, hdc);
+        takeParentColors(
+            *m_edit, hwnd, readOnly || !controlEnabled(hwnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
         m_asking = false;
-        if (!IsWindow(hwnd))
-            return;
-        QPalette palette = m_edit->palette();
-        const QColor base = isHollow(brush) ? QColor(Qt::transparent) : qcolorOf(colorOfBrush(brush));
-        palette.setColor(QPalette::Base, base);
-        palette.setColor(QPalette::Active, QPalette::Text, qcolorOf(text));
-        palette.setColor(QPalette::Inactive, QPalette::Text, qcolorOf(text));
-        palette.setColor(QPalette::Disabled, QPalette::Text, qcolorOf(GetSysColor(COLOR_GRAYTEXT)));
-        // Only a change repaints, so asking again finds nothing new.
-        if (palette != m_edit->palette())
-            m_edit->setPalette(palette);
     }
 
     QWidget* m_edit; // the parent, which owns this
