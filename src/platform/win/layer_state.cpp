@@ -120,6 +120,11 @@ IconTable& iconTable()
     return LayerState::get().icons;
 }
 
+ResourceTable& resourceTable()
+{
+    return LayerState::get().resources;
+}
+
 UpdateQueue& updateQueue()
 {
     return LayerState::get().paint;

@@ -1,9 +1,9 @@
 // The composition root of the Win32 layer: its state for one application
 // (windows, classes, timers, the thread's message queue, GDI's objects and
-// DCs, icons, the windows' update regions, the dialogs and what tests
-// installed) and the hooks through which a lower concern reaches a higher
-// one. It belongs to the QApplication (a child object) and goes before the
-// application's widgets do.
+// DCs, icons, resources, the windows' update regions, the dialogs and what
+// tests installed) and the hooks through which a lower concern reaches a
+// higher one. It belongs to the QApplication (a child object) and goes before
+// the application's widgets do.
 // Each concern reaches its own part through an accessor declared in its own
 // header (windowTable(), gdiState(), ...) and defined in layer_state.cpp.
 #pragma once
@@ -16,6 +16,7 @@
 #include "win/paint/update_queue.h"
 #include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
+#include "win/resources/module_resources.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
@@ -41,6 +42,7 @@ public:
     WindowSurfaces surfaces;
     GdiState gdi;
     IconTable icons;
+    ResourceTable resources;
     UpdateQueue paint{this};
     // Installed by tests; the innermost of nested ones.
     ScreenOverrides screens;

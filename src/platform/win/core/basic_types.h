@@ -52,6 +52,9 @@ struct SIZE {
     LONG cy = 0;
 };
 
+// A handle of any kind, as calls that give several kinds return it.
+using HANDLE = void*;
+
 // Handles of modules, menus, icons, cursors and brushes, used by window classes
 // and windows. Like HWND, each is an id of its own type.
 enum class HINSTANCE__ : uintptr_t {};
