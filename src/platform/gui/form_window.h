@@ -56,9 +56,9 @@ private:
 };
 
 // A dialog of the layer's dialog manager: Return presses the default push
-// button, Tab walks the controls. Escape and the close box end it with 0,
-// unless a control with the id IDCANCEL lies in it: then Escape is that
-// control's click.
+// button, Tab walks the controls. Escape and the close box end it with 0;
+// when a control object of the dialog has the id IDCANCEL, Escape is that
+// control's click instead.
 class DIALOGWINDOW : public WINDOW {
 public:
     DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal = true);

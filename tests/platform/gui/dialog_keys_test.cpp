@@ -141,6 +141,31 @@ TEST(DialogKeys, TabWalksTheControlsAndTheArrowsCheckTheRadioButtons)
     EXPECT_TRUE(dialog.ISVISIBLE());
 }
 
+TEST(DialogKeys, EscapeIsTheClickOfAControlWithTheIdCancel)
+{
+    static const gui::DialogTemplate form{"dlgCancel_qd", "Cancel", 0, 120, 40, "MS Shell Dlg", 8,
+        {DialogItem{"BUTTON", "Cancel", win::IDCANCEL, 10, 10, 50, 14, win::BS_PUSHBUTTON | win::WS_TABSTOP,
+            0, "oCCPushCancel"}}};
+    class CancelDialog : public gui::DIALOGWINDOW {
+    public:
+        CancelDialog()
+            : DIALOGWINDOW(nullptr, gui::RESOURCEID(form), false)
+        {
+            registerMethod("PUSHCANCEL", [this] { ENDDIALOG(2); });
+            cancel = std::make_unique<gui::PUSHBUTTON>(*this, gui::RESOURCEID(win::IDCANCEL));
+        }
+        std::unique_ptr<gui::PUSHBUTTON> cancel;
+    };
+    CancelDialog dialog;
+    dialog.SHOW();
+    focus(dialog.cancel->HANDLE());
+
+    press(Qt::Key_Escape);
+
+    EXPECT_EQ(dialog.RESULT(), 2);
+    EXPECT_FALSE(dialog.ISVISIBLE());
+}
+
 // A data window that keeps the notifications of its form's controls.
 class KeysForm : public gui::DATAWINDOW {
 public:
