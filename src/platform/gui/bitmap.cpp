@@ -2,11 +2,19 @@
 
 #include "win/gdi/bitmaps.h"
 #include "win/gdi/drawing_objects.h"
+#include "win/resources/bitmap_loading.h"
+#include "win/resources/module_resources.h"
+
+#include <string>
 
 namespace gui {
 
 BITMAP::BITMAP(win::HBITMAP bitmap)
     : m_handle(bitmap)
+{ }
+
+BITMAP::BITMAP(std::string_view resourceName)
+    : m_handle(win::LoadBitmapA(win::GetModuleHandleA(nullptr), std::string(resourceName).c_str()))
 { }
 
 BITMAP::~BITMAP()

@@ -4,13 +4,18 @@
 #include "gui/geometry.h"
 #include "win/core/gdi_handles.h"
 
+#include <string_view>
+
 namespace gui {
 
 class BITMAP {
 public:
     // Takes ownership of the bitmap (null: none).
     explicit BITMAP(win::HBITMAP bitmap = nullptr);
-    ~BITMAP();
+    // The bitmap resource of that name in the program's module; none when the
+    // module has no such resource.
+    explicit BITMAP(std::string_view resourceName);
+    virtual ~BITMAP();
     BITMAP(const BITMAP&) = delete;
     BITMAP& operator=(const BITMAP&) = delete;
 

@@ -35,6 +35,8 @@ TEXTBOX::TEXTBOX(win::HWND owner, std::string caption, std::string text, win::UI
 
 int TEXTBOX::Show()
 {
+    if (BEEP)
+        win::MessageBeep(m_type & win::MB_ICONMASK);
     return win::MessageBoxA(m_owner, m_text.c_str(), m_caption.c_str(), m_type);
 }
 

@@ -55,6 +55,10 @@ public:
         win::UINT type = BUTTONYESNO | BOXICONQUESTIONMARK);
     int Show();
 
+    // When set, the system's sound of the box's icon (MessageBeep) plays as
+    // the box opens.
+    bool BEEP = false;
+
 private:
     win::HWND m_owner;
     std::string m_caption;

@@ -138,6 +138,15 @@ FIXEDTEXT::FIXEDTEXT(WINDOW& owner, const ControlId& id, std::optional<POINT> or
     : TEXTCONTROL(owner, id, origin, size, "STATIC", style | win::SS_LEFT, text)
 { }
 
+void FIXEDTEXT::SETDRAWSTYLE(win::DWORD style, bool on)
+{
+    // Line feeds break lines in every static text; the prefix is what goes.
+    if (style & DRAWSTYLE_PLAINTEXT) {
+        SETSTYLE(win::SS_NOPREFIX, on);
+        REPAINT();
+    }
+}
+
 PUSHBUTTON::PUSHBUTTON(WINDOW& owner, const ControlId& id, std::optional<POINT> origin,
     std::optional<DIMENSION> size, std::string_view text, win::DWORD style)
     : BUTTON(owner, id, origin, size, "BUTTON", style | win::BS_PUSHBUTTON | win::WS_TABSTOP, text)

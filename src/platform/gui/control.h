@@ -86,10 +86,17 @@ protected:
     using CONTROL::CONTROL;
 };
 
+// The draw style of a fixed text that shows its text as it is: "&" is a
+// character like any other (no mnemonic), and every line feed starts a line.
+inline constexpr win::DWORD DRAWSTYLE_PLAINTEXT = 0x100;
+
 class FIXEDTEXT : public TEXTCONTROL {
 public:
     FIXEDTEXT(WINDOW& owner, const ControlId& id, std::optional<POINT> origin = {},
         std::optional<DIMENSION> size = {}, std::string_view text = {}, win::DWORD style = 0);
+    // Switches draw styles on or off and repaints; DRAWSTYLE_PLAINTEXT is
+    // the one there is, other bits change nothing.
+    void SETDRAWSTYLE(win::DWORD style, bool on = true);
 };
 
 class BUTTON : public TEXTCONTROL {

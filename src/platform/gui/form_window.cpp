@@ -1,6 +1,8 @@
 #include "gui/form_window.h"
 
 #include "gui/app_window.h"
+#include "gui/control.h"
+#include "win/dialogs/message_box.h"
 #include "win/dialogs/modal.h"
 #include "win/message/wait_message.h"
 #include "win/paint/paint_cycle.h"
@@ -49,12 +51,15 @@ void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& 
     }
 }
 
-FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height)
+FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, FONT& font)
     : WINDOW(&owner)
 {
     attach(win::CreateWindowExA(0, windowClassNameForLibrary(), "", win::WS_CHILD | win::WS_CLIPSIBLINGS, 0,
                0, width, height, owner.HANDLE(), nullptr, nullptr, nullptr),
         false);
+    if (form)
+        createTemplateControls(HANDLE(), *form, font);
+    makeDialog();
 }
 
 win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
@@ -64,8 +69,10 @@ win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
         // The data window paints its picture on the surface.
         return paintFor(event, *OWNER());
     case win::WM_ERASEBKGND:
-    // The controls' notifications (a tooltip about to show) are the data window's.
+    // The controls' notifications (a tooltip about to show) and commands are
+    // the data window's.
     case win::WM_NOTIFY:
+    case win::WM_COMMAND:
         return OWNER()->DISPATCH(event);
     default:
         return WINDOW::DISPATCH(event);
@@ -83,9 +90,7 @@ DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
     attach(createLibraryWindow(
                owner, style, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
         false);
-    m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom);
-    if (m_template)
-        createTemplateControls(m_surface->HANDLE(), *m_template, *m_font);
+    m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom, m_template, *m_font);
 }
 
 win::HWND DATAWINDOW::controlParentHandle() const
@@ -139,13 +144,19 @@ DIALOGWINDOW::DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal)
         false);
     if (m_template)
         createTemplateControls(HANDLE(), *m_template, *m_font);
+    makeDialog();
 }
 
 win::LRESULT DIALOGWINDOW::DISPATCH(EVENT& event)
 {
-    if (event.MESSAGE() == win::WM_CLOSE && event.HWND() == HANDLE()) {
-        ENDDIALOG(0);
-        return 0;
+    if (event.HWND() == HANDLE()) {
+        const bool cancel = event.MESSAGE() == win::WM_COMMAND
+            && event.WPARAM() == static_cast<win::WPARAM>(win::IDCANCEL)
+            && !dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+        if (cancel || event.MESSAGE() == win::WM_CLOSE) {
+            ENDDIALOG(0);
+            return 0;
+        }
     }
     return WINDOW::DISPATCH(event);
 }

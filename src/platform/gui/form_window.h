@@ -15,12 +15,13 @@ namespace gui {
 
 class DATAWINDOW;
 
-// The form surface of a data window: its paint requests become the data
-// window's EXPOSE; its erase requests and its controls' WM_NOTIFY go to the
-// data window's DISPATCH.
+// The form surface of a data window: it holds the template's controls and
+// is their dialog (keys, default push button); its paint requests become the
+// data window's EXPOSE, its erase requests and its controls' WM_NOTIFY and
+// WM_COMMAND go to the data window's DISPATCH.
 class FORMSURFACE : public WINDOW {
 public:
-    FORMSURFACE(DATAWINDOW& owner, int width, int height);
+    FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, FONT& font);
     win::LRESULT DISPATCH(EVENT& event) override;
 
     // The form frame's switches that a data window may reset; kept for
@@ -54,6 +55,10 @@ private:
     std::unique_ptr<FORMSURFACE> m_surface;
 };
 
+// A dialog of the layer's dialog manager: Return presses the default push
+// button, Tab walks the controls. Escape and the close box end it with 0;
+// when a control object of the dialog has the id IDCANCEL, Escape is that
+// control's click instead.
 class DIALOGWINDOW : public WINDOW {
 public:
     DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal = true);

@@ -4,6 +4,14 @@
 
 namespace gui {
 
+ICON::ICON(int predefined)
+{
+    const win::LPCSTR systemIcons[]
+        = {win::IDI_APPLICATION, win::IDI_HAND, win::IDI_QUESTION, win::IDI_EXCLAMATION, win::IDI_ASTERISK};
+    if (predefined >= ICONAPPLICATION && predefined <= ICONASTERISK)
+        setHandle(win::LoadIconA(nullptr, systemIcons[predefined - ICONAPPLICATION]));
+}
+
 ICON::~ICON()
 {
     setHandle(nullptr);

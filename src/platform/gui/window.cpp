@@ -3,6 +3,7 @@
 #include "gui/control.h"
 #include "gui/pointer.h"
 #include "gui/statusbar.h"
+#include "win/dialogs/dialog_manager.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
@@ -99,7 +100,14 @@ win::LRESULT WINDOW::defaultProcessing(const EVENT& event)
     if (m_subclassed && m_previousProc)
         return win::CallWindowProcA(
             m_previousProc, event.HWND(), event.MESSAGE(), event.WPARAM(), event.LPARAM());
+    if (m_dialog)
+        return win::DefDlgProcA(event.HWND(), event.MESSAGE(), event.WPARAM(), event.LPARAM());
     return win::DefWindowProcA(event.HWND(), event.MESSAGE(), event.WPARAM(), event.LPARAM());
+}
+
+void WINDOW::makeDialog()
+{
+    m_dialog = win::EnableDialogManager(m_hwnd, win::TRUE) != win::FALSE;
 }
 
 win::LRESULT WINDOW::DISPATCH(EVENT& event)

@@ -152,6 +152,10 @@ protected:
     void attach(win::HWND hwnd, bool subclass);
     // The processing that DISPATCH hands a message on to.
     win::LRESULT defaultProcessing(const EVENT& event);
+    // Makes the window a dialog of the layer's dialog manager (its keys and
+    // default push button, win/dialogs/dialog_manager.h) once its controls
+    // are made; its default processing becomes DefDlgProcA.
+    void makeDialog();
 
     void registerMethod(std::string name, std::function<void()> method);
 
@@ -183,6 +187,7 @@ private:
     WINDOW* m_owner = nullptr;
     win::WNDPROC m_previousProc = nullptr;
     bool m_subclassed = false;
+    bool m_dialog = false;
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;
     std::vector<CONTROL*> m_conditionalControls; // not owned
     std::shared_ptr<POINTER> m_pointer;

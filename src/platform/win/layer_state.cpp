@@ -1,6 +1,7 @@
 #include "win/layer_state.h"
 
 #include "win/controls/standard_controls.h"
+#include "win/dialogs/dialog_manager.h"
 #include "win/menus/window_menu.h"
 #include "win/paint/paint_cycle.h"
 
@@ -59,6 +60,7 @@ void LayerState::windowFreed(HWND hwnd)
     paint.validateAll(hwnd);
     destroyMenuOfWindow(hwnd);
     accelerators.attach(hwnd, nullptr);
+    dialogs.remove(hwnd);
 }
 
 void LayerState::invalidate(HWND hwnd, const QRegion& region, bool erase)
@@ -79,6 +81,16 @@ void LayerState::menuGiven(HWND hwnd, HMENU menu)
 bool LayerState::translateAccelerator(HWND focus, UINT, UINT key, HeldModifiers held)
 {
     return translateWindowAccelerator(focus, key, held);
+}
+
+bool LayerState::keyTaken(HWND focus, UINT message, WPARAM key, LPARAM flags)
+{
+    return dialogKeyTaken(focus, message, key, flags);
+}
+
+void LayerState::focusGained(HWND focus)
+{
+    dialogFocusGained(focus);
 }
 
 // Each concern reaches its part of the state through its own accessor.
@@ -123,6 +135,11 @@ IconTable& iconTable()
     return LayerState::get().icons;
 }
 
+ResourceTable& resourceTable()
+{
+    return LayerState::get().resources;
+}
+
 UpdateQueue& updateQueue()
 {
     return LayerState::get().paint;
@@ -131,6 +148,11 @@ UpdateQueue& updateQueue()
 ModalHooks& modalHooks()
 {
     return LayerState::get().modal;
+}
+
+DialogTable& dialogTable()
+{
+    return LayerState::get().dialogs;
 }
 
 ScreenOverrides& screenOverrides()

@@ -1,12 +1,14 @@
 // The composition root of the Win32 layer: its state for one application
 // (windows, classes, timers, the thread's message queue, GDI's objects and
-// DCs, icons, the windows' update regions and what tests installed) and the
-// hooks through which a lower concern reaches a higher one. It belongs to the
-// QApplication (a child object) and goes before the application's widgets do.
+// DCs, icons, resources, the windows' update regions, the dialogs and what
+// tests installed) and the hooks through which a lower concern reaches a
+// higher one. It belongs to the QApplication (a child object) and goes before
+// the application's widgets do.
 // Each concern reaches its own part through an accessor declared in its own
 // header (windowTable(), gdiState(), ...) and defined in layer_state.cpp.
 #pragma once
 
+#include "win/dialogs/dialog_table.h"
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
 #include "win/menus/accelerator_table.h"
@@ -16,6 +18,7 @@
 #include "win/paint/update_queue.h"
 #include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
+#include "win/resources/module_resources.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
@@ -41,6 +44,7 @@ public:
     WindowSurfaces surfaces;
     GdiState gdi;
     IconTable icons;
+    ResourceTable resources;
     UpdateQueue paint{this};
     MenuTable menus;
     AcceleratorTable accelerators;
@@ -48,6 +52,7 @@ public:
     ScreenOverrides screens;
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
+    DialogTable dialogs;
 
     // The window layer's hooks: timers, DCs, update regions, menus and
     // accelerators lie above it.
@@ -56,6 +61,8 @@ public:
     void paintByDefault(HWND hwnd) override;
     void menuGiven(HWND hwnd, HMENU menu) override;
     bool translateAccelerator(HWND focus, UINT message, UINT key, HeldModifiers held) override;
+    bool keyTaken(HWND focus, UINT message, WPARAM key, LPARAM flags) override;
+    void focusGained(HWND focus) override;
 
 private:
     explicit LayerState(QObject* application);

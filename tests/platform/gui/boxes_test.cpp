@@ -2,6 +2,7 @@
 // what it gives back.
 #include "gui/boxes.h"
 #include "win/dialogs/message_box.h"
+#include "win/system/sound.h"
 #include "win/test/modal_script.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,25 @@ TEST(Boxes, EachShowsItsIconAndButtonsAndReturnsTheReply)
     EXPECT_EQ(calls[1].flags, win::MB_OK | win::MB_ICONERROR);
     EXPECT_EQ(calls[2].flags, win::MB_YESNO | win::MB_ICONQUESTION);
     EXPECT_EQ(calls[2].details.at("buttons"), "Yes,No");
+}
+
+TEST(Boxes, ATextBoxBeepsAsItOpensWhenAskedTo)
+{
+    win::test::ModalScript script;
+    script.answer(win::IDYES).answer(win::IDNO);
+    win::test::SoundRecorder sounds;
+
+    gui::TEXTBOX quiet(nullptr, "Language", "Switch?", 0x24);
+    EXPECT_EQ(quiet.Show(), gui::BOXREPLYYES);
+    EXPECT_TRUE(sounds.events().empty());
+
+    gui::TEXTBOX loud(nullptr, "Language", "Switch?", 0x24);
+    loud.BEEP = true;
+    EXPECT_EQ(loud.Show(), gui::BOXREPLYNO);
+    ASSERT_EQ(sounds.events().size(), 1u);
+    EXPECT_EQ(sounds.events()[0].kind, win::SoundEvent::Kind::Beep);
+    EXPECT_EQ(sounds.events()[0].flags, win::MB_ICONQUESTION);
+    EXPECT_EQ(script.calls().size(), 2u);
 }
 
 } // namespace

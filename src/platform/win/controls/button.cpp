@@ -12,6 +12,7 @@
 #include "win/gdi/regions.h"
 #include "win/gdi/text/fonts.h"
 #include "win/system/system_colors.h"
+#include "win/window/dialog_navigation.h"
 #include "win/window/key_codes.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
@@ -128,24 +129,6 @@ Align verticalOf(DWORD style, Align fallback)
     }
 }
 
-// The group of a radio button, as the dialog manager finds it: back to the
-// sibling with WS_GROUP, then on to the next one.
-std::vector<HWND> groupOf(HWND hwnd)
-{
-    HWND first = hwnd;
-    while (!(GetWindowLongA(first, GWL_STYLE) & WS_GROUP)) {
-        const HWND previous = GetWindow(first, GW_HWNDPREV);
-        if (!previous)
-            break;
-        first = previous;
-    }
-    std::vector<HWND> group{first};
-    for (HWND next = GetWindow(first, GW_HWNDNEXT); next && !(GetWindowLongA(next, GWL_STYLE) & WS_GROUP);
-         next = GetWindow(next, GW_HWNDNEXT))
-        group.push_back(next);
-    return group;
-}
-
 bool isAutoRadioButton(HWND hwnd)
 {
     char name[8] = {};
@@ -166,7 +149,7 @@ void clicked(HWND hwnd)
         break;
     case BS_AUTORADIOBUTTON:
         SendMessageA(hwnd, BM_SETCHECK, BST_CHECKED, 0);
-        for (HWND other : groupOf(hwnd)) {
+        for (HWND other : dialogGroupOf(hwnd)) {
             if (other != hwnd && isAutoRadioButton(other))
                 SendMessageA(other, BM_SETCHECK, BST_UNCHECKED, 0);
         }

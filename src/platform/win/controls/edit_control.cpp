@@ -4,16 +4,16 @@
 #include "win/controls/edit_control.h"
 
 #include "win/controls/control_support.h"
+#include "win/controls/qt_control_colors.h"
 #include "win/controls/standard_controls.h"
 #include "win/core/gdi_handles.h"
 #include "win/core/message_numbers.h"
-#include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/qt_images.h"
-#include "win/paint/window_dcs.h"
-#include "win/system/system_colors.h"
+#include "win/message/message_loop.h"
 #include "win/window/create_window.h"
 #include "win/window/default_window_proc.h"
+#include "win/window/key_codes.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
 #include "win/window/window_longs.h"
@@ -41,11 +41,6 @@ constexpr int kDefaultLimit = 32767;
 constexpr int kNoLimit = 0x7FFFFFFE;
 
 constexpr const char* kWatcherName = "tsq_edit_watcher";
-
-QColor qcolorOf(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 QString fromWindows(const char* text, bool multiline)
 {
@@ -174,23 +169,9 @@ private:
             return;
         m_asking = true;
         const bool readOnly = styleOf(hwnd) & ES_READONLY;
-        const UINT message = readOnly || !controlEnabled(hwnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-        const HDC hdc = GetDC(hwnd);
-        const HBRUSH brush = askParentForBrush(hwnd, hdc, message);
-        const COLORREF text = GetTextColor(hdc);
-        ReleaseDC(hwnd, hdc);
+        takeParentColors(
+            *m_edit, hwnd, readOnly || !controlEnabled(hwnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
         m_asking = false;
-        if (!IsWindow(hwnd))
-            return;
-        QPalette palette = m_edit->palette();
-        const QColor base = isHollow(brush) ? QColor(Qt::transparent) : qcolorOf(colorOfBrush(brush));
-        palette.setColor(QPalette::Base, base);
-        palette.setColor(QPalette::Active, QPalette::Text, qcolorOf(text));
-        palette.setColor(QPalette::Inactive, QPalette::Text, qcolorOf(text));
-        palette.setColor(QPalette::Disabled, QPalette::Text, qcolorOf(GetSysColor(COLOR_GRAYTEXT)));
-        // Only a change repaints, so asking again finds nothing new.
-        if (palette != m_edit->palette())
-            m_edit->setPalette(palette);
     }
 
     QWidget* m_edit; // the parent, which owns this
@@ -330,6 +311,20 @@ LRESULT setReadOnly(HWND hwnd, bool readOnly)
     return TRUE;
 }
 
+// A multi-line edit wants every key but those that work a dialog: Tab,
+// Escape, and Return unless it has ES_WANTRETURN.
+LRESULT dialogCode(HWND hwnd, const MSG* msg)
+{
+    constexpr LRESULT kCode = DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS;
+    if (!isMultiline(hwnd))
+        return kCode;
+    if (msg && msg->message == WM_KEYDOWN
+        && (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE
+            || (msg->wParam == VK_RETURN && !(styleOf(hwnd) & ES_WANTRETURN))))
+        return kCode;
+    return kCode | DLGC_WANTALLKEYS;
+}
+
 Qt::Alignment alignmentOf(DWORD style)
 {
     switch (style & (ES_CENTER | ES_RIGHT)) {
@@ -406,7 +401,7 @@ LRESULT editProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         notifyParent(hwnd, EN_KILLFOCUS);
         break;
     case WM_GETDLGCODE:
-        return DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS | (isMultiline(hwnd) ? DLGC_WANTALLKEYS : 0);
+        return dialogCode(hwnd, reinterpret_cast<const MSG*>(lParam));
     case EM_SETSEL:
         return setSelection(hwnd, static_cast<LONG>(wParam), static_cast<LONG>(lParam));
     case EM_GETSEL:

@@ -26,11 +26,12 @@ void add(ClassRegistry& registry, LPCSTR name, WNDPROC procedure, int extraBytes
 
 void addStandardControls(ClassRegistry& registry)
 {
-    // Each keeps its state and WM_SETFONT's font in its extra bytes.
+    // Each keeps WM_SETFONT's font (and its state) in its extra bytes.
     add(registry, "Button", &buttonProcedure, 2 * sizeof(LONG_PTR));
     add(registry, "Static", &staticProcedure, 2 * sizeof(LONG_PTR));
     add(registry, "Edit", &editProcedure, 2 * sizeof(LONG_PTR), &makeEditWidget);
     addStatusBarClass(registry);
+    add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
 }
 
 } // namespace win::detail

@@ -1,8 +1,8 @@
-// The standard controls every program finds registered: "Button", "Static"
-// and "Edit" (class names compare without case), and the status bar
-// (status_bar.h). Buttons and statics are
-// windows of the layer with their own procedures that paint through GDI, as
-// user32 paints them; edits are Qt's QLineEdit and QPlainTextEdit.
+// The standard controls every program finds registered: "Button", "Static",
+// "Edit" and "ListBox" (class names compare without case), and the status bar
+// (status_bar.h). Buttons and statics are windows of the layer with their own
+// procedures that paint through GDI, as user32 paints them; edits are Qt's
+// QLineEdit and QPlainTextEdit, list boxes Qt's QListWidget.
 //
 // Buttons and statics have CS_PARENTDC: they draw on their parent's surface,
 // so what they leave unpainted shows the parent. Before painting they ask
@@ -13,6 +13,7 @@
 
 #include "win/controls/button.h"
 #include "win/controls/edit_control.h"
+#include "win/controls/list_box.h"
 #include "win/controls/static_control.h"
 #include "win/core/basic_types.h"
 #include "win/core/gdi_handles.h"
@@ -67,7 +68,7 @@ namespace win::detail {
 
 class ClassRegistry;
 
-// Registers "Button", "Static", "Edit" and the status bar for good; the
+// Registers "Button", "Static", "Edit", "ListBox" and the status bar for good; the
 // composition root does it once, when the layer starts.
 void addStandardControls(ClassRegistry& registry);
 

@@ -1,5 +1,5 @@
-// The "Static" class: texts, icons, rectangles, frames and etched lines,
-// painted through GDI as user32 paints them.
+// The "Static" class: texts, icons, bitmaps, rectangles, frames and etched
+// lines, painted through GDI as user32 paints them.
 #include "win/controls/static_control.h"
 
 #include "win/controls/control_painting.h"
@@ -7,9 +7,13 @@
 #include "win/controls/standard_controls.h"
 #include "win/core/gdi_handles.h"
 #include "win/core/message_numbers.h"
+#include "win/gdi/bitmaps.h"
+#include "win/gdi/blits.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_fills.h"
+#include "win/gdi/drawing_objects.h"
 #include "win/gdi/text/draw_text.h"
+#include "win/resources/bitmap_loading.h"
 #include "win/resources/icons.h"
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
@@ -24,9 +28,9 @@ namespace win::detail {
 
 namespace {
 
-// The extra bytes: WM_SETFONT's font, then STM_SETICON's icon.
+// The extra bytes: WM_SETFONT's font, then the icon or bitmap shown.
 constexpr int kFontOffset = 0;
-constexpr int kIconOffset = sizeof(LONG_PTR);
+constexpr int kImageOffset = sizeof(LONG_PTR);
 
 bool notifies(HWND hwnd)
 {
@@ -98,7 +102,7 @@ void paintIcon(HWND hwnd, HDC hdc, DWORD style)
 {
     const RECT client = clientOf(hwnd);
     fillBackground(hwnd, hdc, client);
-    const auto icon = reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kIconOffset));
+    const auto icon = reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kImageOffset));
     if (!icon)
         return;
     int x = client.left;
@@ -108,6 +112,58 @@ void paintIcon(HWND hwnd, HDC hdc, DWORD style)
         y += (client.bottom - client.top - GetSystemMetrics(SM_CYICON)) / 2;
     }
     DrawIcon(hdc, x, y, icon);
+}
+
+SIZE bitmapSize(HBITMAP bitmap)
+{
+    BITMAP info;
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return {};
+    return {info.bmWidth, info.bmHeight};
+}
+
+void paintBitmap(HWND hwnd, HDC hdc, DWORD style)
+{
+    const RECT client = clientOf(hwnd);
+    fillBackground(hwnd, hdc, client);
+    const auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrA(hwnd, kImageOffset));
+    const SIZE size = bitmapSize(bitmap);
+    const HDC source = size.cx ? CreateCompatibleDC(hdc) : nullptr;
+    if (!source)
+        return;
+    const HGDIOBJ held = SelectObject(source, bitmap);
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    if (style & SS_REALSIZECONTROL) {
+        StretchBlt(hdc, client.left, client.top, width, height, source, 0, 0, size.cx, size.cy, SRCCOPY);
+    } else {
+        const bool centred = style & SS_CENTERIMAGE;
+        BitBlt(hdc, client.left + (centred ? (width - size.cx) / 2 : 0),
+            client.top + (centred ? (height - size.cy) / 2 : 0), size.cx, size.cy, source, 0, 0, SRCCOPY);
+    }
+    SelectObject(source, held);
+    DeleteDC(source);
+}
+
+// STM_SETIMAGE and STM_SETICON: the image of the static's own type.
+LRESULT setImage(HWND hwnd, UINT type, LPARAM image)
+{
+    const DWORD style = styleOf(hwnd);
+    const DWORD wanted = type == IMAGE_BITMAP ? SS_BITMAP : SS_ICON;
+    if ((style & SS_TYPEMASK) != wanted)
+        return 0;
+    const LONG_PTR previous = SetWindowLongPtrA(hwnd, kImageOffset, image);
+    const SIZE size = bitmapSize(reinterpret_cast<HBITMAP>(image));
+    if (type == IMAGE_BITMAP && size.cx && !(style & (SS_REALSIZECONTROL | SS_CENTERIMAGE)))
+        SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    repaint(hwnd);
+    return previous;
+}
+
+LRESULT image(HWND hwnd, UINT type)
+{
+    const DWORD shown = type == IMAGE_BITMAP ? SS_BITMAP : type == IMAGE_ICON ? SS_ICON : SS_TYPEMASK;
+    return (styleOf(hwnd) & SS_TYPEMASK) == shown ? GetWindowLongPtrA(hwnd, kImageOffset) : 0;
 }
 
 void paint(HWND hwnd, HDC hdc)
@@ -124,6 +180,9 @@ void paint(HWND hwnd, HDC hdc)
         break;
     case SS_ICON:
         paintIcon(hwnd, hdc, style);
+        break;
+    case SS_BITMAP:
+        paintBitmap(hwnd, hdc, style);
         break;
     case SS_BLACKRECT:
         fillWithSysColor(hdc, client, COLOR_3DDKSHADOW);
@@ -156,7 +215,7 @@ void paint(HWND hwnd, HDC hdc)
         askParentToDraw(hwnd, hdc, ODT_STATIC, controlEnabled(hwnd) ? 0 : ODS_DISABLED);
         break;
     default:
-        // Bitmaps and metafiles are not supported: they draw nothing.
+        // Metafiles are not supported: they draw nothing.
         break;
     }
 }
@@ -188,13 +247,14 @@ LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (notifies(hwnd))
             notifyParent(hwnd, STN_DBLCLK);
         return 0;
-    case STM_SETICON: {
-        const LONG_PTR previous = SetWindowLongPtrA(hwnd, kIconOffset, static_cast<LONG_PTR>(wParam));
-        repaint(hwnd);
-        return previous;
-    }
+    case STM_SETICON:
+        return setImage(hwnd, IMAGE_ICON, static_cast<LPARAM>(wParam));
     case STM_GETICON:
-        return GetWindowLongPtrA(hwnd, kIconOffset);
+        return image(hwnd, IMAGE_ICON);
+    case STM_SETIMAGE:
+        return setImage(hwnd, static_cast<UINT>(wParam), lParam);
+    case STM_GETIMAGE:
+        return image(hwnd, static_cast<UINT>(wParam));
     default:
         break;
     }

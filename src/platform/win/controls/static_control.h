@@ -1,5 +1,5 @@
-// The standard "Static" class: texts, icons, rectangles and frames, painted
-// through GDI as user32 paints them (see standard_controls.h).
+// The standard "Static" class: texts, icons, bitmaps, rectangles and frames,
+// painted through GDI as user32 paints them (see standard_controls.h).
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -26,6 +26,8 @@ inline constexpr DWORD SS_ETCHEDHORZ = 0x0010;
 inline constexpr DWORD SS_ETCHEDVERT = 0x0011;
 inline constexpr DWORD SS_ETCHEDFRAME = 0x0012;
 inline constexpr DWORD SS_TYPEMASK = 0x001F;
+// A bitmap static keeps its size and stretches the bitmap over it.
+inline constexpr DWORD SS_REALSIZECONTROL = 0x0040;
 inline constexpr DWORD SS_NOPREFIX = 0x0080;
 inline constexpr DWORD SS_NOTIFY = 0x0100;
 inline constexpr DWORD SS_CENTERIMAGE = 0x0200;
@@ -34,6 +36,13 @@ inline constexpr DWORD SS_SUNKEN = 0x1000;
 // wParam the icon; returns the previous one.
 inline constexpr UINT STM_SETICON = 0x0170;
 inline constexpr UINT STM_GETICON = 0x0171;
+// wParam IMAGE_BITMAP (for SS_BITMAP) or IMAGE_ICON (for SS_ICON), lParam
+// the image, which the caller keeps alive; returns the previous one. A bitmap
+// static takes the bitmap's size, unless it has SS_REALSIZECONTROL or
+// SS_CENTERIMAGE (the bitmap in its middle).
+inline constexpr UINT STM_SETIMAGE = 0x0172;
+// wParam the image type; the image, or 0 when the static shows no image of it.
+inline constexpr UINT STM_GETIMAGE = 0x0173;
 
 // Static notifications (with SS_NOTIFY).
 inline constexpr WORD STN_CLICKED = 0;

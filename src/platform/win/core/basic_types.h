@@ -9,6 +9,7 @@ namespace win {
 using BOOL = int32_t;
 using BYTE = uint8_t;
 using WORD = uint16_t;
+using SHORT = int16_t;
 using DWORD = uint32_t;
 using UINT = uint32_t;
 using LONG = int32_t;
@@ -50,6 +51,9 @@ struct SIZE {
     LONG cx = 0;
     LONG cy = 0;
 };
+
+// A handle of any kind, as calls that give several kinds return it.
+using HANDLE = void*;
 
 // Handles of modules, menus, icons, cursors and brushes, used by window classes
 // and windows. Like HWND, each is an id of its own type.

@@ -1,6 +1,7 @@
 // Children by their id, as the dialog functions find them.
 #include "win/window/dialog_items.h"
 
+#include "win/window/send_message.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
@@ -23,6 +24,12 @@ HWND GetDlgItem(HWND dialog, int id)
             return child;
     }
     return nullptr;
+}
+
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessageA(control, message, wParam, lParam) : 0;
 }
 
 } // namespace win

@@ -9,5 +9,7 @@ namespace win {
 int GetDlgCtrlID(HWND hwnd);
 // The first child of `dialog` in z-order with that id; NULL when none has it.
 HWND GetDlgItem(HWND dialog, int id);
+// SendMessageA to the child with the id; 0 when there is none.
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace win

@@ -158,11 +158,14 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+        m_modifiers = static_cast<QInputEvent*>(event)->modifiers();
         return onMouse(*entry, static_cast<QMouseEvent*>(event));
     case QEvent::Wheel:
+        m_modifiers = static_cast<QInputEvent*>(event)->modifiers();
         return onWheel(hwnd, static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        m_modifiers = static_cast<QInputEvent*>(event)->modifiers();
         return onKey(hwnd, static_cast<QKeyEvent*>(event));
     default:
         return false;
@@ -321,6 +324,8 @@ void EventBridge::onFocus(HWND hwnd, bool gained)
         const HWND previous = m_focusLeaving;
         m_focusLeaving = nullptr;
         send(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+        if (IsWindow(hwnd))
+            windowHooks().focusGained(hwnd);
     } else {
         m_focusLeaving = hwnd;
         send(hwnd, WM_KILLFOCUS, reinterpret_cast<WPARAM>(handleContaining(QApplication::focusWidget())), 0);
@@ -462,10 +467,16 @@ bool EventBridge::onKey(HWND hwnd, QKeyEvent* event)
     if (key != 0) {
         const UINT message
             = alt || key == VK_MENU ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-        // The top-level window's accelerators come first (window_hooks.h).
+        // The top-level window's accelerators come first, then the dialog
+        // manager (window_hooks.h). Taken before the focus sees it, the whole
+        // press goes: its characters too. A key that a widget passed on to its
+        // parent was offered to the dialog manager already.
         const HeldModifiers held{static_cast<bool>(event->modifiers() & Qt::ShiftModifier),
             static_cast<bool>(event->modifiers() & Qt::ControlModifier), alt};
         if (down && windowHooks().translateAccelerator(hwnd, message, key, held))
+            return true;
+        if (down && hwnd == handleContaining(QApplication::focusWidget())
+            && windowHooks().keyTaken(hwnd, message, key, flags))
             return true;
         leftToDefault = send(hwnd, message, key, flags).leftToDefault;
     }

@@ -47,6 +47,8 @@ public:
     // The window whose procedure handles the innermost mouse message now
     // (WM_NCHITTEST and WM_SETCURSOR included); NULL outside of one.
     HWND mouseWindow() const;
+    // The modifier keys held at the last key or mouse event (GetKeyState).
+    Qt::KeyboardModifiers keyboardModifiers() const { return m_modifiers; }
     SizeMoveTracker& sizeMove() { return m_sizeMove; }
 
 private:
@@ -85,6 +87,7 @@ private:
     std::vector<Frame> m_frames;
     HWND m_focusLeaving = nullptr;
     HWND m_active = nullptr; // the top-level window told it is active
+    Qt::KeyboardModifiers m_modifiers;
     SizeMoveTracker m_sizeMove{*this, m_windows};
     // The event being handed on now.
     std::optional<PassedOn> m_passing;

@@ -1,7 +1,8 @@
 // What the window layer needs of the concerns above it: the timers (message/),
-// the update regions and window DCs (paint/, gdi/), and menus and accelerator
-// tables (menus/). The window layer cannot include them, so the composition
-// root (layer_state.h) implements these hooks and hands them in.
+// the update regions and window DCs (paint/, gdi/), the dialog manager
+// (dialogs/), and menus and accelerator tables (menus/). The window layer
+// cannot include them, so the composition root (layer_state.h) implements
+// these hooks and hands them in.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -43,6 +44,13 @@ public:
     // accelerator table of its top-level window took the key, which then goes
     // no further.
     virtual bool translateAccelerator(HWND focus, UINT message, UINT key, HeldModifiers held) = 0;
+    // A key goes down in the window with the keyboard focus (WM_KEYDOWN or
+    // WM_SYSKEYDOWN with the virtual key and the flags), after the
+    // accelerators: true when a concern above windows took it (the dialog
+    // manager), and the window never sees it.
+    virtual bool keyTaken(HWND focus, UINT message, WPARAM key, LPARAM flags) = 0;
+    // The window got the keyboard focus, after its WM_SETFOCUS.
+    virtual void focusGained(HWND focus) = 0;
 };
 
 // The hooks the composition root installed (see layer_state.h).

@@ -1,0 +1,75 @@
+#include "win/resources/bitmap_loading.h"
+
+#include "win/gdi/bitmaps.h"
+#include "win/gdi/dib_layout.h"
+#include "win/resources/module_resources.h"
+
+namespace win {
+
+namespace {
+
+// The module's packed DIB of that name, checked against its size; null when
+// there is none.
+const BITMAPINFO* packedBitmapOf(HINSTANCE module, LPCSTR name, detail::DibLayout& layout)
+{
+    if (!module)
+        return nullptr;
+    const HRSRC resource = FindResourceA(module, name, RT_BITMAP);
+    const auto* info = static_cast<const BITMAPINFO*>(LockResource(LoadResource(module, resource)));
+    const std::optional<detail::DibLayout> found = detail::dibLayout(info);
+    if (!found)
+        return nullptr;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(info);
+    if (detail::packedDibBits(info, *found) + found->imageSize() > bytes + SizeofResource(module, resource))
+        return nullptr;
+    layout = *found;
+    return info;
+}
+
+HBITMAP makeBitmap(const detail::DibLayout& layout, bool dibSection)
+{
+    if (!dibSection)
+        return CreateBitmap(layout.width, layout.height, 1, 32, nullptr);
+    BITMAPINFO header;
+    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.bmiHeader.biWidth = layout.width;
+    header.bmiHeader.biHeight = layout.height;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+HBITMAP loadBitmap(HINSTANCE module, LPCSTR name, bool dibSection)
+{
+    detail::DibLayout layout;
+    const BITMAPINFO* info = packedBitmapOf(module, name, layout);
+    if (!info)
+        return nullptr;
+    const HBITMAP bitmap = makeBitmap(layout, dibSection);
+    if (bitmap)
+        SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(layout.height), detail::packedDibBits(info, layout),
+            info, DIB_RGB_COLORS);
+    return bitmap;
+}
+
+} // namespace
+
+HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name)
+{
+    return loadBitmap(module, name, false);
+}
+
+HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags)
+{
+    if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE))
+        return nullptr;
+    detail::DibLayout layout;
+    if (!packedBitmapOf(module, name, layout) || (width && width != layout.width)
+        || (height && height != layout.height))
+        return nullptr;
+    return loadBitmap(module, name, (flags & LR_CREATEDIBSECTION) != 0);
+}
+
+} // namespace win
