@@ -1,5 +1,6 @@
 #include "win/controls/tooltips.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/qt_bridge.h"
 
 #include <QString>
@@ -9,6 +10,8 @@ namespace win {
 
 BOOL SetToolTipTextA(HWND hwnd, LPCSTR text)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return FALSE;

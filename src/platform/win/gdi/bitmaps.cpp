@@ -1,6 +1,7 @@
 // Device-dependent bitmaps, DIB sections and copying DIB pixels in and out.
 #include "win/gdi/bitmaps.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/dib_layout.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/raster/raster_ops.h"
@@ -53,6 +54,8 @@ int bitmapRowOf(const DibLayout& layout, int bitmapHeight, int line)
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (planes != 1 || (bitCount != 1 && bitCount != 32) || !acceptableSize(width, height))
         return nullptr;
     std::shared_ptr<Bitmap> bitmap = makeBitmap(width, height, bitCount == 1);
@@ -81,6 +84,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "CreateCompatibleBitmap", {width, height});
     if (!call || !acceptableSize(width, height))
         return nullptr;
@@ -91,6 +96,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (bits)
         *bits = nullptr;
     const std::optional<DibLayout> layout = dibLayout(info);
@@ -106,6 +113,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, v
 
 int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "GetDIBits", {argOf(handle), start, lines});
     const Bitmap* bitmap = bitmapOf(handle);
     if (!call || !bitmap || !info || usage != DIB_RGB_COLORS)
@@ -145,6 +154,8 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMA
 int SetDIBits(
     HDC hdc, HBITMAP handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "SetDIBits", {argOf(handle), start, lines});
     Bitmap* bitmap = bitmapOf(handle);
     const std::optional<DibLayout> layout = dibLayout(info);

@@ -1,6 +1,7 @@
 // Making and releasing DCs, their modes, SaveDC/RestoreDC and GetDeviceCaps.
 #include "win/gdi/device_contexts.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/selection.h"
 #include "win/system/system_metrics.h"
@@ -57,6 +58,8 @@ int millimetres(int pixels)
 
 HDC CreateCompatibleDC(HDC compatible)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     GdiState& gdi = gdiState();
     if (compatible && !gdi.dc(compatible))
         return nullptr;
@@ -65,6 +68,8 @@ HDC CreateCompatibleDC(HDC compatible)
 
 BOOL DeleteDC(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     GdiState& gdi = gdiState();
     DeviceContext* dc = gdi.dc(hdc);
     if (!dc || dc->ownDc)
@@ -78,6 +83,8 @@ BOOL DeleteDC(HDC hdc)
 
 int SaveDC(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "SaveDC", {});
     if (!call)
         return 0;
@@ -87,6 +94,8 @@ int SaveDC(HDC hdc)
 
 BOOL RestoreDC(HDC hdc, int savedDc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "RestoreDC", {savedDc});
     if (!call)
         return FALSE;
@@ -103,64 +112,94 @@ BOOL RestoreDC(HDC hdc, int savedDc)
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return setColor(hdc, "SetBkColor", color, &DcState::bkColor);
 }
 COLORREF GetBkColor(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return getColor(hdc, "GetBkColor", &DcState::bkColor);
 }
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return setColor(hdc, "SetTextColor", color, &DcState::textColor);
 }
 COLORREF GetTextColor(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return getColor(hdc, "GetTextColor", &DcState::textColor);
 }
 int SetBkMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetBkMode", mode, TRANSPARENT, OPAQUE, &DcState::bkMode);
 }
 int GetBkMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetBkMode", &DcState::bkMode);
 }
 int SetROP2(HDC hdc, int rop2)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetROP2", rop2, R2_BLACK, R2_WHITE, &DcState::rop2);
 }
 int GetROP2(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetROP2", &DcState::rop2);
 }
 int SetPolyFillMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetPolyFillMode", mode, ALTERNATE, WINDING, &DcState::polyFillMode);
 }
 int GetPolyFillMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetPolyFillMode", &DcState::polyFillMode);
 }
 int SetArcDirection(HDC hdc, int direction)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(
         hdc, "SetArcDirection", direction, AD_COUNTERCLOCKWISE, AD_CLOCKWISE, &DcState::arcDirection);
 }
 int GetArcDirection(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetArcDirection", &DcState::arcDirection);
 }
 int SetStretchBltMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetStretchBltMode", mode, BLACKONWHITE, HALFTONE, &DcState::stretchMode);
 }
 int GetStretchBltMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetStretchBltMode", &DcState::stretchMode);
 }
 
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "SetBrushOrgEx", {x, y});
     if (!call)
         return FALSE;
@@ -172,6 +211,8 @@ BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous)
 
 BOOL GetBrushOrgEx(HDC hdc, POINT* origin)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "GetBrushOrgEx", {});
     if (!call || !origin)
         return FALSE;
@@ -181,6 +222,8 @@ BOOL GetBrushOrgEx(HDC hdc, POINT* origin)
 
 BOOL GetCurrentPositionEx(HDC hdc, POINT* position)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "GetCurrentPositionEx", {});
     if (!call || !position)
         return FALSE;
@@ -190,6 +233,8 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* position)
 
 int GetDeviceCaps(HDC hdc, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "GetDeviceCaps", {index});
     if (!call)
         return 0;

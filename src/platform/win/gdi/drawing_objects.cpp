@@ -1,6 +1,7 @@
 // Pens, brushes, stock objects, SelectObject and DeleteObject.
 #include "win/gdi/drawing_objects.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/bitmaps.h"
 #include "win/gdi/dib_layout.h"
 #include "win/gdi/gdi_call.h"
@@ -72,6 +73,8 @@ int bitmapObject(Bitmap& bitmap, int size, void* buffer)
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     Pen pen;
     pen.lineStyle = style & PS_STYLE_MASK;
     if (pen.lineStyle > PS_INSIDEFRAME)
@@ -84,11 +87,15 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 HPEN CreatePenIndirect(const LOGPEN* pen)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return pen ? CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor) : nullptr;
 }
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!brush || (style & PS_STYLE_MASK) == PS_USERSTYLE || styleCount != 0 || styles)
         return nullptr;
     Pen pen;
@@ -118,6 +125,8 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     Brush brush;
     brush.style = BS_SOLID;
     brush.color = color & 0xFFFFFF;
@@ -126,6 +135,8 @@ HBRUSH CreateSolidBrush(COLORREF color)
 
 HBRUSH CreateHatchBrush(int style, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (style < HS_HORIZONTAL || style > HS_DIAGCROSS)
         return nullptr;
     Brush brush;
@@ -138,6 +149,8 @@ HBRUSH CreateHatchBrush(int style, COLORREF color)
 
 HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const auto* info = static_cast<const BITMAPINFO*>(packedDib);
     const std::optional<DibLayout> layout = dibLayout(info);
     if (!layout || usage != DIB_RGB_COLORS)
@@ -159,6 +172,8 @@ HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage)
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const BitmapRef* found = objectAs<BitmapRef>(gdiState(), bitmap);
     if (!found)
         return nullptr;
@@ -178,6 +193,8 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!brush)
         return nullptr;
     switch (brush->lbStyle) {
@@ -201,11 +218,15 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 
 HGDIOBJ GetStockObject(int index)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return gdiState().stock(index);
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "SelectObject", {argOf(object)});
     if (!call)
         return nullptr;
@@ -221,6 +242,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     GdiState& gdi = gdiState();
     GdiObject* found = gdi.object(object);
     if (!found)
@@ -238,6 +261,8 @@ BOOL DeleteObject(HGDIOBJ object)
 
 int GetObjectA(HGDIOBJ object, int size, void* buffer)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     GdiObject* found = gdiState().object(object);
     if (!found)
         return 0;
@@ -273,6 +298,8 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "GetCurrentObject", {type});
     if (!call)
         return nullptr;
@@ -296,6 +323,8 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
 
 DWORD GetObjectType(HGDIOBJ object)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     GdiState& gdi = gdiState();
     if (const DeviceContext* dc = gdi.dc(static_cast<HDC>(object)))
         return dc->kind == DcKind::Memory ? OBJ_MEMDC : OBJ_DC;
@@ -320,6 +349,8 @@ DWORD GetObjectType(HGDIOBJ object)
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "SelectPalette", {argOf(palette), forceBackground});
     if (!call)
         return nullptr;
@@ -334,6 +365,8 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
 
 UINT RealizePalette(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "RealizePalette", {});
     return 0;
 }

@@ -1,6 +1,7 @@
 // Region objects, the clip region and painting regions.
 #include "win/gdi/regions.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
@@ -78,33 +79,45 @@ constexpr RopIndex kDstInvert = 0x55;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return addRegion(QRegion(ordered(left, top, right, bottom)));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const QRect box = figureBox(left, top, right, bottom);
     return addRegion(regionOfSpans(spansOf(roundRectShape(box, cornerWidth, cornerHeight, box))));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const QRect box = figureBox(left, top, right, bottom);
     return addRegion(regionOfSpans(spansOf(ellipseShape(box, box))));
 }
 
 HRGN CreateEllipticRgnIndirect(const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return rect ? CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
 }
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!points || count < 0)
         return nullptr;
     std::vector<QPointF> corners;
@@ -118,6 +131,8 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 
 int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     QRegion* target = regionOf(destination);
     const QRegion* first = regionOf(source1);
     const QRegion* second = regionOf(source2);
@@ -149,6 +164,8 @@ int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
 
 int OffsetRgn(HRGN region, int dx, int dy)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     QRegion* found = regionOf(region);
     if (!found)
         return ERROR;
@@ -158,6 +175,8 @@ int OffsetRgn(HRGN region, int dx, int dy)
 
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     QRegion* found = regionOf(region);
     if (!found)
         return FALSE;
@@ -167,6 +186,8 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
 
 int GetRgnBox(HRGN region, RECT* box)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const QRegion* found = regionOf(region);
     if (!found || !box)
         return ERROR;
@@ -179,12 +200,16 @@ int GetRgnBox(HRGN region, RECT* box)
 
 BOOL PtInRegion(HRGN region, int x, int y)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QRegion* found = regionOf(region);
     return found && found->contains(QPoint(x, y)) ? TRUE : FALSE;
 }
 
 BOOL RectInRegion(HRGN region, const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QRegion* found = regionOf(region);
     return found && rect && found->intersects(ordered(rect->left, rect->top, rect->right, rect->bottom))
         ? TRUE
@@ -193,6 +218,8 @@ BOOL RectInRegion(HRGN region, const RECT* rect)
 
 BOOL EqualRgn(HRGN first, HRGN second)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QRegion* a = regionOf(first);
     const QRegion* b = regionOf(second);
     return a && b && *a == *b ? TRUE : FALSE;
@@ -200,11 +227,15 @@ BOOL EqualRgn(HRGN first, HRGN second)
 
 int SelectClipRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     return ExtSelectClipRgn(hdc, region, RGN_COPY);
 }
 
 int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, mode == RGN_COPY ? "SelectClipRgn" : "ExtSelectClipRgn", {argOf(region), mode});
     if (!call)
         return ERROR;
@@ -221,6 +252,8 @@ int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "IntersectClipRect", {left, top, right, bottom});
     if (!call)
         return ERROR;
@@ -231,6 +264,8 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "ExcludeClipRect", {left, top, right, bottom});
     if (!call)
         return ERROR;
@@ -241,6 +276,8 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
 
 int OffsetClipRgn(HDC hdc, int dx, int dy)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "OffsetClipRgn", {dx, dy});
     if (!call)
         return ERROR;
@@ -255,6 +292,8 @@ int OffsetClipRgn(HDC hdc, int dx, int dy)
 
 int GetClipBox(HDC hdc, RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "GetClipBox", {});
     if (!call || !rect)
         return ERROR;
@@ -265,6 +304,8 @@ int GetClipBox(HDC hdc, RECT* rect)
 
 int GetClipRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return -1;
     const DcCall call(hdc, "GetClipRgn", {argOf(region)});
     QRegion* found = regionOf(region);
     if (!call || !found)
@@ -277,6 +318,8 @@ int GetClipRgn(HDC hdc, HRGN region)
 
 BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!fill)
         return FALSE;
@@ -288,12 +331,16 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
 
 BOOL PaintRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return paintRegion(hdc, "PaintRgn", region, {argOf(region)},
         [](FigurePainter& painter, const Spans& spans) { painter.fillWithBrush(spans); });
 }
 
 BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     const QRegion* found = regionOf(region);
     if (!fill || !found || width < 1 || height < 1)
@@ -319,6 +366,8 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
 
 BOOL InvertRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return paintRegion(
         hdc, "InvertRgn", region, {argOf(region)}, [](FigurePainter& painter, const Spans& spans) {
             painter.paint(spans, FillSource::solid(0, painter.target().monochrome), kDstInvert);

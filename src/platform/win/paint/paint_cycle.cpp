@@ -1,6 +1,7 @@
 // BeginPaint, EndPaint, update regions and the default erasing and painting.
 #include "win/paint/paint_cycle.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
@@ -111,6 +112,8 @@ void collectDesktopRedraw(const QRegion& region, UINT flags, std::vector<RedrawT
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!paint || !IsWindow(hwnd))
         return nullptr;
     UpdateQueue& queue = updateQueue();
@@ -135,6 +138,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 
 BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!paint)
         return FALSE;
     GdiState& gdi = gdiState();
@@ -150,6 +155,8 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!hwnd) {
         invalidate(hwnd, QRegion(), erase);
         return TRUE;
@@ -160,6 +167,8 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (!region)
@@ -171,6 +180,8 @@ BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const bool desktop = !hwnd || hwnd == GetDesktopWindow();
     if (!desktop && !IsWindow(hwnd))
         return FALSE;
@@ -214,6 +225,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (rect)
@@ -225,6 +238,8 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
 
 BOOL ValidateRgn(HWND hwnd, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (!region)
@@ -238,6 +253,8 @@ BOOL ValidateRgn(HWND hwnd, HRGN region)
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     UpdateQueue& queue = updateQueue();
@@ -259,6 +276,8 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 
 int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     QRegion* found = objectAs<QRegion>(gdiState(), region);
     if (!IsWindow(hwnd) || !found)
         return ERROR;
@@ -269,6 +288,8 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
 
 BOOL UpdateWindow(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (!updateQueue().region(hwnd).isEmpty())

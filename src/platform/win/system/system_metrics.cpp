@@ -1,5 +1,7 @@
 #include "win/system/system_metrics.h"
 
+#include "win/core/gui_thread.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <array>
@@ -87,6 +89,8 @@ int height(const RECT& rect)
 
 int GetSystemMetrics(int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     for (const auto& [fixedIndex, value] : kFixedMetrics) {
         if (fixedIndex == index)
             return value;

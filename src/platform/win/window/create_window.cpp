@@ -1,6 +1,7 @@
 // CreateWindowExA and DestroyWindow.
 #include "win/window/create_window.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
@@ -104,6 +105,8 @@ void disposeWidget(QWidget* widget)
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     WindowTable& windows = detail::windowTable();
     detail::EventBridge& bridge = detail::eventBridge();
     const auto windowClass = detail::classRegistry().find(className);
@@ -180,6 +183,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 
 BOOL DestroyWindow(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     WindowTable& windows = detail::windowTable();
     const WindowEntry* entry = windows.find(hwnd);
     if (!entry || entry->destroying)
@@ -201,6 +206,8 @@ BOOL DestroyWindow(HWND hwnd)
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!rect)
         return FALSE;
     int top = 0;

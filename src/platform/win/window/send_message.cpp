@@ -38,6 +38,8 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return procedure ? procedure(hwnd, message, wParam, lParam) : 0;
 }
 

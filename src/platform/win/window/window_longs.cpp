@@ -1,6 +1,7 @@
 // GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
 #include "win/window/window_longs.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/window_class.h"
 #include "win/window/window_styles.h"
@@ -136,18 +137,26 @@ LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
 
 LONG_PTR GetWindowLongA(HWND hwnd, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getLong(hwnd, index, false);
 }
 LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setLong(hwnd, index, value, false);
 }
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getLong(hwnd, index, true);
 }
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setLong(hwnd, index, value, true);
 }
 
