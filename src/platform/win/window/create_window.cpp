@@ -2,6 +2,7 @@
 #include "win/window/create_window.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/core/message_numbers.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
@@ -111,13 +112,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     detail::EventBridge& bridge = detail::eventBridge();
     const auto windowClass = detail::classRegistry().find(className);
     if (!windowClass)
-        return nullptr;
+        return detail::failWith(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     if (parent == GetDesktopWindow())
         parent = nullptr;
     const bool child = style & WS_CHILD;
     const WindowEntry* parentEntry = windows.find(parent);
-    if ((parent || child) && !parentEntry)
-        return nullptr;
+    if (child && !parent)
+        return detail::failWith(ERROR_TLW_WITH_WSCHILD, nullptr);
+    if (parent && !parentEntry)
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, nullptr);
     // An overlapped window always has a caption.
     if (!(style & (WS_POPUP | WS_CHILD)))
         style |= WS_CLIPSIBLINGS | WS_CAPTION;
@@ -128,7 +131,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     std::unique_ptr<QWidget> made
         = windowClass->factory ? windowClass->factory(create) : std::make_unique<WinWidget>();
     if (!made)
-        return nullptr;
+        return detail::failWith(ERROR_NOT_ENOUGH_MEMORY, nullptr);
     QWidget* widget = made.release();
     if (child) {
         widget->setParent(parentEntry->widget);
@@ -161,24 +164,31 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     // A widget deleted behind the layer's back leaves no handle behind.
     QObject::connect(widget, &QObject::destroyed, &bridge, [&windows, hwnd] { windows.remove(hwnd); });
 
+    // A procedure that refuses may say why through the last error.
+    const DWORD errorBefore = GetLastError();
+    const auto refused = [errorBefore] {
+        if (GetLastError() == errorBefore)
+            SetLastError(ERROR_CANCELLED);
+        return nullptr;
+    };
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         markDestroying(windows, hwnd);
         const QPointer<QWidget> doomed = widget;
         freeWindow(windows, hwnd);
         disposeWidget(doomed);
-        return nullptr;
+        return refused();
     }
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
-        return nullptr;
+        return refused();
     }
     if (!IsWindow(hwnd))
-        return nullptr;
+        return refused();
     bridge.reportSize(hwnd);
     bridge.reportMove(hwnd);
     if (style & WS_VISIBLE)
         ShowWindow(hwnd, showCommandOf(style));
-    return IsWindow(hwnd) ? hwnd : nullptr;
+    return IsWindow(hwnd) ? hwnd : refused();
 }
 
 BOOL DestroyWindow(HWND hwnd)
@@ -188,7 +198,7 @@ BOOL DestroyWindow(HWND hwnd)
     WindowTable& windows = detail::windowTable();
     const WindowEntry* entry = windows.find(hwnd);
     if (!entry || entry->destroying)
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     for (HWND owned : windows.ownedBy(hwnd))
         DestroyWindow(owned);
     entry = windows.find(hwnd);

@@ -2,6 +2,7 @@
 #include "win/window/window_longs.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/window_class.h"
 #include "win/window/window_styles.h"
@@ -33,7 +34,7 @@ DWORD widgetStyle(const QWidget& widget)
 template<typename Value> LONG_PTR readExtra(const WindowEntry& entry, int offset)
 {
     if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(Value) > entry.extra.size())
-        return 0;
+        return detail::failWith(ERROR_INVALID_INDEX, LONG_PTR{0});
     Value value{};
     std::memcpy(&value, entry.extra.data() + offset, sizeof value);
     return static_cast<LONG_PTR>(value);
@@ -42,7 +43,7 @@ template<typename Value> LONG_PTR readExtra(const WindowEntry& entry, int offset
 template<typename Value> LONG_PTR writeExtra(WindowEntry& entry, int offset, LONG_PTR newValue)
 {
     if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(Value) > entry.extra.size())
-        return 0;
+        return detail::failWith(ERROR_INVALID_INDEX, LONG_PTR{0});
     const LONG_PTR previous = readExtra<Value>(entry, offset);
     const auto stored = static_cast<Value>(newValue);
     std::memcpy(entry.extra.data() + offset, &stored, sizeof stored);
@@ -71,7 +72,7 @@ LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
 {
     const WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
-        return 0;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, LONG_PTR{0});
     switch (index) {
     case GWL_WNDPROC:
         return reinterpret_cast<LONG_PTR>(entry->proc);
@@ -96,7 +97,7 @@ LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
 {
     WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
-        return 0;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, LONG_PTR{0});
     const LONG_PTR previous = getLong(hwnd, index, pointerSized);
     switch (index) {
     case GWL_WNDPROC:

@@ -18,8 +18,10 @@ inline constexpr int GWL_USERDATA = -21;
 // Negative indexes are pointer-sized in every variant, so that GWL_WNDPROC
 // carries a whole procedure. Extra bytes: 32 bits with the A functions,
 // pointer-sized with the Ptr functions. The setters return the previous value;
-// 0 for a bad handle or index. A new GWL_STYLE applies WS_VISIBLE, WS_DISABLED
-// and the caption buttons (WS_SYSMENU off: the window refuses to close).
+// 0 for a bad handle (ERROR_INVALID_WINDOW_HANDLE) or index
+// (ERROR_INVALID_INDEX). As on Windows, a success leaves the last error alone:
+// to tell a previous value of 0 from a failure, clear it before the call. A new GWL_STYLE applies WS_VISIBLE,
+// WS_DISABLED and the caption buttons (WS_SYSMENU off: the window refuses to close).
 LONG_PTR GetWindowLongA(HWND hwnd, int index);
 LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value);
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
