@@ -2,6 +2,7 @@
 #include "win/gdi/device_contexts.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/selection.h"
 #include "win/system/system_metrics.h"
@@ -20,8 +21,10 @@ constexpr int kLogicalDpi = 96;
 int setMode(HDC hdc, const char* name, int value, int low, int high, int DcState::*member)
 {
     const DcCall call(hdc, name, {value});
-    if (!call || value < low || value > high)
+    if (!call)
         return 0;
+    if (value < low || value > high)
+        return failWith(ERROR_INVALID_PARAMETER, 0);
     const int previous = call.state().*member;
     call.state().*member = value;
     return previous;
@@ -62,7 +65,7 @@ HDC CreateCompatibleDC(HDC compatible)
         return nullptr;
     GdiState& gdi = gdiState();
     if (compatible && !gdi.dc(compatible))
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     return gdi.addDc(DcKind::Memory, nullptr).handle;
 }
 
@@ -72,8 +75,11 @@ BOOL DeleteDC(HDC hdc)
         return FALSE;
     GdiState& gdi = gdiState();
     DeviceContext* dc = gdi.dc(hdc);
-    if (!dc || dc->ownDc)
-        return FALSE;
+    if (!dc)
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
+    // A window's own DC goes with the window.
+    if (dc->ownDc)
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
     replaceState(*dc, {});
     for (DcState& saved : dc->saved)
         saved = {};
@@ -103,7 +109,7 @@ BOOL RestoreDC(HDC hdc, int savedDc)
     const int depth = static_cast<int>(saved.size());
     const int level = savedDc < 0 ? depth + savedDc + 1 : savedDc;
     if (level < 1 || level > depth)
-        return FALSE;
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
     DcState state = std::move(saved[static_cast<size_t>(level - 1)]);
     saved.resize(static_cast<size_t>(level - 1));
     replaceState(call.dc(), std::move(state));

@@ -2,6 +2,7 @@
 #include "win/gdi/drawing_objects.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/bitmaps.h"
 #include "win/gdi/dib_layout.h"
 #include "win/gdi/gdi_call.h"
@@ -37,7 +38,7 @@ template<typename T> int copyOut(const T& value, int size, void* buffer)
     if (!buffer)
         return static_cast<int>(sizeof(T));
     if (size < static_cast<int>(sizeof(T)))
-        return 0;
+        return failWith(ERROR_INSUFFICIENT_BUFFER, 0);
     std::memcpy(buffer, &value, sizeof(T));
     return static_cast<int>(sizeof(T));
 }
@@ -89,7 +90,9 @@ HPEN CreatePenIndirect(const LOGPEN* pen)
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    return pen ? CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor) : nullptr;
+    if (!pen)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    return CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor);
 }
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles)
@@ -97,7 +100,7 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
     if (!detail::checkGuiThread())
         return nullptr;
     if (!brush || (style & PS_STYLE_MASK) == PS_USERSTYLE || styleCount != 0 || styles)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Pen pen;
     pen.lineStyle = static_cast<int>(style & PS_STYLE_MASK);
     pen.endCap = static_cast<int>(style & PS_ENDCAP_MASK);
@@ -109,12 +112,12 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
     pen.brushHatch = brush->lbHatch;
     if (pen.geometric) {
         if (pen.lineStyle == PS_ALTERNATE || pen.lineStyle > PS_INSIDEFRAME)
-            return nullptr;
+            return failWith(ERROR_INVALID_PARAMETER, nullptr);
         pen.width = static_cast<int>(std::min<DWORD>(width, 1 << 16));
     } else {
         // Cosmetic pens are one pixel wide and solid-coloured.
         if (width != 1 || brush->lbStyle != BS_SOLID || pen.lineStyle == PS_INSIDEFRAME)
-            return nullptr;
+            return failWith(ERROR_INVALID_PARAMETER, nullptr);
         pen.width = 1;
     }
     pen.color = brush->lbStyle == BS_NULL ? 0 : brush->lbColor & 0xFFFFFF;
@@ -138,7 +141,7 @@ HBRUSH CreateHatchBrush(int style, COLORREF color)
     if (!detail::checkGuiThread())
         return nullptr;
     if (style < HS_HORIZONTAL || style > HS_DIAGCROSS)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Brush brush;
     brush.style = BS_HATCHED;
     brush.color = color & 0xFFFFFF;
@@ -154,7 +157,7 @@ HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage)
     const auto* info = static_cast<const BITMAPINFO*>(packedDib);
     const std::optional<DibLayout> layout = dibLayout(info);
     if (!layout || usage != DIB_RGB_COLORS)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Brush brush;
     brush.style = BS_DIBPATTERNPT;
     brush.givenHatch = reinterpret_cast<uintptr_t>(packedDib);
@@ -176,7 +179,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
         return nullptr;
     const BitmapRef* found = objectAs<BitmapRef>(gdiState(), bitmap);
     if (!found)
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     const Bitmap& source = **found;
     Brush brush;
     brush.style = BS_PATTERN;
@@ -196,7 +199,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
     if (!detail::checkGuiThread())
         return nullptr;
     if (!brush)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     switch (brush->lbStyle) {
     case BS_SOLID:
         return CreateSolidBrush(brush->lbColor);
@@ -212,7 +215,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
     case BS_DIBPATTERNPT:
         return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(brush->lbHatch), DIB_RGB_COLORS);
     default:
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     }
 }
 
@@ -232,12 +235,14 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
         return nullptr;
     GdiObject* found = call.gdi().object(object);
     if (!found)
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     if (const QRegion* region = std::get_if<QRegion>(&found->value)) {
         const QRegion copy = *region;
         return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(selectClip(call.dc(), copy, RGN_COPY)));
     }
-    return selectInto(call.dc(), object, *found);
+    // A bitmap goes only into a memory DC, and into one at a time.
+    const HGDIOBJ previous = selectInto(call.dc(), object, *found);
+    return previous ? previous : failWith(ERROR_INVALID_PARAMETER, nullptr);
 }
 
 BOOL DeleteObject(HGDIOBJ object)
@@ -247,13 +252,13 @@ BOOL DeleteObject(HGDIOBJ object)
     GdiState& gdi = gdiState();
     GdiObject* found = gdi.object(object);
     if (!found)
-        return FALSE;
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
     if (found->stock)
         return TRUE;
     if (const BitmapRef* bitmap = std::get_if<BitmapRef>(&found->value)) {
         const DeviceContext* holder = gdi.dc((*bitmap)->selectedIn);
         if (holder && holder->state.bitmap.object == *bitmap)
-            return FALSE;
+            return failWith(ERROR_INVALID_PARAMETER, FALSE);
     }
     gdi.removeObject(object);
     return TRUE;
@@ -265,7 +270,7 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
         return 0;
     GdiObject* found = gdiState().object(object);
     if (!found)
-        return 0;
+        return failWith(ERROR_INVALID_HANDLE, 0);
     if (const PenRef* pen = std::get_if<PenRef>(&found->value)) {
         if ((*pen)->extended) {
             EXTLOGPEN info;
@@ -293,7 +298,8 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
         return bitmapObject(**bitmap, size, buffer);
     if (const FontRef* font = std::get_if<FontRef>(&found->value))
         return copyOut((*font)->logFont, size, buffer);
-    return 0;
+    // Regions and palettes have nothing to tell.
+    return failWith(ERROR_INVALID_PARAMETER, 0);
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
@@ -317,7 +323,7 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
     case OBJ_PAL:
         return state.palette.handle;
     default:
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     }
 }
 
@@ -330,7 +336,7 @@ DWORD GetObjectType(HGDIOBJ object)
         return dc->kind == DcKind::Memory ? OBJ_MEMDC : OBJ_DC;
     const GdiObject* found = gdi.object(object);
     if (!found)
-        return 0;
+        return failWith(ERROR_INVALID_HANDLE, 0);
     switch (found->value.index()) {
     case 0:
         return std::get<PenRef>(found->value)->extended ? OBJ_EXTPEN : OBJ_PEN;
@@ -356,7 +362,7 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
         return nullptr;
     const PaletteRef* found = objectAs<PaletteRef>(call.gdi(), palette);
     if (!found)
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     DcState& state = call.state();
     const HGDIOBJ previous = state.palette.handle;
     state.palette = {palette, *found};

@@ -2,6 +2,7 @@
 #include "win/gdi/regions.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
@@ -23,9 +24,11 @@ HRGN addRegion(const QRegion& region)
     return static_cast<HRGN>(gdiState().addObject({region}));
 }
 
+// Null, with ERROR_INVALID_HANDLE, for a handle that names no region.
 QRegion* regionOf(HRGN region)
 {
-    return objectAs<QRegion>(gdiState(), region);
+    QRegion* found = objectAs<QRegion>(gdiState(), region);
+    return found ? found : failWith(ERROR_INVALID_HANDLE, nullptr);
 }
 
 QRect ordered(int left, int top, int right, int bottom)
@@ -88,7 +91,9 @@ HRGN CreateRectRgnIndirect(const RECT* rect)
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+    if (!rect)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
@@ -111,7 +116,9 @@ HRGN CreateEllipticRgnIndirect(const RECT* rect)
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    return rect ? CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+    if (!rect)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    return CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
@@ -119,7 +126,7 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
     if (!detail::checkGuiThread())
         return nullptr;
     if (!points || count < 0)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     std::vector<QPointF> corners;
     QRect bounds;
     for (int i = 0; i < count; ++i) {
@@ -135,7 +142,7 @@ int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
         return ERROR;
     QRegion* target = regionOf(destination);
     const QRegion* first = regionOf(source1);
-    const QRegion* second = regionOf(source2);
+    const QRegion* second = mode == RGN_COPY ? nullptr : regionOf(source2);
     if (!target || !first || (mode != RGN_COPY && !second))
         return ERROR;
     QRegion result;
@@ -156,7 +163,7 @@ int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
         result = *first;
         break;
     default:
-        return ERROR;
+        return failWith(ERROR_INVALID_PARAMETER, ERROR);
     }
     *target = result;
     return complexityOf(result);
@@ -322,7 +329,7 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
         return FALSE;
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!fill)
-        return FALSE;
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
     return paintRegion(hdc, "FillRgn", region, {argOf(region), argOf(brush)},
         [&](FigurePainter& painter, const Spans& spans) {
             painter.paint(spans, patternOf(painter, fill), kPatCopy);
@@ -342,9 +349,13 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
     if (!detail::checkGuiThread())
         return FALSE;
     const BrushRef fill = brushOfHandle(gdiState(), brush);
+    if (!fill)
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
     const QRegion* found = regionOf(region);
-    if (!fill || !found || width < 1 || height < 1)
+    if (!found)
         return FALSE;
+    if (width < 1 || height < 1)
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
     const DcCall call(hdc, "FrameRgn", {argOf(region), argOf(brush), width, height});
     if (!call)
         return FALSE;

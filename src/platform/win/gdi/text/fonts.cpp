@@ -2,6 +2,7 @@
 #include "win/gdi/text/fonts.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/text/device_font.h"
@@ -43,7 +44,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* logFont)
     if (!detail::checkGuiThread())
         return nullptr;
     if (!logFont)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Font font{*logFont};
     // The face may fill all 32 bytes without a terminator.
     font.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
