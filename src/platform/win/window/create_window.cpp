@@ -24,15 +24,6 @@ namespace {
 using detail::WindowEntry;
 using detail::WindowTable;
 
-HWND topLevelOf(WindowTable& windows, HWND hwnd)
-{
-    for (const WindowEntry* entry = windows.find(hwnd); entry; entry = windows.find(entry->parent)) {
-        if (!(entry->style & WS_CHILD))
-            return entry->handle;
-    }
-    return nullptr;
-}
-
 // A child takes its rectangle as given; a top-level window's rectangle is its
 // outer one, so its widget (the client area) is that less the frame.
 void placeWidget(QWidget* widget, const CREATESTRUCTA& create, bool child, bool hasMenu)
@@ -124,7 +115,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     // An overlapped window always has a caption.
     if (!(style & (WS_POPUP | WS_CHILD)))
         style |= WS_CLIPSIBLINGS | WS_CAPTION;
-    const HWND owner = child ? nullptr : topLevelOf(windows, parent);
+    const HWND owner = child ? nullptr : windows.topLevelOf(parent);
 
     const CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
         windowName, windowClass->name.c_str(), exStyle};

@@ -7,6 +7,7 @@
 #include "win/window/window_class.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <cstring>
 
@@ -68,6 +69,31 @@ void applyStyle(WindowEntry& entry, DWORD style)
     }
 }
 
+// GWL_HWNDPARENT of a top-level window: its owner becomes the top-level window
+// of `given` (none for null or the desktop), as in CreateWindowExA.
+bool setOwner(WindowEntry& entry, HWND given)
+{
+    detail::WindowTable& windows = detail::windowTable();
+    // A child's parent does not change here.
+    if (entry.style & WS_CHILD)
+        return detail::failWith(ERROR_INVALID_PARAMETER, false);
+    if (given == GetDesktopWindow())
+        given = nullptr;
+    const HWND owner = windows.topLevelOf(given);
+    if (given && !owner)
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, false);
+    // A window cannot own itself, nor the window that owns it.
+    for (const WindowEntry* above = windows.find(owner); above; above = windows.find(above->owner)) {
+        if (above->handle == entry.handle)
+            return detail::failWith(ERROR_INVALID_PARAMETER, false);
+    }
+    if (owner == entry.owner)
+        return true;
+    entry.owner = owner;
+    detail::setOwnerWidget(entry, owner ? windows.find(owner)->widget.data() : nullptr);
+    return true;
+}
+
 LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
 {
     const WindowEntry* entry = detail::windowTable().find(hwnd);
@@ -126,8 +152,7 @@ LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
         entry->userData = value;
         return previous;
     case GWL_HWNDPARENT:
-        // A new owner or parent is not supported.
-        return 0;
+        return setOwner(*entry, reinterpret_cast<HWND>(value)) ? previous : 0;
     default:
         return pointerSized ? writeExtra<LONG_PTR>(*entry, index, value)
                             : writeExtra<LONG>(*entry, index, value);
