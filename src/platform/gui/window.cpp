@@ -258,10 +258,23 @@ POINT WINDOW::ORIGIN() const
     return WINDOWAREA().origin;
 }
 
+win::HWND WINDOW::ownerCanvas() const
+{
+    const win::HWND owner = win::GetWindow(m_hwnd, win::GW_OWNER);
+    if (!owner)
+        return nullptr;
+    // The object this window was made for, while its top-level window owns it.
+    if (m_owner && (m_owner->HANDLE() == owner || win::IsChild(owner, m_owner->HANDLE())))
+        return m_owner->controlParentHandle();
+    // Another owner, given by SetWindowLongA(GWL_HWNDPARENT).
+    const WINDOW* object = GetObjectByHandle(owner);
+    return object ? object->controlParentHandle() : owner;
+}
+
 WINDOW::Canvas WINDOW::canvasAround() const
 {
     const bool child = style() & win::WS_CHILD;
-    win::HWND canvas = child ? win::GetParent(m_hwnd) : (m_owner ? m_owner->controlParentHandle() : nullptr);
+    const win::HWND canvas = child ? win::GetParent(m_hwnd) : ownerCanvas();
     if (!canvas)
         return {{0, 0}, win::GetSystemMetrics(win::SM_CYSCREEN)};
     win::RECT client;

@@ -7,7 +7,8 @@
 // Coordinates are y-up: a window's ORIGIN is its lower-left corner, measured
 // from the lower-left corner of the canvas it lies in: its parent's client
 // area for a child, its owner's canvas for an owned top-level window (a
-// dialog over the shell), the screen for a window without owner.
+// dialog over the shell; the new owner's after SetWindowLongA(GWL_HWNDPARENT)),
+// the screen for a window without owner.
 #pragma once
 
 #include "gui/event.h"
@@ -175,6 +176,9 @@ private:
         win::LONG height = 0;
     };
     Canvas canvasAround() const;
+    // The window whose client area an owned top-level window's canvas is; null
+    // without owner (the screen).
+    win::HWND ownerCanvas() const;
     // Where SetWindowPos puts the window for a y-up origin and height.
     win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);

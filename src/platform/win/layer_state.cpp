@@ -1,12 +1,12 @@
 #include "win/layer_state.h"
 
 #include "win/controls/standard_controls.h"
+#include "win/core/gui_thread.h"
 #include "win/dialogs/dialog_manager.h"
 #include "win/menus/window_menu.h"
 #include "win/paint/paint_cycle.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 namespace win::detail {
 
@@ -21,7 +21,10 @@ LayerState& LayerState::get()
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         qFatal("The Win32 layer needs a QApplication");
-    Q_ASSERT(QThread::currentThread() == application->thread());
+    // Every entry point checks the thread first (core/gui_thread.h); reaching
+    // the state from another thread anyway is a fault of the layer itself.
+    if (!onGuiThread())
+        qFatal("The Win32 layer's state was reached from a thread other than the GUI thread");
     if (auto* found = application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly))
         return *static_cast<LayerState*>(found);
     return *new LayerState(application);

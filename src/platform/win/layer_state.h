@@ -31,8 +31,9 @@ namespace win::detail {
 
 class LayerState : public QObject, public WindowHooks {
 public:
-    // The state of the running application, made on first use. GUI thread only;
-    // without a QApplication the program stops with a message.
+    // The state of the running application, made on first use. Without a
+    // QApplication, or from another thread than its own, the program stops
+    // with a message.
     static LayerState& get();
 
     WindowTable windows;

@@ -98,6 +98,36 @@ TEST(Window, AnOwnedTopLevelWindowCountsFromItsOwnersCanvas)
     EXPECT_EQ(outer.top, canvasTopLeft.y + canvasHeight - 40 - 100);
 }
 
+TEST(Window, AWindowGivenAnotherOwnerCountsFromItsCanvas)
+{
+    win::test::ScreenOverride screen(1000, 800);
+    gui::TOPAPPWINDOW first;
+    win::MoveWindow(first.HANDLE(), 100, 50, 500, 400, win::FALSE);
+    gui::TOPAPPWINDOW second;
+    win::MoveWindow(second.HANDLE(), 300, 200, 400, 300, win::FALSE);
+    gui::TOPAPPWINDOW dialog(&first);
+    dialog.setSize({200, 100});
+    dialog.setOrigin({30, 40});
+
+    win::SetWindowLongA(
+        dialog.HANDLE(), win::GWL_HWNDPARENT, reinterpret_cast<win::LONG_PTR>(second.HANDLE()));
+    dialog.setOrigin({10, 20});
+
+    win::POINT canvasTopLeft{0, 0};
+    win::ClientToScreen(second.HANDLE(), &canvasTopLeft);
+    const win::LONG canvasHeight = second.CANVASAREA().size.height;
+    win::RECT outer;
+    win::GetWindowRect(dialog.HANDLE(), &outer);
+    EXPECT_EQ(outer.left, canvasTopLeft.x + 10);
+    EXPECT_EQ(outer.top, canvasTopLeft.y + canvasHeight - 20 - 100);
+    EXPECT_EQ(dialog.ORIGIN(), (gui::POINT{10, 20}));
+
+    // Without owner, the screen is the canvas.
+    win::SetWindowLongA(dialog.HANDLE(), win::GWL_HWNDPARENT, 0);
+    win::GetWindowRect(dialog.HANDLE(), &outer);
+    EXPECT_EQ(dialog.ORIGIN(), (gui::POINT{outer.left, 800 - outer.bottom}));
+}
+
 TEST(Window, ExposedAreaIsGivenInYUpCanvasCoordinates)
 {
     gui::TOPAPPWINDOW top;

@@ -4,6 +4,7 @@
 #include "win/controls/tooltips.h"
 
 #include "win/controls/control_support.h"
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/window/dialog_items.h"
 #include "win/window/qt_bridge.h"
@@ -90,6 +91,8 @@ ToolTip* toolTipOf(HWND hwnd)
 
 BOOL SetToolTipTextA(HWND hwnd, LPCSTR text)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     ToolTip* toolTip = toolTipOf(hwnd);
     if (!toolTip)
         return FALSE;
@@ -99,6 +102,8 @@ BOOL SetToolTipTextA(HWND hwnd, LPCSTR text)
 
 BOOL EnableToolTipA(HWND hwnd, BOOL show)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     ToolTip* toolTip = toolTipOf(hwnd);
     if (!toolTip)
         return FALSE;

@@ -3,6 +3,7 @@
 #include "win/controls/button.h"
 #include "win/controls/edit_control.h"
 #include "win/controls/standard_controls.h"
+#include "win/core/gui_thread.h"
 #include "win/dialogs/dialog_table.h"
 #include "win/dialogs/message_box.h"
 #include "win/message/post_message.h"
@@ -125,6 +126,8 @@ void moveInGroup(HWND dialog, HWND focus, bool backwards)
 
 BOOL EnableDialogManager(HWND window, BOOL enable)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(window))
         return FALSE;
     detail::DialogTable& dialogs = detail::dialogTable();
@@ -145,6 +148,8 @@ BOOL EnableDialogManager(HWND window, BOOL enable)
 
 LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     switch (message) {
     case DM_GETDEFID: {
         const detail::DialogState* state = detail::dialogTable().find(dialog);
@@ -169,6 +174,8 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL IsDialogMessageA(HWND dialog, MSG* msg)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!msg || msg->message != WM_KEYDOWN || !IsWindow(dialog)
         || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)))
         return FALSE;

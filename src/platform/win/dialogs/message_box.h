@@ -63,7 +63,9 @@ std::string messageBoxButtonName(int id);
 // "buttons" (names joined by ","), "default" and "icon". A scripted answer must
 // be one of the box's buttons. When nobody can answer (see runModal), or a
 // script answers with none of its buttons, the box gives IDCANCEL when it has
-// a Cancel button, else its default button's id. Callable from any thread.
+// a Cancel button, else its default button's id. Callable from any thread:
+// the box runs on the GUI thread; a thread stopped while it waits for it gets
+// that answer too (see core/gui_thread_call.h).
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 } // namespace win

@@ -1,10 +1,10 @@
 #include "win/dialogs/modal.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/gui_thread_call.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <cstdio>
 #include <utility>
 
@@ -34,6 +34,18 @@ ModalAnswer answerWithoutUser(const ModalCall& call, const std::string& why)
     return call.withoutUser;
 }
 
+// Runs `answer` on the GUI thread, which holds the hooks and the widgets;
+// from another thread it waits for it (see core/gui_thread_call.h).
+ModalAnswer onGuiThreadOrWithoutUser(const ModalCall& call, const std::function<ModalAnswer()>& answer)
+{
+    if (detail::onGuiThread())
+        return answer();
+    ModalAnswer given;
+    if (!detail::callOnGuiThread([&] { given = answer(); }))
+        return answerWithoutUser(call, "the calling thread was stopped, or the application ended, first");
+    return given;
+}
+
 } // namespace
 
 ModalAnswerer* setModalAnswerer(ModalAnswerer* answerer)
@@ -48,33 +60,27 @@ UnansweredModalPolicy setUnansweredModalPolicy(UnansweredModalPolicy policy)
 
 ModalAnswer answerUnanswered(const ModalCall& call, const std::string& why)
 {
-    if (const UnansweredModalPolicy policy = detail::modalHooks().unanswered)
-        return policy(call, why);
-    return answerWithoutUser(call, why);
+    return onGuiThreadOrWithoutUser(call, [&] {
+        if (const UnansweredModalPolicy policy = detail::modalHooks().unanswered)
+            return policy(call, why);
+        return answerWithoutUser(call, why);
+    });
 }
 
 ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& showDialog)
 {
-    if (!detail::onGuiThread()) {
-        QCoreApplication* application = QCoreApplication::instance();
-        // Nothing is installed without an application.
-        if (!application)
-            return answerWithoutUser(call, "there is no QApplication");
-        ModalAnswer answer;
-        QMetaObject::invokeMethod(
-            application, [&] { answer = runModal(call, showDialog); }, Qt::BlockingQueuedConnection);
-        return answer;
-    }
-    const detail::ModalHooks& hooks = detail::modalHooks();
-    if (hooks.answerer) {
-        if (auto answer = hooks.answerer->answerTo(call))
-            return *answer;
-    }
-    if (hooks.unanswered)
-        return hooks.unanswered(call, "no answer was scripted for it");
-    if (const std::string why = whyNobodyCanAnswer(); !why.empty())
-        return answerWithoutUser(call, why);
-    return showDialog();
+    return onGuiThreadOrWithoutUser(call, [&] {
+        const detail::ModalHooks& hooks = detail::modalHooks();
+        if (hooks.answerer) {
+            if (auto answer = hooks.answerer->answerTo(call))
+                return *answer;
+        }
+        if (hooks.unanswered)
+            return hooks.unanswered(call, "no answer was scripted for it");
+        if (const std::string why = whyNobodyCanAnswer(); !why.empty())
+            return answerWithoutUser(call, why);
+        return showDialog();
+    });
 }
 
 } // namespace win

@@ -1,6 +1,8 @@
 // Device-dependent bitmaps, DIB sections and copying DIB pixels in and out.
 #include "win/gdi/bitmaps.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/dib_layout.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/raster/raster_ops.h"
@@ -19,9 +21,13 @@ constexpr RopIndex kSourceCopy = 0xCC;
 // Far beyond any bitmap of the program (256 MB of pixels).
 constexpr long long kMostPixels = 1LL << 26;
 
+// ERROR_INVALID_PARAMETER for a negative size, ERROR_NOT_ENOUGH_MEMORY for
+// one beyond the limit.
 bool acceptableSize(int width, int height)
 {
-    return width >= 0 && height >= 0 && static_cast<long long>(width) * height <= kMostPixels;
+    if (width < 0 || height < 0)
+        return failWith(ERROR_INVALID_PARAMETER, false);
+    return static_cast<long long>(width) * height <= kMostPixels || failWith(ERROR_NOT_ENOUGH_MEMORY, false);
 }
 
 HBITMAP addBitmap(std::shared_ptr<Bitmap> bitmap)
@@ -40,7 +46,7 @@ std::shared_ptr<Bitmap> makeBitmap(int width, int height, bool monochrome)
 Bitmap* bitmapOf(HBITMAP handle)
 {
     BitmapRef* found = objectAs<BitmapRef>(gdiState(), handle);
-    return found ? found->get() : nullptr;
+    return found ? found->get() : failWith(ERROR_INVALID_HANDLE, nullptr);
 }
 
 // Bitmap row y of DIB scan line `line` (0 is the DIB's first row in memory).
@@ -53,7 +59,11 @@ int bitmapRowOf(const DibLayout& layout, int bitmapHeight, int line)
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits)
 {
-    if (planes != 1 || (bitCount != 1 && bitCount != 32) || !acceptableSize(width, height))
+    if (!detail::checkGuiThread())
+        return nullptr;
+    if (planes != 1 || (bitCount != 1 && bitCount != 32))
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    if (!acceptableSize(width, height))
         return nullptr;
     std::shared_ptr<Bitmap> bitmap = makeBitmap(width, height, bitCount == 1);
     if (bits && width > 0 && height > 0) {
@@ -81,6 +91,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "CreateCompatibleBitmap", {width, height});
     if (!call || !acceptableSize(width, height))
         return nullptr;
@@ -91,11 +103,14 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (bits)
         *bits = nullptr;
     const std::optional<DibLayout> layout = dibLayout(info);
-    if (!layout || layout->bitCount != 32 || usage != DIB_RGB_COLORS || section || offset
-        || !acceptableSize(layout->width, layout->height))
+    if (!layout || layout->bitCount != 32 || usage != DIB_RGB_COLORS || section || offset)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    if (!acceptableSize(layout->width, layout->height))
         return nullptr;
     auto bitmap = std::make_shared<Bitmap>(layout->width, layout->height, false);
     bitmap->makeDibSection(layout->bottomUp);
@@ -106,10 +121,14 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, v
 
 int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
 {
-    const DcCall call(hdc, "GetDIBits", {argOf(handle), start, lines});
-    const Bitmap* bitmap = bitmapOf(handle);
-    if (!call || !bitmap || !info || usage != DIB_RGB_COLORS)
+    if (!detail::checkGuiThread())
         return 0;
+    const DcCall call(hdc, "GetDIBits", {argOf(handle), start, lines});
+    const Bitmap* bitmap = call ? bitmapOf(handle) : nullptr;
+    if (!call || !bitmap)
+        return 0;
+    if (!info || usage != DIB_RGB_COLORS)
+        return failWith(ERROR_INVALID_PARAMETER, 0);
     BITMAPINFOHEADER& header = info->bmiHeader;
     if (!bits && header.biBitCount == 0) {
         header.biWidth = bitmap->width();
@@ -120,7 +139,7 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMA
     }
     const std::optional<DibLayout> layout = dibLayout(info);
     if (!layout || !canWriteDib(layout->bitCount))
-        return 0;
+        return failWith(ERROR_INVALID_PARAMETER, 0);
     header.biSizeImage = static_cast<DWORD>(layout->stride * static_cast<size_t>(bitmap->height()));
     if (layout->bitCount == 1) {
         info->bmiColors[0] = {0, 0, 0, 0};
@@ -145,11 +164,15 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMA
 int SetDIBits(
     HDC hdc, HBITMAP handle, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage)
 {
-    const DcCall call(hdc, "SetDIBits", {argOf(handle), start, lines});
-    Bitmap* bitmap = bitmapOf(handle);
-    const std::optional<DibLayout> layout = dibLayout(info);
-    if (!bitmap || !bits || !layout || usage != DIB_RGB_COLORS)
+    if (!detail::checkGuiThread())
         return 0;
+    const DcCall call(hdc, "SetDIBits", {argOf(handle), start, lines});
+    Bitmap* bitmap = call ? bitmapOf(handle) : nullptr;
+    if (!call || !bitmap)
+        return 0;
+    const std::optional<DibLayout> layout = dibLayout(info);
+    if (!bits || !layout || usage != DIB_RGB_COLORS)
+        return failWith(ERROR_INVALID_PARAMETER, 0);
     const int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(bitmap->height())));
     const int last = static_cast<int>(std::min<UINT>(start + lines, static_cast<UINT>(bitmap->height())));
     const int width = std::min(layout->width, bitmap->width());

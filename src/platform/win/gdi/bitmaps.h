@@ -1,5 +1,10 @@
 // Bitmaps: device-dependent ones (32 bits per pixel, like the screen, or
 // monochrome) and DIB sections whose pixels the caller reaches directly.
+//
+// Failures set the last error: ERROR_INVALID_HANDLE for a DC or bitmap that
+// is none, ERROR_INVALID_PARAMETER for a depth, usage, size or description
+// the layer does not take, ERROR_NOT_ENOUGH_MEMORY for a bitmap beyond 2^26
+// pixels.
 #pragma once
 
 #include "win/core/gdi_handles.h"

@@ -1,6 +1,7 @@
 // BitBlt, StretchBlt, PatBlt and MaskBlt.
 #include "win/gdi/blits.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/raster/figure_painter.h"
@@ -271,12 +272,16 @@ std::vector<long long> sideValues(const Side& side)
 BOOL BitBlt(
     HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return StretchBlt(destination, x, y, width, height, source, xSource, ySource, width, height, rop);
 }
 
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource,
     int widthSource, int heightSource, DWORD rop)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const bool stretch = width != widthSource || height != heightSource;
     const DcCall call(destination, stretch ? "StretchBlt" : "BitBlt",
         stretch ? std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource, widthSource,
@@ -300,6 +305,8 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "PatBlt", {x, y, width, height, rop});
     if (!call || ropReadsSource(indexOf(rop)))
         return FALSE;
@@ -313,6 +320,8 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
 BOOL MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource,
     HBITMAP mask, int xMask, int yMask, DWORD rop4)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(destination, "MaskBlt",
         {x, y, width, height, argOf(source), xSource, ySource, argOf(mask), xMask, yMask, rop4});
     if (!call)

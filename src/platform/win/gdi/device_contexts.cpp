@@ -1,6 +1,8 @@
 // Making and releasing DCs, their modes, SaveDC/RestoreDC and GetDeviceCaps.
 #include "win/gdi/device_contexts.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/selection.h"
 #include "win/system/system_metrics.h"
@@ -19,8 +21,10 @@ constexpr int kLogicalDpi = 96;
 int setMode(HDC hdc, const char* name, int value, int low, int high, int DcState::*member)
 {
     const DcCall call(hdc, name, {value});
-    if (!call || value < low || value > high)
+    if (!call)
         return 0;
+    if (value < low || value > high)
+        return failWith(ERROR_INVALID_PARAMETER, 0);
     const int previous = call.state().*member;
     call.state().*member = value;
     return previous;
@@ -57,18 +61,25 @@ int millimetres(int pixels)
 
 HDC CreateCompatibleDC(HDC compatible)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     GdiState& gdi = gdiState();
     if (compatible && !gdi.dc(compatible))
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     return gdi.addDc(DcKind::Memory, nullptr).handle;
 }
 
 BOOL DeleteDC(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     GdiState& gdi = gdiState();
     DeviceContext* dc = gdi.dc(hdc);
-    if (!dc || dc->ownDc)
-        return FALSE;
+    if (!dc)
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
+    // A window's own DC goes with the window.
+    if (dc->ownDc)
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
     replaceState(*dc, {});
     for (DcState& saved : dc->saved)
         saved = {};
@@ -78,6 +89,8 @@ BOOL DeleteDC(HDC hdc)
 
 int SaveDC(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "SaveDC", {});
     if (!call)
         return 0;
@@ -87,6 +100,8 @@ int SaveDC(HDC hdc)
 
 BOOL RestoreDC(HDC hdc, int savedDc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "RestoreDC", {savedDc});
     if (!call)
         return FALSE;
@@ -94,7 +109,7 @@ BOOL RestoreDC(HDC hdc, int savedDc)
     const int depth = static_cast<int>(saved.size());
     const int level = savedDc < 0 ? depth + savedDc + 1 : savedDc;
     if (level < 1 || level > depth)
-        return FALSE;
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
     DcState state = std::move(saved[static_cast<size_t>(level - 1)]);
     saved.resize(static_cast<size_t>(level - 1));
     replaceState(call.dc(), std::move(state));
@@ -103,64 +118,94 @@ BOOL RestoreDC(HDC hdc, int savedDc)
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return setColor(hdc, "SetBkColor", color, &DcState::bkColor);
 }
 COLORREF GetBkColor(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return getColor(hdc, "GetBkColor", &DcState::bkColor);
 }
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return setColor(hdc, "SetTextColor", color, &DcState::textColor);
 }
 COLORREF GetTextColor(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return getColor(hdc, "GetTextColor", &DcState::textColor);
 }
 int SetBkMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetBkMode", mode, TRANSPARENT, OPAQUE, &DcState::bkMode);
 }
 int GetBkMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetBkMode", &DcState::bkMode);
 }
 int SetROP2(HDC hdc, int rop2)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetROP2", rop2, R2_BLACK, R2_WHITE, &DcState::rop2);
 }
 int GetROP2(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetROP2", &DcState::rop2);
 }
 int SetPolyFillMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetPolyFillMode", mode, ALTERNATE, WINDING, &DcState::polyFillMode);
 }
 int GetPolyFillMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetPolyFillMode", &DcState::polyFillMode);
 }
 int SetArcDirection(HDC hdc, int direction)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(
         hdc, "SetArcDirection", direction, AD_COUNTERCLOCKWISE, AD_CLOCKWISE, &DcState::arcDirection);
 }
 int GetArcDirection(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetArcDirection", &DcState::arcDirection);
 }
 int SetStretchBltMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setMode(hdc, "SetStretchBltMode", mode, BLACKONWHITE, HALFTONE, &DcState::stretchMode);
 }
 int GetStretchBltMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getMode(hdc, "GetStretchBltMode", &DcState::stretchMode);
 }
 
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "SetBrushOrgEx", {x, y});
     if (!call)
         return FALSE;
@@ -172,6 +217,8 @@ BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous)
 
 BOOL GetBrushOrgEx(HDC hdc, POINT* origin)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "GetBrushOrgEx", {});
     if (!call || !origin)
         return FALSE;
@@ -181,6 +228,8 @@ BOOL GetBrushOrgEx(HDC hdc, POINT* origin)
 
 BOOL GetCurrentPositionEx(HDC hdc, POINT* position)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "GetCurrentPositionEx", {});
     if (!call || !position)
         return FALSE;
@@ -190,6 +239,8 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* position)
 
 int GetDeviceCaps(HDC hdc, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "GetDeviceCaps", {index});
     if (!call)
         return 0;

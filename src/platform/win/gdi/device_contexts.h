@@ -5,6 +5,10 @@
 // a bitmap) or into a window's surface (GetDC, GetWindowDC, BeginPaint: see
 // paint/window_dcs.h). Every coordinate a DC takes is logical (see
 // mapping_modes.h) unless a function says otherwise.
+//
+// Every GDI call that takes a DC fails with ERROR_INVALID_HANDLE as the last
+// error when the handle names none; a mode or level the layer does not take
+// gives ERROR_INVALID_PARAMETER.
 #pragma once
 
 #include "win/core/gdi_handles.h"

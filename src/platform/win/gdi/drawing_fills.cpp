@@ -1,6 +1,7 @@
 // Rectangle fills and flood fill.
 #include "win/gdi/drawing_fills.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/drawing_helpers.h"
 
@@ -91,6 +92,8 @@ template<typename Qualifies> Spans floodFrom(const DrawTarget& target, QPoint st
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "FillRect",
         rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom, argOf(brush)}
              : std::vector<long long>{argOf(brush)});
@@ -104,6 +107,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "FrameRect",
         rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom, argOf(brush)}
              : std::vector<long long>{argOf(brush)});
@@ -129,6 +134,8 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
 
 BOOL InvertRect(HDC hdc, const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "InvertRect",
         rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom}
              : std::vector<long long>{});
@@ -141,6 +148,8 @@ BOOL InvertRect(HDC hdc, const RECT* rect)
 
 BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "ExtFloodFill", {x, y, color, type});
     if (!call || (type != FLOODFILLBORDER && type != FLOODFILLSURFACE))
         return FALSE;
@@ -161,6 +170,8 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type)
 
 BOOL FloodFill(HDC hdc, int x, int y, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return ExtFloodFill(hdc, x, y, color, FLOODFILLBORDER);
 }
 

@@ -1,6 +1,7 @@
 // Pixels, lines, polylines and Bezier curves.
 #include "win/gdi/drawing_lines.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
 
@@ -50,16 +51,22 @@ BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     return setPixel(hdc, "SetPixel", x, y, color);
 }
 
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setPixel(hdc, "SetPixelV", x, y, color) != CLR_INVALID ? TRUE : FALSE;
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y)
 {
+    if (!detail::checkGuiThread())
+        return CLR_INVALID;
     const DcCall call(hdc, "GetPixel", {x, y});
     if (!call)
         return CLR_INVALID;
@@ -73,6 +80,8 @@ COLORREF GetPixel(HDC hdc, int x, int y)
 
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "MoveToEx", {x, y});
     if (!call)
         return FALSE;
@@ -88,6 +97,8 @@ BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
 
 BOOL LineTo(HDC hdc, int x, int y)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "LineTo", {x, y});
     if (!call)
         return FALSE;
@@ -97,6 +108,8 @@ BOOL LineTo(HDC hdc, int x, int y)
 
 BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "PolylineTo", flattened(points, points ? count : 0));
     if (!call || !points)
         return FALSE;
@@ -105,6 +118,8 @@ BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count)
 
 BOOL Polyline(HDC hdc, const POINT* points, int count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(
         hdc, "Polyline", flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0));
     if (!call || !points || count < 2)
@@ -120,6 +135,8 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
 
 BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polylines)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     size_t total = 0;
     for (DWORD i = 0; counts && i < polylines; ++i)
         total += counts[i];
@@ -145,6 +162,8 @@ BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polyl
 
 BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "PolyBezier", flattened(points, points ? count : 0));
     if (!call || !points || count < 4 || (count - 1) % 3 != 0)
         return FALSE;
@@ -160,6 +179,8 @@ BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
 
 BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "PolyBezierTo", flattened(points, points ? count : 0));
     if (!call || !points || count < 3 || count % 3 != 0)
         return FALSE;

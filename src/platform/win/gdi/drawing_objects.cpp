@@ -1,6 +1,8 @@
 // Pens, brushes, stock objects, SelectObject and DeleteObject.
 #include "win/gdi/drawing_objects.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/bitmaps.h"
 #include "win/gdi/dib_layout.h"
 #include "win/gdi/gdi_call.h"
@@ -36,7 +38,7 @@ template<typename T> int copyOut(const T& value, int size, void* buffer)
     if (!buffer)
         return static_cast<int>(sizeof(T));
     if (size < static_cast<int>(sizeof(T)))
-        return 0;
+        return failWith(ERROR_INSUFFICIENT_BUFFER, 0);
     std::memcpy(buffer, &value, sizeof(T));
     return static_cast<int>(sizeof(T));
 }
@@ -72,6 +74,8 @@ int bitmapObject(Bitmap& bitmap, int size, void* buffer)
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     Pen pen;
     pen.lineStyle = style & PS_STYLE_MASK;
     if (pen.lineStyle > PS_INSIDEFRAME)
@@ -84,13 +88,19 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 HPEN CreatePenIndirect(const LOGPEN* pen)
 {
-    return pen ? CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor) : nullptr;
+    if (!detail::checkGuiThread())
+        return nullptr;
+    if (!pen)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    return CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor);
 }
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles)
 {
-    if (!brush || (style & PS_STYLE_MASK) == PS_USERSTYLE || styleCount != 0 || styles)
+    if (!detail::checkGuiThread())
         return nullptr;
+    if (!brush || (style & PS_STYLE_MASK) == PS_USERSTYLE || styleCount != 0 || styles)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Pen pen;
     pen.lineStyle = static_cast<int>(style & PS_STYLE_MASK);
     pen.endCap = static_cast<int>(style & PS_ENDCAP_MASK);
@@ -102,12 +112,12 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
     pen.brushHatch = brush->lbHatch;
     if (pen.geometric) {
         if (pen.lineStyle == PS_ALTERNATE || pen.lineStyle > PS_INSIDEFRAME)
-            return nullptr;
+            return failWith(ERROR_INVALID_PARAMETER, nullptr);
         pen.width = static_cast<int>(std::min<DWORD>(width, 1 << 16));
     } else {
         // Cosmetic pens are one pixel wide and solid-coloured.
         if (width != 1 || brush->lbStyle != BS_SOLID || pen.lineStyle == PS_INSIDEFRAME)
-            return nullptr;
+            return failWith(ERROR_INVALID_PARAMETER, nullptr);
         pen.width = 1;
     }
     pen.color = brush->lbStyle == BS_NULL ? 0 : brush->lbColor & 0xFFFFFF;
@@ -118,6 +128,8 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     Brush brush;
     brush.style = BS_SOLID;
     brush.color = color & 0xFFFFFF;
@@ -126,8 +138,10 @@ HBRUSH CreateSolidBrush(COLORREF color)
 
 HBRUSH CreateHatchBrush(int style, COLORREF color)
 {
-    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS)
+    if (!detail::checkGuiThread())
         return nullptr;
+    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Brush brush;
     brush.style = BS_HATCHED;
     brush.color = color & 0xFFFFFF;
@@ -138,10 +152,12 @@ HBRUSH CreateHatchBrush(int style, COLORREF color)
 
 HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const auto* info = static_cast<const BITMAPINFO*>(packedDib);
     const std::optional<DibLayout> layout = dibLayout(info);
     if (!layout || usage != DIB_RGB_COLORS)
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Brush brush;
     brush.style = BS_DIBPATTERNPT;
     brush.givenHatch = reinterpret_cast<uintptr_t>(packedDib);
@@ -159,9 +175,11 @@ HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage)
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const BitmapRef* found = objectAs<BitmapRef>(gdiState(), bitmap);
     if (!found)
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     const Bitmap& source = **found;
     Brush brush;
     brush.style = BS_PATTERN;
@@ -178,8 +196,10 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 {
-    if (!brush)
+    if (!detail::checkGuiThread())
         return nullptr;
+    if (!brush)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     switch (brush->lbStyle) {
     case BS_SOLID:
         return CreateSolidBrush(brush->lbColor);
@@ -195,42 +215,50 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
     case BS_DIBPATTERNPT:
         return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(brush->lbHatch), DIB_RGB_COLORS);
     default:
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     }
 }
 
 HGDIOBJ GetStockObject(int index)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return gdiState().stock(index);
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "SelectObject", {argOf(object)});
     if (!call)
         return nullptr;
     GdiObject* found = call.gdi().object(object);
     if (!found)
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     if (const QRegion* region = std::get_if<QRegion>(&found->value)) {
         const QRegion copy = *region;
         return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(selectClip(call.dc(), copy, RGN_COPY)));
     }
-    return selectInto(call.dc(), object, *found);
+    // A bitmap goes only into a memory DC, and into one at a time.
+    const HGDIOBJ previous = selectInto(call.dc(), object, *found);
+    return previous ? previous : failWith(ERROR_INVALID_PARAMETER, nullptr);
 }
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     GdiState& gdi = gdiState();
     GdiObject* found = gdi.object(object);
     if (!found)
-        return FALSE;
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
     if (found->stock)
         return TRUE;
     if (const BitmapRef* bitmap = std::get_if<BitmapRef>(&found->value)) {
         const DeviceContext* holder = gdi.dc((*bitmap)->selectedIn);
         if (holder && holder->state.bitmap.object == *bitmap)
-            return FALSE;
+            return failWith(ERROR_INVALID_PARAMETER, FALSE);
     }
     gdi.removeObject(object);
     return TRUE;
@@ -238,9 +266,11 @@ BOOL DeleteObject(HGDIOBJ object)
 
 int GetObjectA(HGDIOBJ object, int size, void* buffer)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     GdiObject* found = gdiState().object(object);
     if (!found)
-        return 0;
+        return failWith(ERROR_INVALID_HANDLE, 0);
     if (const PenRef* pen = std::get_if<PenRef>(&found->value)) {
         if ((*pen)->extended) {
             EXTLOGPEN info;
@@ -268,11 +298,14 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
         return bitmapObject(**bitmap, size, buffer);
     if (const FontRef* font = std::get_if<FontRef>(&found->value))
         return copyOut((*font)->logFont, size, buffer);
-    return 0;
+    // Regions and palettes have nothing to tell.
+    return failWith(ERROR_INVALID_PARAMETER, 0);
 }
 
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "GetCurrentObject", {type});
     if (!call)
         return nullptr;
@@ -290,18 +323,20 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type)
     case OBJ_PAL:
         return state.palette.handle;
     default:
-        return nullptr;
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     }
 }
 
 DWORD GetObjectType(HGDIOBJ object)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     GdiState& gdi = gdiState();
     if (const DeviceContext* dc = gdi.dc(static_cast<HDC>(object)))
         return dc->kind == DcKind::Memory ? OBJ_MEMDC : OBJ_DC;
     const GdiObject* found = gdi.object(object);
     if (!found)
-        return 0;
+        return failWith(ERROR_INVALID_HANDLE, 0);
     switch (found->value.index()) {
     case 0:
         return std::get<PenRef>(found->value)->extended ? OBJ_EXTPEN : OBJ_PEN;
@@ -320,12 +355,14 @@ DWORD GetObjectType(HGDIOBJ object)
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DcCall call(hdc, "SelectPalette", {argOf(palette), forceBackground});
     if (!call)
         return nullptr;
     const PaletteRef* found = objectAs<PaletteRef>(call.gdi(), palette);
     if (!found)
-        return nullptr;
+        return failWith(ERROR_INVALID_HANDLE, nullptr);
     DcState& state = call.state();
     const HGDIOBJ previous = state.palette.handle;
     state.palette = {palette, *found};
@@ -334,6 +371,8 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
 
 UINT RealizePalette(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "RealizePalette", {});
     return 0;
 }

@@ -1,5 +1,10 @@
 // Drawing objects: pens, brushes, stock objects, selecting and deleting.
 // Bitmaps are in bitmaps.h, regions in regions.h.
+//
+// Failures set the last error: ERROR_INVALID_HANDLE for a DC or object that is
+// none, ERROR_INVALID_PARAMETER for a style or description the layer does not
+// take, a selection that cannot be made and a selected bitmap to delete,
+// ERROR_INSUFFICIENT_BUFFER for GetObjectA's buffer too small.
 #pragma once
 
 #include "win/core/gdi_handles.h"

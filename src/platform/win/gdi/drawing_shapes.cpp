@@ -1,6 +1,7 @@
 // Polygons, rectangles, ellipses and their parts.
 #include "win/gdi/drawing_shapes.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
@@ -267,6 +268,8 @@ void drawPolygons(const DcCall& call, const std::vector<QPoint>& points, const s
 
 BOOL Polygon(HDC hdc, const POINT* points, int count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(
         hdc, "Polygon", flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0));
     if (!call || !points || count < 2)
@@ -281,6 +284,8 @@ BOOL Polygon(HDC hdc, const POINT* points, int count)
 
 BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     size_t total = 0;
     for (int i = 0; counts && i < polygons; ++i)
         total += static_cast<size_t>(std::max(0, counts[i]));
@@ -302,6 +307,8 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons)
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "Rectangle", {left, top, right, bottom});
     if (!call)
         return FALSE;
@@ -349,6 +356,8 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "RoundRect", {left, top, right, bottom, cornerWidth, cornerHeight});
     if (!call)
         return FALSE;
@@ -371,6 +380,8 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "Ellipse", {left, top, right, bottom});
     if (!call)
         return FALSE;
@@ -388,21 +399,29 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
 
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawArc(hdc, "Arc", ArcKind::Arc, false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 BOOL ArcTo(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawArc(hdc, "ArcTo", ArcKind::Arc, true, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 BOOL Chord(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawArc(hdc, "Chord", ArcKind::Chord, false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawArc(hdc, "Pie", ArcKind::Pie, false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 

@@ -1,5 +1,7 @@
 #include "win/gdi/gdi_call.h"
 
+#include "win/core/last_error.h"
+
 namespace win::detail {
 
 DcCall::DcCall(HDC hdc, const char* name, std::vector<long long> args, std::string text)
@@ -7,6 +9,8 @@ DcCall::DcCall(HDC hdc, const char* name, std::vector<long long> args, std::stri
     , m_hdc(hdc)
     , m_dc(m_gdi->dc(hdc))
 {
+    if (!m_dc)
+        SetLastError(ERROR_INVALID_HANDLE);
     if (m_dc && m_dc->observer) {
         m_observer = m_dc->observer;
         m_record = m_observer->called(hdc, {name, std::move(args), std::move(text), {}});

@@ -1,5 +1,6 @@
-// One GDI call on a DC: finds the DC and tells an attached recorder about
-// the call, its arguments and, once known, its device values.
+// One GDI call on a DC: finds the DC (ERROR_INVALID_HANDLE as the last error
+// when there is none) and tells an attached recorder about the call, its
+// arguments and, once known, its device values.
 #pragma once
 
 #include "win/gdi/gdi_state.h"

@@ -1,6 +1,7 @@
 // Mapping modes, origins and extents.
 #include "win/gdi/mapping_modes.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/gdi_call.h"
 
 namespace win {
@@ -88,6 +89,8 @@ BOOL convert(HDC hdc, const char* name, POINT* points, int count, bool toDevice)
 
 int SetMapMode(HDC hdc, int mode)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "SetMapMode", {mode});
     if (!call || mode < MM_TEXT || mode > MM_ANISOTROPIC)
         return 0;
@@ -123,57 +126,83 @@ int SetMapMode(HDC hdc, int mode)
 
 int GetMapMode(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const DcCall call(hdc, "GetMapMode", {});
     return call ? call.mapping().mode : 0;
 }
 
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setPoint(hdc, "SetWindowOrgEx", x, y, previous, &Mapping::windowOrg, false);
 }
 BOOL GetWindowOrgEx(HDC hdc, POINT* origin)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return getPoint(hdc, "GetWindowOrgEx", origin, &Mapping::windowOrg);
 }
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setPoint(hdc, "SetViewportOrgEx", x, y, previous, &Mapping::viewportOrg, false);
 }
 BOOL GetViewportOrgEx(HDC hdc, POINT* origin)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return getPoint(hdc, "GetViewportOrgEx", origin, &Mapping::viewportOrg);
 }
 BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setPoint(hdc, "OffsetWindowOrgEx", dx, dy, previous, &Mapping::windowOrg, true);
 }
 BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, POINT* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setPoint(hdc, "OffsetViewportOrgEx", dx, dy, previous, &Mapping::viewportOrg, true);
 }
 BOOL SetWindowExtEx(HDC hdc, int x, int y, SIZE* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setExtent(hdc, "SetWindowExtEx", x, y, previous, &Mapping::windowExt);
 }
 BOOL GetWindowExtEx(HDC hdc, SIZE* extent)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return getExtent(hdc, "GetWindowExtEx", extent, &Mapping::windowExt);
 }
 BOOL SetViewportExtEx(HDC hdc, int x, int y, SIZE* previous)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return setExtent(hdc, "SetViewportExtEx", x, y, previous, &Mapping::viewportExt);
 }
 BOOL GetViewportExtEx(HDC hdc, SIZE* extent)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return getExtent(hdc, "GetViewportExtEx", extent, &Mapping::viewportExt);
 }
 
 BOOL LPtoDP(HDC hdc, POINT* points, int count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return convert(hdc, "LPtoDP", points, count, true);
 }
 BOOL DPtoLP(HDC hdc, POINT* points, int count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return convert(hdc, "DPtoLP", points, count, false);
 }
 

@@ -1,6 +1,7 @@
 // Recording figures into a DC's path and drawing the finished path.
 #include "win/gdi/paths.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
@@ -130,6 +131,8 @@ BOOL drawPath(HDC hdc, const char* name, PathDrawing how)
 
 BOOL BeginPath(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "BeginPath", {});
     if (!call)
         return FALSE;
@@ -139,6 +142,8 @@ BOOL BeginPath(HDC hdc)
 
 BOOL EndPath(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "EndPath", {});
     if (!call)
         return FALSE;
@@ -151,6 +156,8 @@ BOOL EndPath(HDC hdc)
 
 BOOL AbortPath(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "AbortPath", {});
     if (!call)
         return FALSE;
@@ -160,6 +167,8 @@ BOOL AbortPath(HDC hdc)
 
 BOOL CloseFigure(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "CloseFigure", {});
     if (!call)
         return FALSE;
@@ -173,16 +182,22 @@ BOOL CloseFigure(HDC hdc)
 
 BOOL StrokePath(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawPath(hdc, "StrokePath", PathDrawing::Stroke);
 }
 
 BOOL FillPath(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawPath(hdc, "FillPath", PathDrawing::Fill);
 }
 
 BOOL StrokeAndFillPath(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return drawPath(hdc, "StrokeAndFillPath", PathDrawing::StrokeAndFill);
 }
 

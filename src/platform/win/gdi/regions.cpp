@@ -1,6 +1,8 @@
 // Region objects, the clip region and painting regions.
 #include "win/gdi/regions.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/core/rect_conversion.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
@@ -23,9 +25,11 @@ HRGN addRegion(const QRegion& region)
     return static_cast<HRGN>(gdiState().addObject({region}));
 }
 
+// Null, with ERROR_INVALID_HANDLE, for a handle that names no region.
 QRegion* regionOf(HRGN region)
 {
-    return objectAs<QRegion>(gdiState(), region);
+    QRegion* found = objectAs<QRegion>(gdiState(), region);
+    return found ? found : failWith(ERROR_INVALID_HANDLE, nullptr);
 }
 
 // A figure's box less its right column and bottom row: what the figure
@@ -74,35 +78,51 @@ constexpr RopIndex kDstInvert = 0x55;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return addRegion(QRegion(qrectOf(RECT{left, top, right, bottom})));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect)
 {
-    return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+    if (!detail::checkGuiThread())
+        return nullptr;
+    if (!rect)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const QRect box = figureBox(left, top, right, bottom);
     return addRegion(regionOfSpans(spansOf(roundRectShape(box, cornerWidth, cornerHeight, box))));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const QRect box = figureBox(left, top, right, bottom);
     return addRegion(regionOfSpans(spansOf(ellipseShape(box, box))));
 }
 
 HRGN CreateEllipticRgnIndirect(const RECT* rect)
 {
-    return rect ? CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+    if (!detail::checkGuiThread())
+        return nullptr;
+    if (!rect)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    return CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 {
-    if (!points || count < 0)
+    if (!detail::checkGuiThread())
         return nullptr;
+    if (!points || count < 0)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     std::vector<QPointF> corners;
     QRect bounds;
     for (int i = 0; i < count; ++i) {
@@ -114,9 +134,11 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 
 int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     QRegion* target = regionOf(destination);
     const QRegion* first = regionOf(source1);
-    const QRegion* second = regionOf(source2);
+    const QRegion* second = mode == RGN_COPY ? nullptr : regionOf(source2);
     if (!target || !first || (mode != RGN_COPY && !second))
         return ERROR;
     QRegion result;
@@ -137,7 +159,7 @@ int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
         result = *first;
         break;
     default:
-        return ERROR;
+        return failWith(ERROR_INVALID_PARAMETER, ERROR);
     }
     *target = result;
     return complexityOf(result);
@@ -145,6 +167,8 @@ int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)
 
 int OffsetRgn(HRGN region, int dx, int dy)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     QRegion* found = regionOf(region);
     if (!found)
         return ERROR;
@@ -154,6 +178,8 @@ int OffsetRgn(HRGN region, int dx, int dy)
 
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     QRegion* found = regionOf(region);
     if (!found)
         return FALSE;
@@ -163,6 +189,8 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
 
 int GetRgnBox(HRGN region, RECT* box)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const QRegion* found = regionOf(region);
     if (!found || !box)
         return ERROR;
@@ -173,18 +201,24 @@ int GetRgnBox(HRGN region, RECT* box)
 
 BOOL PtInRegion(HRGN region, int x, int y)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QRegion* found = regionOf(region);
     return found && found->contains(QPoint(x, y)) ? TRUE : FALSE;
 }
 
 BOOL RectInRegion(HRGN region, const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QRegion* found = regionOf(region);
     return found && rect && found->intersects(qrectOf(*rect)) ? TRUE : FALSE;
 }
 
 BOOL EqualRgn(HRGN first, HRGN second)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QRegion* a = regionOf(first);
     const QRegion* b = regionOf(second);
     return a && b && *a == *b ? TRUE : FALSE;
@@ -192,11 +226,15 @@ BOOL EqualRgn(HRGN first, HRGN second)
 
 int SelectClipRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     return ExtSelectClipRgn(hdc, region, RGN_COPY);
 }
 
 int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, mode == RGN_COPY ? "SelectClipRgn" : "ExtSelectClipRgn", {argOf(region), mode});
     if (!call)
         return ERROR;
@@ -213,6 +251,8 @@ int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "IntersectClipRect", {left, top, right, bottom});
     if (!call)
         return ERROR;
@@ -223,6 +263,8 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "ExcludeClipRect", {left, top, right, bottom});
     if (!call)
         return ERROR;
@@ -233,6 +275,8 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)
 
 int OffsetClipRgn(HDC hdc, int dx, int dy)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "OffsetClipRgn", {dx, dy});
     if (!call)
         return ERROR;
@@ -247,6 +291,8 @@ int OffsetClipRgn(HDC hdc, int dx, int dy)
 
 int GetClipBox(HDC hdc, RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const DcCall call(hdc, "GetClipBox", {});
     if (!call || !rect)
         return ERROR;
@@ -257,6 +303,8 @@ int GetClipBox(HDC hdc, RECT* rect)
 
 int GetClipRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return -1;
     const DcCall call(hdc, "GetClipRgn", {argOf(region)});
     QRegion* found = regionOf(region);
     if (!call || !found)
@@ -269,9 +317,11 @@ int GetClipRgn(HDC hdc, HRGN region)
 
 BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!fill)
-        return FALSE;
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
     return paintRegion(hdc, "FillRgn", region, {argOf(region), argOf(brush)},
         [&](FigurePainter& painter, const Spans& spans) {
             painter.paint(spans, patternOf(painter, fill), kPatCopy);
@@ -280,16 +330,24 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
 
 BOOL PaintRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return paintRegion(hdc, "PaintRgn", region, {argOf(region)},
         [](FigurePainter& painter, const Spans& spans) { painter.fillWithBrush(spans); });
 }
 
 BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
 {
-    const BrushRef fill = brushOfHandle(gdiState(), brush);
-    const QRegion* found = regionOf(region);
-    if (!fill || !found || width < 1 || height < 1)
+    if (!detail::checkGuiThread())
         return FALSE;
+    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    if (!fill)
+        return failWith(ERROR_INVALID_HANDLE, FALSE);
+    const QRegion* found = regionOf(region);
+    if (!found)
+        return FALSE;
+    if (width < 1 || height < 1)
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
     const DcCall call(hdc, "FrameRgn", {argOf(region), argOf(brush), width, height});
     if (!call)
         return FALSE;
@@ -311,6 +369,8 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
 
 BOOL InvertRgn(HDC hdc, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return paintRegion(
         hdc, "InvertRgn", region, {argOf(region)}, [](FigurePainter& painter, const Spans& spans) {
             painter.paint(spans, FillSource::solid(0, painter.target().monochrome), kDstInvert);

@@ -4,6 +4,10 @@
 // exclusive. CreateEllipticRgn and CreateRoundRectRgn give the pixels that
 // Ellipse and RoundRect fill with the null pen over the same box: the shape
 // inscribed in the box less its right column and bottom row.
+//
+// Failures set the last error: ERROR_INVALID_HANDLE for a DC, region or brush
+// that is none, ERROR_INVALID_PARAMETER for a mode or shape the layer does not
+// take.
 #pragma once
 
 #include "win/core/gdi_handles.h"

@@ -1,5 +1,6 @@
 #include "win/gdi/selection.h"
 
+#include "win/core/last_error.h"
 #include "win/gdi/draw_target.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/regions.h"
@@ -86,7 +87,7 @@ int selectClip(DeviceContext& dc, const std::optional<QRegion>& region, int mode
         clip = region;
     } else {
         if (!region)
-            return ERROR;
+            return failWith(ERROR_INVALID_PARAMETER, ERROR);
         const QRegion current = clip ? *clip : QRegion(surfaceBounds(dc));
         switch (mode) {
         case RGN_AND:
@@ -102,7 +103,7 @@ int selectClip(DeviceContext& dc, const std::optional<QRegion>& region, int mode
             clip = current - *region;
             break;
         default:
-            return ERROR;
+            return failWith(ERROR_INVALID_PARAMETER, ERROR);
         }
     }
     return complexityOf(drawableRegion(dc));

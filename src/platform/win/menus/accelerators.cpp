@@ -1,5 +1,6 @@
 #include "win/menus/accelerators.h"
 
+#include "win/core/gui_thread.h"
 #include "win/menus/accelerator_table.h"
 #include "win/menus/menus.h"
 #include "win/window/qt_bridge.h"
@@ -103,6 +104,8 @@ bool translateWindowAccelerator(HWND focus, UINT key, HeldModifiers held)
 
 HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!entries || count <= 0)
         return nullptr;
     return detail::acceleratorTable().add(std::vector<ACCEL>(entries, entries + count));
@@ -110,11 +113,15 @@ HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count)
 
 BOOL DestroyAcceleratorTable(HACCEL table)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return detail::acceleratorTable().remove(table) ? TRUE : FALSE;
 }
 
 int CopyAcceleratorTableA(HACCEL table, ACCEL* entries, int count)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const std::vector<ACCEL>* found = detail::acceleratorTable().find(table);
     if (!found)
         return 0;
@@ -127,6 +134,8 @@ int CopyAcceleratorTableA(HACCEL table, ACCEL* entries, int count)
 
 int TranslateAcceleratorA(HWND hwnd, HACCEL table, const MSG* msg)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     if (!msg || !IsWindow(hwnd) || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return 0;
     const Qt::KeyboardModifiers now = QGuiApplication::keyboardModifiers();
@@ -137,6 +146,8 @@ int TranslateAcceleratorA(HWND hwnd, HACCEL table, const MSG* msg)
 
 BOOL SetWindowAccelerators(HWND hwnd, HACCEL table)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd) || (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD))
         return FALSE;
     if (table && !detail::acceleratorTable().find(table))
@@ -147,6 +158,8 @@ BOOL SetWindowAccelerators(HWND hwnd, HACCEL table)
 
 HACCEL GetWindowAccelerators(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return detail::acceleratorTable().attached(hwnd);
 }
 

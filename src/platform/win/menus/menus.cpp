@@ -1,6 +1,7 @@
 // The menu functions over the menu table and its widgets.
 #include "win/menus/menus.h"
 
+#include "win/core/gui_thread.h"
 #include "win/menus/menu_table.h"
 #include "win/menus/menu_view.h"
 #include "win/menus/window_menu.h"
@@ -119,16 +120,22 @@ void destroyTree(HMENU handle, std::vector<HMENU>& destroyed)
 
 HMENU CreateMenu()
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return detail::menuTable().add();
 }
 
 HMENU CreatePopupMenu()
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return detail::menuTable().add();
 }
 
 BOOL DestroyMenu(HMENU menu)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!detail::menuTable().find(menu))
         return FALSE;
     std::vector<HMENU> destroyed;
@@ -138,6 +145,8 @@ BOOL DestroyMenu(HMENU menu)
 
 BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR item, LPCSTR text)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     Menu* menu = detail::menuTable().find(handle);
     MenuItem appended;
     if (!menu || !describe(flags, item, text, appended))
@@ -149,6 +158,8 @@ BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR item, LPCSTR text)
 
 BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR item, LPCSTR text)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const std::optional<MenuPlace> place = detail::menuTable().locate(handle, position, flags);
     MenuItem modified;
     if (!place || !describe(flags, item, text, modified))
@@ -162,6 +173,8 @@ BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR item, LPCSTR 
 
 HMENU GetSubMenu(HMENU menu, int position)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (position < 0)
         return nullptr;
     const std::optional<MenuPlace> place
@@ -171,12 +184,16 @@ HMENU GetSubMenu(HMENU menu, int position)
 
 int GetMenuItemCount(HMENU handle)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const Menu* menu = detail::menuTable().find(handle);
     return menu ? static_cast<int>(menu->items.size()) : -1;
 }
 
 UINT GetMenuItemID(HMENU menu, int position)
 {
+    if (!detail::checkGuiThread())
+        return static_cast<UINT>(-1);
     if (position < 0)
         return kNoItem;
     const std::optional<MenuPlace> place
@@ -188,6 +205,8 @@ UINT GetMenuItemID(HMENU menu, int position)
 
 UINT GetMenuState(HMENU menu, UINT item, UINT flags)
 {
+    if (!detail::checkGuiThread())
+        return static_cast<UINT>(-1);
     MenuTable& menus = detail::menuTable();
     const std::optional<MenuPlace> place = menus.locate(menu, item, flags);
     if (!place)
@@ -202,6 +221,8 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags)
 
 int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int maxCount, UINT flags)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const std::optional<MenuPlace> place = detail::menuTable().locate(menu, item, flags);
     if (!place)
         return 0;
@@ -216,6 +237,8 @@ int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int maxCount, UINT flags
 
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check)
 {
+    if (!detail::checkGuiThread())
+        return static_cast<DWORD>(-1);
     const std::optional<MenuPlace> place = detail::menuTable().locate(menu, item, check);
     if (!place)
         return kNoItem;
@@ -228,6 +251,8 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check)
 
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const std::optional<MenuPlace> place = detail::menuTable().locate(menu, item, enable);
     if (!place)
         return -1;
@@ -240,17 +265,23 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable)
 
 BOOL SetMenu(HWND hwnd, HMENU menu)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return attach(hwnd, menu, true) ? TRUE : FALSE;
 }
 
 HMENU GetMenu(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry && !(entry->style & WS_CHILD) ? entry->menu : nullptr;
 }
 
 BOOL DrawMenuBar(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return GetMenu(hwnd) ? TRUE : FALSE;
 }
 

@@ -1,5 +1,6 @@
 #include "win/message/message_loop.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/tick_count.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timers.h"
@@ -26,6 +27,8 @@ void stamp(MSG& msg)
 
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 {
+    if (!detail::checkGuiThread())
+        return -1;
     if (!msg)
         return -1;
     detail::ThreadQueue& queue = detail::threadQueue();
@@ -42,6 +45,8 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMessage)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     ProcessPendingEvents();
     auto taken = detail::threadQueue().take(hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
     if (!taken)
@@ -55,11 +60,15 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
 
 BOOL TranslateMessage(const MSG*)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return FALSE;
 }
 
 LRESULT DispatchMessageA(const MSG* msg)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     if (!msg)
         return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
@@ -73,6 +82,8 @@ LRESULT DispatchMessageA(const MSG* msg)
 
 void ProcessPendingEvents()
 {
+    if (!detail::checkGuiThread())
+        return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -1,6 +1,7 @@
 #include "win/message/post_message.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/core/tick_count.h"
 #include "win/message/thread_queue.h"
 #include "win/window/send_message.h"
@@ -40,7 +41,7 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     // Other threads cannot look into the table; their message is dropped on
     // delivery when the window is gone.
     if (hwnd && detail::onGuiThread() && !IsWindow(hwnd))
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     MSG msg;
     msg.hwnd = hwnd;
     msg.message = message;

@@ -12,7 +12,8 @@ inline const HWND HWND_BROADCAST = reinterpret_cast<HWND>(0xFFFF);
 // delivered to the window's procedure on the GUI thread, or dropped when the
 // window is gone by then; it is not returned by GetMessageA. A message without
 // a window is a thread message: GetMessageA and PeekMessageA return it.
-// FALSE for a handle that names no window (checked on the GUI thread only).
+// FALSE with ERROR_INVALID_WINDOW_HANDLE for a handle that names no window
+// (checked on the GUI thread only).
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Queues WM_QUIT with the exit code behind everything posted before.

@@ -8,7 +8,7 @@ namespace win {
 
 BOOL WaitMessage()
 {
-    if (!detail::onGuiThread())
+    if (!detail::checkGuiThread())
         return FALSE;
     // Every message, posted or a timer's, comes as a Qt event, so waiting for
     // the next event is waiting for the next message.

@@ -1,6 +1,7 @@
 // BeginPaint, EndPaint, update regions and the default erasing and painting.
 #include "win/paint/paint_cycle.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/core/rect_conversion.h"
 #include "win/gdi/gdi_state.h"
@@ -99,6 +100,8 @@ void collectDesktopRedraw(const QRegion& region, UINT flags, std::vector<RedrawT
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!paint || !IsWindow(hwnd))
         return nullptr;
     UpdateQueue& queue = updateQueue();
@@ -123,6 +126,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 
 BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!paint)
         return FALSE;
     GdiState& gdi = gdiState();
@@ -138,6 +143,8 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!hwnd) {
         invalidate(hwnd, QRegion(), erase);
         return TRUE;
@@ -148,6 +155,8 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (!region)
@@ -159,6 +168,8 @@ BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const bool desktop = !hwnd || hwnd == GetDesktopWindow();
     if (!desktop && !IsWindow(hwnd))
         return FALSE;
@@ -202,6 +213,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (rect)
@@ -213,6 +226,8 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
 
 BOOL ValidateRgn(HWND hwnd, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (!region)
@@ -226,6 +241,8 @@ BOOL ValidateRgn(HWND hwnd, HRGN region)
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     UpdateQueue& queue = updateQueue();
@@ -247,6 +264,8 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 
 int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     QRegion* found = objectAs<QRegion>(gdiState(), region);
     if (!IsWindow(hwnd) || !found)
         return ERROR;
@@ -257,6 +276,8 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
 
 BOOL UpdateWindow(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     if (!updateQueue().region(hwnd).isEmpty())

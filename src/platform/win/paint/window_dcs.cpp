@@ -1,5 +1,6 @@
 #include "win/paint/window_dcs.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/gdi_state.h"
 #include "win/window/window_class.h"
 #include "win/window/window_tree.h"
@@ -35,16 +36,22 @@ HDC windowDc(HWND hwnd)
 
 HDC GetDC(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return windowDc(hwnd);
 }
 
 HDC GetWindowDC(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return windowDc(hwnd);
 }
 
 int ReleaseDC(HWND, HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     GdiState& gdi = gdiState();
     const DeviceContext* dc = gdi.dc(hdc);
     if (!dc || dc->kind == DcKind::Memory || dc->fromBeginPaint)
@@ -56,6 +63,8 @@ int ReleaseDC(HWND, HDC hdc)
 
 HWND WindowFromDC(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const DeviceContext* dc = gdiState().dc(hdc);
     return dc ? dc->window : nullptr;
 }

@@ -1,6 +1,8 @@
 #include "win/resources/bitmap_loading.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/bitmaps.h"
+#include "win/gdi/device_contexts.h"
 #include "win/gdi/dib_layout.h"
 #include "win/resources/module_resources.h"
 
@@ -48,9 +50,13 @@ HBITMAP loadBitmap(HINSTANCE module, LPCSTR name, bool dibSection)
     if (!info)
         return nullptr;
     const HBITMAP bitmap = makeBitmap(layout, dibSection);
-    if (bitmap)
-        SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(layout.height), detail::packedDibBits(info, layout),
-            info, DIB_RGB_COLORS);
+    if (!bitmap)
+        return nullptr;
+    // The pixels go in through a memory DC of the screen, which SetDIBits needs.
+    const HDC screen = CreateCompatibleDC(nullptr);
+    SetDIBits(screen, bitmap, 0, static_cast<UINT>(layout.height), detail::packedDibBits(info, layout), info,
+        DIB_RGB_COLORS);
+    DeleteDC(screen);
     return bitmap;
 }
 
@@ -58,11 +64,15 @@ HBITMAP loadBitmap(HINSTANCE module, LPCSTR name, bool dibSection)
 
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return loadBitmap(module, name, false);
 }
 
 HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE))
         return nullptr;
     detail::DibLayout layout;

@@ -1,5 +1,6 @@
 #include "win/resources/cursors.h"
 
+#include "win/core/gui_thread.h"
 #include "win/resources/icon_table.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@ namespace win {
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (instance || !IS_INTRESOURCE(name))
         return nullptr;
     return detail::iconTable().system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), true);
@@ -16,6 +19,8 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
 
 HCURSOR CreateCursorFromXpm(const char* const* xpm, int hotX, int hotY)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const QPixmap pixmap(xpm);
     if (pixmap.isNull() || !pixmap.rect().contains(hotX, hotY))
         return nullptr;
@@ -28,6 +33,8 @@ HCURSOR CreateCursorFromXpm(const char* const* xpm, int hotX, int hotY)
 
 BOOL DestroyCursor(HCURSOR cursor)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     // Cursors may outlive the application in a program's last objects.
     if (!QCoreApplication::instance())
         return FALSE;

@@ -1,13 +1,13 @@
 #include "win/resources/icons.h"
 
 #include "win/core/gdi_handles.h"
+#include "win/core/gui_thread.h"
 #include "win/gdi/bitmaps.h"
 #include "win/gdi/blits.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/resources/icon_table.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <vector>
 
@@ -54,16 +54,12 @@ std::vector<uint8_t> colorBits(const QImage& picture)
     return bits;
 }
 
-// Icons may outlive the application in a program's last objects.
-bool haveLayer()
-{
-    return QCoreApplication::instance() != nullptr;
-}
-
 } // namespace
 
 HICON CreateIconFromXpm(const char* const* xpm)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const QPixmap pixmap(xpm);
     if (pixmap.isNull())
         return nullptr;
@@ -75,11 +71,17 @@ HICON CreateIconFromXpm(const char* const* xpm)
 
 BOOL DestroyIcon(HICON icon)
 {
-    return haveLayer() && detail::iconTable().destroy(icon) ? TRUE : FALSE;
+    // Icons may outlive the application in a program's last objects: then
+    // there is no GUI thread, and nothing to destroy.
+    if (!detail::checkGuiThread())
+        return FALSE;
+    return detail::iconTable().destroy(icon) ? TRUE : FALSE;
 }
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (instance || !IS_INTRESOURCE(name))
         return nullptr;
     return detail::iconTable().system(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), false);
@@ -87,6 +89,8 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name)
 
 BOOL GetIconInfo(HICON icon, ICONINFO* info)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const IconImage* image = detail::iconTable().find(icon);
     if (!image || image->pixmap.isNull() || !info)
         return FALSE;
@@ -110,6 +114,8 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info)
 
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     ICONINFO info;
     if (!GetIconInfo(icon, &info))
         return FALSE;

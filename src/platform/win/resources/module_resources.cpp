@@ -1,5 +1,6 @@
 #include "win/resources/module_resources.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/bitmaps.h"
 
 #include <QImage>
@@ -85,11 +86,15 @@ std::size_t numberOf(HRSRC resource)
 
 HINSTANCE GetModuleHandleA(LPCSTR moduleName)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return moduleName ? nullptr : kProgramModule;
 }
 
 BOOL AddBitmapResourceFromXpm(LPCSTR name, const char* const* xpm, UINT bitCount)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!name || !xpm || (bitCount != 8 && bitCount != 24))
         return FALSE;
     const QImage picture = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
@@ -105,6 +110,8 @@ BOOL AddBitmapResourceFromXpm(LPCSTR name, const char* const* xpm, UINT bitCount
 
 HRSRC FindResourceA(HINSTANCE module, LPCSTR name, LPCSTR type)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!isProgram(module) || !name || !IS_INTRESOURCE(type))
         return nullptr;
     const WORD number = static_cast<WORD>(reinterpret_cast<uintptr_t>(type));
@@ -113,6 +120,8 @@ HRSRC FindResourceA(HINSTANCE module, LPCSTR name, LPCSTR type)
 
 HGLOBAL LoadResource(HINSTANCE module, HRSRC resource)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!isProgram(module) || !detail::resourceTable().data(numberOf(resource)))
         return nullptr;
     return reinterpret_cast<HGLOBAL>(resource);
@@ -120,6 +129,8 @@ HGLOBAL LoadResource(HINSTANCE module, HRSRC resource)
 
 const void* LockResource(HGLOBAL data)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const std::vector<uint8_t>* bytes
         = detail::resourceTable().data(static_cast<std::size_t>(reinterpret_cast<uintptr_t>(data)));
     return bytes ? bytes->data() : nullptr;
@@ -127,6 +138,8 @@ const void* LockResource(HGLOBAL data)
 
 DWORD SizeofResource(HINSTANCE module, HRSRC resource)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const std::vector<uint8_t>* bytes
         = isProgram(module) ? detail::resourceTable().data(numberOf(resource)) : nullptr;
     return bytes ? static_cast<DWORD>(bytes->size()) : 0;

@@ -1,5 +1,7 @@
 #include "win/system/code_pages.h"
 
+#include "win/core/last_error.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -76,7 +78,7 @@ std::optional<std::u16string> decodeUtf8(std::string_view bytes, bool failOnInva
         bytes.remove_prefix(step.length);
         if (!step.valid) {
             if (failOnInvalid)
-                return std::nullopt;
+                return detail::failWith(ERROR_NO_UNICODE_TRANSLATION, std::nullopt);
             wide += replacementCharacter;
         } else if (step.codePoint >= 0x10000) {
             const char32_t v = step.codePoint - 0x10000;
@@ -121,7 +123,7 @@ std::optional<std::string> encodeUtf8(std::u16string_view wide, bool failOnInval
             ++i;
         } else if (high || low) {
             if (failOnInvalid)
-                return std::nullopt;
+                return detail::failWith(ERROR_NO_UNICODE_TRANSLATION, std::nullopt);
             appendUtf8(bytes, replacementCharacter);
         } else {
             appendUtf8(bytes, unit);
@@ -227,11 +229,11 @@ public:
                 continue;
             }
             if (flushing || (errno != EILSEQ && errno != EINVAL))
-                return std::nullopt;
+                return detail::failWith(ERROR_INVALID_PARAMETER, std::nullopt);
             output.resize(produced);
             const std::size_t skip = std::min(onInvalid(output), inLeft);
             if (skip == 0)
-                return std::nullopt;
+                return detail::failWith(ERROR_NO_UNICODE_TRANSLATION, std::nullopt);
             produced = output.size();
             output.resize(produced + inLeft * 2 + 16);
             in += skip;
@@ -251,7 +253,7 @@ std::optional<std::u16string> decode(UINT codePage, std::string_view bytes, bool
         return decodeUtf8(bytes, failOnInvalid);
     Converter converter(utf16Name, iconvName(codePage).c_str());
     if (!converter.valid())
-        return std::nullopt;
+        return detail::failWith(ERROR_INVALID_PARAMETER, std::nullopt);
     const auto utf16 = converter.convert(bytes, [&](std::string& output) -> std::size_t {
         if (failOnInvalid)
             return 0;
@@ -275,7 +277,7 @@ std::optional<std::string> encode(
         return encodeUtf8(wide, failOnInvalid);
     Converter converter(iconvName(codePage).c_str(), utf16Name);
     if (!converter.valid())
-        return std::nullopt;
+        return detail::failWith(ERROR_INVALID_PARAMETER, std::nullopt);
     std::string utf16;
     utf16.reserve(wide.size() * 2);
     for (const char16_t unit : wide) {
@@ -373,23 +375,25 @@ int MultiByteToWideChar(
 {
     if (!multiByte || multiByteLength == 0 || multiByteLength < -1 || wideLength < 0
         || (wideLength > 0 && !wide))
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     if ((flags & ~(MB_PRECOMPOSED | MB_ERR_INVALID_CHARS)) != 0)
-        return 0;
+        return detail::failWith(ERROR_INVALID_FLAGS, 0);
     codePage = actualCodePage(codePage);
     if (isWideOnly(codePage))
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     const std::size_t length
         = multiByteLength == -1 ? std::strlen(multiByte) + 1 : static_cast<std::size_t>(multiByteLength);
     const auto converted
         = decode(codePage, std::string_view(multiByte, length), (flags & MB_ERR_INVALID_CHARS) != 0);
-    if (!converted || converted->size() > static_cast<std::size_t>(INT32_MAX))
+    if (!converted)
         return 0;
+    if (converted->size() > static_cast<std::size_t>(INT32_MAX))
+        return detail::failWith(ERROR_NOT_ENOUGH_MEMORY, 0);
     const int needed = static_cast<int>(converted->size());
     if (wideLength == 0)
         return needed;
     if (needed > wideLength)
-        return 0;
+        return detail::failWith(ERROR_INSUFFICIENT_BUFFER, 0);
     std::copy(converted->begin(), converted->end(), wide);
     return needed;
 }
@@ -399,29 +403,31 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
 {
     if (!wide || wideLength == 0 || wideLength < -1 || multiByteLength < 0
         || (multiByteLength > 0 && !multiByte))
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     if ((flags & ~(WC_ERR_INVALID_CHARS | WC_NO_BEST_FIT_CHARS)) != 0)
-        return 0;
+        return detail::failWith(ERROR_INVALID_FLAGS, 0);
     codePage = actualCodePage(codePage);
     if (isWideOnly(codePage))
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     const bool unicode = codePage == CP_UTF8 || codePage == CP_UTF7;
     if (unicode && (defaultChar || usedDefaultChar))
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     if (!unicode && (flags & WC_ERR_INVALID_CHARS) != 0)
-        return 0;
+        return detail::failWith(ERROR_INVALID_FLAGS, 0);
     std::size_t length = static_cast<std::size_t>(wideLength);
     if (wideLength == -1)
         length = std::char_traits<char16_t>::length(wide) + 1;
     bool usedDefault = false;
     const auto converted = encode(codePage, std::u16string_view(wide, length),
         (flags & WC_ERR_INVALID_CHARS) != 0, defaultChar ? *defaultChar : '?', usedDefault);
-    if (!converted || converted->size() > static_cast<std::size_t>(INT32_MAX))
+    if (!converted)
         return 0;
+    if (converted->size() > static_cast<std::size_t>(INT32_MAX))
+        return detail::failWith(ERROR_NOT_ENOUGH_MEMORY, 0);
     const int needed = static_cast<int>(converted->size());
     if (multiByteLength != 0) {
         if (needed > multiByteLength)
-            return 0;
+            return detail::failWith(ERROR_INSUFFICIENT_BUFFER, 0);
         std::memcpy(multiByte, converted->data(), converted->size());
     }
     if (usedDefaultChar)
@@ -431,17 +437,19 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
 
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size)
 {
-    if ((type & ~LOCALE_NOUSEROVERRIDE) != LOCALE_IDEFAULTANSICODEPAGE || size < 0 || (size > 0 && !buffer))
-        return 0;
+    if ((type & ~LOCALE_NOUSEROVERRIDE) != LOCALE_IDEFAULTANSICODEPAGE)
+        return detail::failWith(ERROR_INVALID_FLAGS, 0);
+    if (size < 0 || (size > 0 && !buffer))
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     const auto codePage = defaultAnsiCodePage(locale);
     if (!codePage)
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     const std::string text = std::to_string(*codePage);
     const int needed = static_cast<int>(text.size()) + 1;
     if (size == 0)
         return needed;
     if (size < needed)
-        return 0;
+        return detail::failWith(ERROR_INSUFFICIENT_BUFFER, 0);
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return needed;
 }

@@ -43,13 +43,16 @@ UINT GetACP();
 UINT GetOEMCP();
 
 // TRUE for a code page that iconv can convert (and for UTF-7 and UTF-8);
-// FALSE for the placeholders CP_ACP, CP_OEMCP, CP_MACCP, CP_THREAD_ACP.
+// FALSE for the placeholders CP_ACP, CP_OEMCP, CP_MACCP, CP_THREAD_ACP. FALSE
+// is an answer, not a failure: the last error stays as it was.
 BOOL IsValidCodePage(UINT codePage);
 
 // Windows' contract: a length of -1 means zero-terminated, and the
 // terminator is then converted too; an output size of 0 asks for the size
-// needed. 0 on failure (unknown code page, bad arguments, output too small,
-// invalid input with the ERR flag).
+// needed. 0 on failure, with the last error: ERROR_INVALID_PARAMETER for an
+// unknown code page or bad arguments, ERROR_INVALID_FLAGS for flags the code
+// page does not take, ERROR_INSUFFICIENT_BUFFER for output too small,
+// ERROR_NO_UNICODE_TRANSLATION for invalid input with the ERR flag.
 int MultiByteToWideChar(
     UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteLength, LPWSTR wide, int wideLength);
 // defaultChar: the byte for unrepresentable characters (null: '?');
@@ -63,7 +66,8 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
 // well: this computer's locale is a UTF-8 locale, which Windows describes as
 // having no ANSI code page, so callers fall back to GetACP(). Returns the
 // characters stored including the terminator, the size needed when size is 0,
-// and 0 for an unknown language, another LCTYPE or a buffer too small.
+// and 0 for an unknown language (ERROR_INVALID_PARAMETER), another LCTYPE
+// (ERROR_INVALID_FLAGS) or a buffer too small (ERROR_INSUFFICIENT_BUFFER).
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
 
 } // namespace win

@@ -1,6 +1,7 @@
 #include "win/system/profile.h"
 
 #include "posix/posix_file.h"
+#include "win/core/last_error.h"
 #include "win/system/code_pages.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ struct ProfileFile {
     enum class State { Read, Missing, Unreadable } state = State::Missing;
     std::string bytes;
     mode_t mode = 0;
+    // Why it is missing or unreadable, as Windows numbers it.
+    DWORD error = ERROR_SUCCESS;
 };
 
 ProfileFile readProfileFile(const std::string& path)
@@ -35,11 +38,13 @@ ProfileFile readProfileFile(const std::string& path)
     if (!fd.valid()) {
         file.state = errno == ENOENT || errno == ENOTDIR ? ProfileFile::State::Missing
                                                          : ProfileFile::State::Unreadable;
+        file.error = detail::errorOfErrno(errno);
         return file;
     }
     struct stat status { };
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         file.state = ProfileFile::State::Unreadable;
+        file.error = ERROR_ACCESS_DENIED;
         return file;
     }
     file.mode = status.st_mode & 07777;
@@ -52,6 +57,7 @@ ProfileFile readProfileFile(const std::string& path)
             if (errno == EINTR)
                 continue;
             file.state = ProfileFile::State::Unreadable;
+            file.error = detail::errorOfErrno(errno);
             return file;
         }
         file.bytes.append(chunk, static_cast<std::size_t>(n));
@@ -134,13 +140,14 @@ std::string_view withoutQuotes(std::string_view value)
     return value;
 }
 
+// Nothing, with the reason as the last error, for a file that cannot be read.
 std::optional<IniDocument> loadForReading(LPCSTR file)
 {
     if (!file || !*file)
-        return std::nullopt;
+        return detail::failWith(ERROR_FILE_NOT_FOUND, std::nullopt);
     ProfileFile contents = readProfileFile(file);
     if (contents.state != ProfileFile::State::Read)
-        return std::nullopt;
+        return detail::failWith(contents.error, std::nullopt);
     return IniDocument::parse(contents.bytes);
 }
 
@@ -150,7 +157,7 @@ DWORD GetPrivateProfileStringA(
     LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size, LPCSTR file)
 {
     if (!buffer || size == 0)
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     if (!section)
         return GetPrivateProfileSectionNamesA(buffer, size, file);
 
@@ -159,20 +166,26 @@ DWORD GetPrivateProfileStringA(
         fallback.remove_suffix(1);
 
     const auto document = loadForReading(file);
+    // A missing section or key gives the default, and says so as Windows does.
+    const auto orDefault = [&] {
+        if (document)
+            SetLastError(ERROR_FILE_NOT_FOUND);
+        return copyValue(fallback, buffer, size);
+    };
     if (!key) {
         const auto keys = document ? document->keyNames(section) : std::nullopt;
         if (keys && !keys->empty())
             return copyList(*keys, buffer, size);
-        return copyValue(fallback, buffer, size);
+        return orDefault();
     }
     const auto value = document ? document->value(section, key) : std::nullopt;
-    return copyValue(value ? withoutQuotes(*value) : fallback, buffer, size);
+    return value ? copyValue(withoutQuotes(*value), buffer, size) : orDefault();
 }
 
 DWORD GetPrivateProfileSectionNamesA(LPSTR buffer, DWORD size, LPCSTR file)
 {
     if (!buffer || size == 0)
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     const auto document = loadForReading(file);
     return copyList(document ? document->sectionNames() : std::vector<std::string>(), buffer, size);
 }
@@ -188,20 +201,20 @@ BOOL writeProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file, S
     if (!section && !key && !value)
         return TRUE;
     if (!section || !file || !*file)
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
     // A line break would split the entry into lines of its own.
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
 
     const std::string path = resolvedPath(file);
     ProfileFile contents = readProfileFile(path);
     if (contents.state == ProfileFile::State::Unreadable)
-        return FALSE;
+        return detail::failWith(contents.error, FALSE);
     const bool exists = contents.state == ProfileFile::State::Read;
     // Renaming would replace a read-only file; Windows refuses to write it,
     // and so do we — also for root, who may write anything.
     if (exists && (::access(path.c_str(), W_OK) != 0 || (contents.mode & 0222) == 0))
-        return FALSE;
+        return detail::failWith(ERROR_ACCESS_DENIED, FALSE);
 
     IniDocument document = IniDocument::parse(contents.bytes);
     if (!key) {
@@ -213,7 +226,10 @@ BOOL writeProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file, S
     } else {
         document.setValue(section, key, value, spacing);
     }
-    return posix::replaceFile(path, document.serialize(), exists ? contents.mode : 0) ? TRUE : FALSE;
+    if (posix::replaceFile(path, document.serialize(), exists ? contents.mode : 0))
+        return TRUE;
+    // The file may be missing; its folder is then what is not there.
+    return detail::failWith(errno == ENOENT ? ERROR_PATH_NOT_FOUND : detail::errorOfErrno(errno), FALSE);
 }
 
 } // namespace win

@@ -1,5 +1,7 @@
 #include "win/system/sound.h"
 
+#include "win/core/gui_thread.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -172,6 +174,8 @@ std::string_view themeNameOfBeep(UINT type)
 // Sounds never block the caller: SND_SYNC is played like SND_ASYNC.
 BOOL PlaySoundA(LPCSTR sound, void* module, DWORD flags)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     try {
         // A null sound stops what is playing; detached players are not ours
         // to stop, so there is nothing to do.
@@ -205,6 +209,8 @@ BOOL PlaySoundA(LPCSTR sound, void* module, DWORD flags)
 
 BOOL MessageBeep(UINT type)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     try {
         if (g_recorder) {
             g_recorder->record(SoundEvent{SoundEvent::Kind::Beep, {}, type});
@@ -219,6 +225,8 @@ BOOL MessageBeep(UINT type)
 
 void Tone(DWORD frequency, DWORD duration)
 {
+    if (!detail::checkGuiThread())
+        return;
     try {
         if (g_recorder) {
             g_recorder->record(SoundEvent{SoundEvent::Kind::Tone, {}, 0, frequency, duration});

@@ -1,5 +1,7 @@
 #include "win/system/system_colors.h"
 
+#include "win/core/gui_thread.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +33,8 @@ COLORREF GetSysColor(int index)
 
 HBRUSH GetSysColorBrush(int index)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return inTable(index) ? reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(index) + 1) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "win/system/system_info.h"
 
+#include "win/core/last_error.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -172,7 +174,7 @@ UINT GetDriveTypeA(LPCSTR path)
 BOOL GetUserNameA(LPSTR buffer, DWORD* size)
 {
     if (!size)
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
     long bufferSize = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> scratch(static_cast<std::size_t>(bufferSize > 0 ? bufferSize : 16384));
     passwd entry{};
@@ -183,7 +185,7 @@ BOOL GetUserNameA(LPSTR buffer, DWORD* size)
     const std::size_t length = std::strlen(found->pw_name);
     if (!buffer || *size < length + 1) {
         *size = static_cast<DWORD>(length + 1);
-        return FALSE;
+        return detail::failWith(ERROR_INSUFFICIENT_BUFFER, FALSE);
     }
     std::memcpy(buffer, found->pw_name, length + 1);
     *size = static_cast<DWORD>(length + 1);
@@ -231,7 +233,7 @@ BOOL memoryStatusFromMeminfo(std::string_view meminfo, MEMORYSTATUSEX& status)
 BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status)
 {
     if (!status || status->dwLength != sizeof(MEMORYSTATUSEX))
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
     MEMORYSTATUSEX result;
     if (!detail::memoryStatusFromMeminfo(readFile("/proc/meminfo"), result)) {
         struct sysinfo info { };
@@ -253,7 +255,7 @@ DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size)
 {
     const char* value = name ? std::getenv(name) : nullptr;
     if (!value)
-        return 0;
+        return detail::failWith(ERROR_ENVVAR_NOT_FOUND, 0);
     const std::size_t length = std::strlen(value);
     if (!buffer || size < length + 1)
         return static_cast<DWORD>(length + 1);
@@ -264,14 +266,14 @@ DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size)
 DWORD GetModuleFileNameA(void* module, LPSTR buffer, DWORD size)
 {
     if (module || !buffer || size == 0)
-        return 0;
+        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
     const std::string path = programFilePath();
     if (path.empty())
-        return 0;
+        return detail::failWith(detail::errorOfErrno(errno), 0);
     if (path.size() + 1 > size) {
         std::memcpy(buffer, path.data(), size - 1);
         buffer[size - 1] = '\0';
-        return size;
+        return detail::failWith(ERROR_INSUFFICIENT_BUFFER, size);
     }
     std::memcpy(buffer, path.c_str(), path.size() + 1);
     return static_cast<DWORD>(path.size());

@@ -30,7 +30,7 @@ UINT GetDriveTypeA(LPCSTR path);
 // The login name of the user the program runs as. `size` holds the buffer's
 // size in bytes and receives the name's length with its terminating zero;
 // FALSE, with `size` set to the length needed, when the buffer is too small
-// or no name can be found.
+// (ERROR_INSUFFICIENT_BUFFER) or no name can be found.
 BOOL GetUserNameA(LPSTR buffer, DWORD* size);
 
 struct MEMORYSTATUSEX {
@@ -51,12 +51,12 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status);
 
 // The value's length without the terminating zero when it fits into
 // `size` bytes; otherwise the size needed with the zero, and `buffer` is left
-// alone. 0 when the variable is not set.
+// alone. 0 when the variable is not set (ERROR_ENVVAR_NOT_FOUND).
 DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
 
 // The program file's full path (from /proc/self/exe). `module` must be null.
 // The length copied without the terminating zero; when the path is cut to
-// fit, `size` (the buffer is still terminated).
+// fit, `size` (the buffer is still terminated) and ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileNameA(void* module, LPSTR buffer, DWORD size);
 // The same as a string; empty when it cannot be had.
 std::string programFilePath();

@@ -1,5 +1,6 @@
 #include "win/system/system_metrics.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/rect_conversion.h"
 
 #include <QGuiApplication>
@@ -84,6 +85,8 @@ int height(const RECT& rect)
 
 int GetSystemMetrics(int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     for (const auto& [fixedIndex, value] : kFixedMetrics) {
         if (fixedIndex == index)
             return value;

@@ -1,6 +1,8 @@
 // CreateWindowExA and DestroyWindow.
 #include "win/window/create_window.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/core/message_numbers.h"
 #include "win/resources/icon_table.h"
 #include "win/system/system_metrics.h"
@@ -22,15 +24,6 @@ namespace {
 
 using detail::WindowEntry;
 using detail::WindowTable;
-
-HWND topLevelOf(WindowTable& windows, HWND hwnd)
-{
-    for (const WindowEntry* entry = windows.find(hwnd); entry; entry = windows.find(entry->parent)) {
-        if (!(entry->style & WS_CHILD))
-            return entry->handle;
-    }
-    return nullptr;
-}
 
 // A child takes its rectangle as given; a top-level window's rectangle is its
 // outer one, so its widget (the client area) is that less the frame. A menu
@@ -113,28 +106,32 @@ void disposeWidget(QWidget* widget)
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     WindowTable& windows = detail::windowTable();
     detail::EventBridge& bridge = detail::eventBridge();
     const auto windowClass = detail::classRegistry().find(className);
     if (!windowClass)
-        return nullptr;
+        return detail::failWith(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     if (parent == GetDesktopWindow())
         parent = nullptr;
     const bool child = style & WS_CHILD;
     const WindowEntry* parentEntry = windows.find(parent);
-    if ((parent || child) && !parentEntry)
-        return nullptr;
+    if (child && !parent)
+        return detail::failWith(ERROR_TLW_WITH_WSCHILD, nullptr);
+    if (parent && !parentEntry)
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, nullptr);
     // An overlapped window always has a caption.
     if (!(style & (WS_POPUP | WS_CHILD)))
         style |= WS_CLIPSIBLINGS | WS_CAPTION;
-    const HWND owner = child ? nullptr : topLevelOf(windows, parent);
+    const HWND owner = child ? nullptr : windows.topLevelOf(parent);
 
     const CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
         windowName, windowClass->name.c_str(), exStyle};
     std::unique_ptr<QWidget> made
         = windowClass->factory ? windowClass->factory(create) : std::make_unique<WinWidget>();
     if (!made)
-        return nullptr;
+        return detail::failWith(ERROR_NOT_ENOUGH_MEMORY, nullptr);
     QWidget* widget = made.release();
     if (child) {
         widget->setParent(parentEntry->widget);
@@ -171,32 +168,41 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!child && menu)
         detail::windowHooks().menuGiven(hwnd, menu);
 
+    // A procedure that refuses may say why through the last error.
+    const DWORD errorBefore = GetLastError();
+    const auto refused = [errorBefore] {
+        if (GetLastError() == errorBefore)
+            SetLastError(ERROR_CANCELLED);
+        return nullptr;
+    };
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         markDestroying(windows, hwnd);
         const QPointer<QWidget> doomed = detail::outerWidget(entry);
         freeWindow(windows, hwnd);
         disposeWidget(doomed);
-        return nullptr;
+        return refused();
     }
     if (SendMessageA(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
-        return nullptr;
+        return refused();
     }
     if (!IsWindow(hwnd))
-        return nullptr;
+        return refused();
     bridge.reportSize(hwnd);
     bridge.reportMove(hwnd);
     if (style & WS_VISIBLE)
         ShowWindow(hwnd, showCommandOf(style));
-    return IsWindow(hwnd) ? hwnd : nullptr;
+    return IsWindow(hwnd) ? hwnd : refused();
 }
 
 BOOL DestroyWindow(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     WindowTable& windows = detail::windowTable();
     const WindowEntry* entry = windows.find(hwnd);
     if (!entry || entry->destroying)
-        return FALSE;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     for (HWND owned : windows.ownedBy(hwnd))
         DestroyWindow(owned);
     entry = windows.find(hwnd);
@@ -214,6 +220,8 @@ BOOL DestroyWindow(HWND hwnd)
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!rect)
         return FALSE;
     int top = 0;

@@ -30,15 +30,21 @@ struct CREATESTRUCTA {
 // window is top-level, owned by the top-level window of `parent` when one is
 // given. A top-level window's x, y, width and height are its outer rectangle;
 // its client area is that less the frame AdjustWindowRectEx gives. NULL when
-// the class is unknown, a child has no parent, or WM_NCCREATE returns FALSE or
-// WM_CREATE -1.
+// it fails, with the last error: ERROR_CANNOT_FIND_WND_CLASS for an unknown
+// class, ERROR_TLW_WITH_WSCHILD for a child without parent,
+// ERROR_INVALID_WINDOW_HANDLE for a parent that is no window. When the
+// procedure refuses (WM_NCCREATE FALSE, WM_CREATE -1, or it destroys the
+// window meanwhile), the last error it set stands, or ERROR_CANCELLED when it
+// set none.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
     int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 
 // Destroys the owned windows first, then sends WM_DESTROY to the window and to
 // its children (a parent before its children) and WM_NCDESTROY (children before
 // their parent). Afterwards every handle of them names no window, their timers
-// are gone and messages posted to them are dropped.
+// are gone and messages posted to them are dropped. FALSE with
+// ERROR_INVALID_WINDOW_HANDLE for a handle that names no window, or one being
+// destroyed.
 BOOL DestroyWindow(HWND hwnd);
 
 // Grows a client rectangle to the window rectangle: caption, menu bar, frame

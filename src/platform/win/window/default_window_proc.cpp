@@ -1,6 +1,7 @@
 // The default window procedure.
 #include "win/window/default_window_proc.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/device_contexts.h"
@@ -115,6 +116,8 @@ LRESULT controlColor(UINT message, HDC hdc)
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;

@@ -1,6 +1,7 @@
 // Children by their id, as the dialog functions find them.
 #include "win/window/dialog_items.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/send_message.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_styles.h"
@@ -10,6 +11,8 @@ namespace win {
 
 int GetDlgCtrlID(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     if (!(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD))
         return 0;
     return static_cast<int>(GetWindowLongA(hwnd, GWL_ID));
@@ -17,6 +20,8 @@ int GetDlgCtrlID(HWND hwnd)
 
 HWND GetDlgItem(HWND dialog, int id)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!IsWindow(dialog))
         return nullptr;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -28,6 +33,8 @@ HWND GetDlgItem(HWND dialog, int id)
 
 LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const HWND control = GetDlgItem(dialog, id);
     return control ? SendMessageA(control, message, wParam, lParam) : 0;
 }

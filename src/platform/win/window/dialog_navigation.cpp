@@ -1,5 +1,6 @@
 #include "win/window/dialog_navigation.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
@@ -49,6 +50,8 @@ template<typename Fits> HWND nextAfter(const std::vector<HWND>& order, HWND from
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!IsWindow(dialog) || (control && GetParent(control) != dialog))
         return nullptr;
     std::vector<HWND> order = childrenOf(dialog);
@@ -60,6 +63,8 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     if (!IsWindow(dialog) || !control || GetParent(control) != dialog)
         return nullptr;
     std::vector<HWND> group = detail::dialogGroupOf(control);

@@ -1,5 +1,6 @@
 #include "win/window/key_state.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/event_bridge.h"
 #include "win/window/key_codes.h"
 
@@ -7,6 +8,8 @@ namespace win {
 
 SHORT GetKeyState(int virtualKey)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     Qt::KeyboardModifier modifier = Qt::NoModifier;
     switch (static_cast<UINT>(virtualKey)) {
     case VK_SHIFT:

@@ -1,10 +1,9 @@
 #include "win/window/send_message.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/gui_thread_call.h"
+#include "win/core/last_error.h"
 #include "win/window/window_table.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 namespace win {
 
@@ -14,7 +13,7 @@ LRESULT callProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
-        return 0;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, LRESULT{0});
     // The entry may be gone when the procedure returns: nothing of it is used after the call.
     const WNDPROC procedure = entry->proc;
     return procedure(hwnd, message, wParam, lParam);
@@ -26,18 +25,21 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (detail::onGuiThread())
         return callProcedure(hwnd, message, wParam, lParam);
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return 0;
     LRESULT result = 0;
-    QMetaObject::invokeMethod(
-        application, [&] { result = callProcedure(hwnd, message, wParam, lParam); },
-        Qt::BlockingQueuedConnection);
-    return result;
+    bool windowFound = true;
+    const bool ran = detail::callOnGuiThread([&] {
+        windowFound = detail::windowTable().find(hwnd) != nullptr;
+        result = callProcedure(hwnd, message, wParam, lParam);
+    });
+    if (ran && !windowFound)
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return ran ? result : 0;
 }
 
 LRESULT CallWindowProcA(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return procedure ? procedure(hwnd, message, wParam, lParam) : 0;
 }
 

@@ -6,9 +6,11 @@
 
 namespace win {
 
-// Calls the window's current procedure and returns its result; 0 for a handle
-// that names no window. From another thread the call runs on the GUI thread
-// and this thread waits for it.
+// Calls the window's current procedure and returns its result; 0 with
+// ERROR_INVALID_WINDOW_HANDLE for a handle that names no window. From another
+// thread the call runs on the GUI thread while this thread waits; it gives 0
+// with ERROR_OPERATION_ABORTED when the thread is stopped first (see
+// GuiCallStopScope in core/gui_thread_call.h).
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Calls `procedure` (0 when null): how a subclass hands a message on.

@@ -26,19 +26,39 @@ Qt::WindowFlags topLevelFlags(DWORD style, DWORD exStyle)
     return flags;
 }
 
-void applyTopLevelFlags(WindowEntry& entry)
+namespace {
+
+// New flags or a new Qt parent re-create the native window, which hides it:
+// the window is shown again if it was, and Qt's events make no messages.
+template<typename Change> void remakeNativeWindow(WindowEntry& entry, Change change)
 {
     QWidget* widget = outerWidget(entry);
-    const Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
-    if (widget->windowFlags() == flags)
-        return;
-    // New flags re-create the native window, which hides it.
     const bool shown = !widget->isHidden();
     entry.quiet = true;
-    widget->setWindowFlags(flags);
+    change(*widget);
     if (shown)
         widget->show();
     entry.quiet = false;
+}
+
+} // namespace
+
+void applyTopLevelFlags(WindowEntry& entry)
+{
+    const Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
+    if (outerWidget(entry)->windowFlags() == flags)
+        return;
+    remakeNativeWindow(entry, [flags](QWidget& widget) { widget.setWindowFlags(flags); });
+}
+
+void setOwnerWidget(WindowEntry& entry, QWidget* owner)
+{
+    remakeNativeWindow(entry, [owner](QWidget& widget) {
+        // A window keeps its place on the screen when its owner changes.
+        const QPoint place = widget.pos();
+        widget.setParent(owner, widget.windowFlags());
+        widget.move(place);
+    });
 }
 
 } // namespace win::detail

@@ -1,5 +1,6 @@
 #include "win/window/window_class.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/class_registry.h"
 #include "win/window/window_table.h"
 
@@ -27,6 +28,8 @@ template<typename T> T toHandle(LONG_PTR value)
 
 ATOM RegisterClassA(const WNDCLASSA* wndClass)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     if (!wndClass)
         return 0;
     const auto made = detail::classRegistry().add(*wndClass, {});
@@ -35,11 +38,15 @@ ATOM RegisterClassA(const WNDCLASSA* wndClass)
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return detail::classRegistry().remove(className) ? TRUE : FALSE;
 }
 
 BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* wndClass)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const auto found = detail::classRegistry().find(className);
     if (!found || !wndClass)
         return FALSE;
@@ -49,6 +56,8 @@ BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* wndClass)
 
 UINT_PTR GetClassLongA(HWND hwnd, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const WindowClass* windowClass = classOf(hwnd);
     if (!windowClass)
         return 0;
@@ -86,6 +95,8 @@ UINT_PTR GetClassLongA(HWND hwnd, int index)
 
 UINT_PTR SetClassLongA(HWND hwnd, int index, LONG_PTR value)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     WindowClass* windowClass = classOf(hwnd);
     if (!windowClass)
         return 0;
@@ -124,6 +135,8 @@ UINT_PTR SetClassLongA(HWND hwnd, int index, LONG_PTR value)
 
 int GetClassNameA(HWND hwnd, LPSTR buffer, int bufferSize)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     const WindowClass* windowClass = classOf(hwnd);
     if (!windowClass || !buffer || bufferSize <= 0)
         return 0;

@@ -1,5 +1,6 @@
 #include "win/window/window_cursor.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/resources/icon_table.h"
 #include "win/window/event_bridge.h"
@@ -30,6 +31,8 @@ QWidget* cursorWidget()
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     detail::IconTable& icons = detail::iconTable();
     if (cursor && !icons.find(cursor))
         return nullptr;
@@ -42,6 +45,8 @@ HCURSOR SetCursor(HCURSOR cursor)
 
 HCURSOR GetCursor()
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return detail::iconTable().currentCursor();
 }
 

@@ -1,5 +1,6 @@
 #include "win/window/window_geometry.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/core/rect_conversion.h"
 #include "win/system/system_metrics.h"
@@ -79,6 +80,8 @@ void restack(WindowEntry& entry, HWND insertAfter, bool activate)
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!rect)
         return FALSE;
     if (isDesktop(hwnd))
@@ -92,6 +95,8 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
 
 BOOL GetClientRect(HWND hwnd, RECT* rect)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!rect)
         return FALSE;
     if (isDesktop(hwnd)) {
@@ -107,6 +112,8 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
 
 BOOL ClientToScreen(HWND hwnd, POINT* point)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     QPoint origin;
     if (!point || !hwnd || !clientOrigin(hwnd, origin))
         return FALSE;
@@ -117,6 +124,8 @@ BOOL ClientToScreen(HWND hwnd, POINT* point)
 
 BOOL ScreenToClient(HWND hwnd, POINT* point)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     QPoint origin;
     if (!point || !hwnd || !clientOrigin(hwnd, origin))
         return FALSE;
@@ -127,6 +136,8 @@ BOOL ScreenToClient(HWND hwnd, POINT* point)
 
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     QPoint fromOrigin;
     QPoint toOrigin;
     if (!clientOrigin(from, fromOrigin) || !clientOrigin(to, toOrigin))
@@ -141,11 +152,15 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     return SetWindowPos(hwnd, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     WindowEntry* entry = windowTable().find(hwnd);
     if (!entry)
         return FALSE;
@@ -180,6 +195,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 
 HWND WindowFromPoint(POINT point)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     WindowTable& windows = windowTable();
     const std::vector<HWND> topLevels = windows.topLevels();
     for (HWND top : topLevels) {
@@ -196,6 +213,8 @@ HWND WindowFromPoint(POINT point)
 
 BOOL GetCursorPos(POINT* point)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!point)
         return FALSE;
     const QPoint position = QCursor::pos();

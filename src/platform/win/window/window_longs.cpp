@@ -1,11 +1,14 @@
 // GetWindowLongA and SetWindowLongA: procedure, styles, id, user data, extra bytes.
 #include "win/window/window_longs.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/window_class.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
+#include "win/window/window_tree.h"
 
 #include <cstring>
 
@@ -33,7 +36,7 @@ DWORD widgetStyle(const QWidget& widget)
 template<typename Value> LONG_PTR readExtra(const WindowEntry& entry, int offset)
 {
     if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(Value) > entry.extra.size())
-        return 0;
+        return detail::failWith(ERROR_INVALID_INDEX, LONG_PTR{0});
     Value value{};
     std::memcpy(&value, entry.extra.data() + offset, sizeof value);
     return static_cast<LONG_PTR>(value);
@@ -42,7 +45,7 @@ template<typename Value> LONG_PTR readExtra(const WindowEntry& entry, int offset
 template<typename Value> LONG_PTR writeExtra(WindowEntry& entry, int offset, LONG_PTR newValue)
 {
     if (offset < 0 || static_cast<std::size_t>(offset) + sizeof(Value) > entry.extra.size())
-        return 0;
+        return detail::failWith(ERROR_INVALID_INDEX, LONG_PTR{0});
     const LONG_PTR previous = readExtra<Value>(entry, offset);
     const auto stored = static_cast<Value>(newValue);
     std::memcpy(entry.extra.data() + offset, &stored, sizeof stored);
@@ -68,11 +71,36 @@ void applyStyle(WindowEntry& entry, DWORD style)
     }
 }
 
+// GWL_HWNDPARENT of a top-level window: its owner becomes the top-level window
+// of `given` (none for null or the desktop), as in CreateWindowExA.
+bool setOwner(WindowEntry& entry, HWND given)
+{
+    detail::WindowTable& windows = detail::windowTable();
+    // A child's parent does not change here.
+    if (entry.style & WS_CHILD)
+        return detail::failWith(ERROR_INVALID_PARAMETER, false);
+    if (given == GetDesktopWindow())
+        given = nullptr;
+    const HWND owner = windows.topLevelOf(given);
+    if (given && !owner)
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, false);
+    // A window cannot own itself, nor the window that owns it.
+    for (const WindowEntry* above = windows.find(owner); above; above = windows.find(above->owner)) {
+        if (above->handle == entry.handle)
+            return detail::failWith(ERROR_INVALID_PARAMETER, false);
+    }
+    if (owner == entry.owner)
+        return true;
+    entry.owner = owner;
+    detail::setOwnerWidget(entry, owner ? windows.find(owner)->widget.data() : nullptr);
+    return true;
+}
+
 LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
 {
     const WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
-        return 0;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, LONG_PTR{0});
     switch (index) {
     case GWL_WNDPROC:
         return reinterpret_cast<LONG_PTR>(entry->proc);
@@ -97,7 +125,7 @@ LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
 {
     WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
-        return 0;
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, LONG_PTR{0});
     const LONG_PTR previous = getLong(hwnd, index, pointerSized);
     switch (index) {
     case GWL_WNDPROC:
@@ -126,8 +154,7 @@ LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
         entry->userData = value;
         return previous;
     case GWL_HWNDPARENT:
-        // A new owner or parent is not supported.
-        return 0;
+        return setOwner(*entry, reinterpret_cast<HWND>(value)) ? previous : 0;
     default:
         return pointerSized ? writeExtra<LONG_PTR>(*entry, index, value)
                             : writeExtra<LONG>(*entry, index, value);
@@ -138,18 +165,26 @@ LONG_PTR setLong(HWND hwnd, int index, LONG_PTR value, bool pointerSized)
 
 LONG_PTR GetWindowLongA(HWND hwnd, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getLong(hwnd, index, false);
 }
 LONG_PTR SetWindowLongA(HWND hwnd, int index, LONG_PTR value)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setLong(hwnd, index, value, false);
 }
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return getLong(hwnd, index, true);
 }
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return setLong(hwnd, index, value, true);
 }
 

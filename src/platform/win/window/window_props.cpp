@@ -1,5 +1,6 @@
 #include "win/window/window_props.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/window_table.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ Props::iterator findProp(Props& props, LPCSTR name)
 
 BOOL SetPropA(HWND hwnd, LPCSTR name, void* value)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     Props* props = propsOf(hwnd);
     if (!props || !name)
         return FALSE;
@@ -39,6 +42,8 @@ BOOL SetPropA(HWND hwnd, LPCSTR name, void* value)
 
 void* GetPropA(HWND hwnd, LPCSTR name)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     Props* props = propsOf(hwnd);
     if (!props || !name)
         return nullptr;
@@ -48,6 +53,8 @@ void* GetPropA(HWND hwnd, LPCSTR name)
 
 void* RemovePropA(HWND hwnd, LPCSTR name)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     Props* props = propsOf(hwnd);
     if (!props || !name)
         return nullptr;

@@ -1,5 +1,6 @@
 #include "win/window/window_region.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
@@ -24,6 +25,8 @@ QPoint qtWindowOffset(const detail::WindowEntry& entry)
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return 0;
@@ -48,6 +51,8 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL)
 
 int GetWindowRgn(HWND hwnd, HRGN region)
 {
+    if (!detail::checkGuiThread())
+        return ERROR;
     const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     QRegion* target = detail::objectAs<QRegion>(detail::gdiState(), region);
     if (!entry || !entry->region || !target)

@@ -1,6 +1,7 @@
 // Visibility, enabled state, text and focus of windows.
 #include "win/window/window_state.h"
 
+#include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
@@ -60,6 +61,8 @@ void applyShowCommand(QWidget* widget, int command)
 
 BOOL ShowWindow(HWND hwnd, int command)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return FALSE;
@@ -85,6 +88,8 @@ BOOL ShowWindow(HWND hwnd, int command)
 
 BOOL IsWindowVisible(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (hwnd == GetDesktopWindow())
         return TRUE;
     const QWidget* widget = widgetFor(hwnd);
@@ -93,18 +98,24 @@ BOOL IsWindowVisible(HWND hwnd)
 
 BOOL IsIconic(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QWidget* widget = widgetFor(hwnd);
     return widget && widget->isMinimized() ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QWidget* widget = widgetFor(hwnd);
     return widget && widget->isMaximized() ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     QWidget* widget = widgetFor(hwnd);
     if (!widget)
         return FALSE;
@@ -119,12 +130,16 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
 
 BOOL IsWindowEnabled(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const QWidget* widget = widgetFor(hwnd);
     return widget && !widget->testAttribute(Qt::WA_ForceDisabled) ? TRUE : FALSE;
 }
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (!IsWindow(hwnd))
         return FALSE;
     return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
@@ -132,6 +147,8 @@ BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
 
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int bufferSize)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     if (!buffer || bufferSize <= 0)
         return 0;
     buffer[0] = '\0';
@@ -141,11 +158,15 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int bufferSize)
 
 int GetWindowTextLengthA(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
 HWND SetFocus(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const HWND previous = GetFocus();
     if (!hwnd) {
         if (QWidget* focused = QApplication::focusWidget())
@@ -163,6 +184,8 @@ HWND SetFocus(HWND hwnd)
 
 HWND GetFocus()
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return handleContaining(QApplication::focusWidget());
 }
 

@@ -107,4 +107,13 @@ std::vector<HWND> WindowTable::ownedBy(HWND owner) const
     return owned;
 }
 
+HWND WindowTable::topLevelOf(HWND hwnd)
+{
+    for (const WindowEntry* entry = find(hwnd); entry; entry = find(entry->parent)) {
+        if (!(entry->style & WS_CHILD))
+            return entry->handle;
+    }
+    return nullptr;
+}
+
 } // namespace win::detail

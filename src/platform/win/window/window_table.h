@@ -112,6 +112,9 @@ public:
     void sendToBottom(HWND hwnd);
     std::vector<HWND> childrenOf(HWND parent);
     std::vector<HWND> ownedBy(HWND owner) const;
+    // The window itself when it is top-level, else the top-level window it
+    // lies in; null for a handle that names no window.
+    HWND topLevelOf(HWND hwnd);
 
 private:
     std::unordered_map<uintptr_t, WindowEntry> m_entries;

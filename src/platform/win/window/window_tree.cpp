@@ -1,6 +1,7 @@
 // The window tree: parents, owners and z-order.
 #include "win/window/window_tree.h"
 
+#include "win/core/gui_thread.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
 
@@ -35,11 +36,15 @@ HWND neighbour(const std::vector<HWND>& siblings, HWND hwnd, int step)
 
 HWND GetDesktopWindow()
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return detail::handleFromId(detail::kDesktopId);
 }
 
 BOOL IsWindow(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     if (hwnd == GetDesktopWindow())
         return TRUE;
     return detail::windowTable().find(hwnd) ? TRUE : FALSE;
@@ -47,6 +52,8 @@ BOOL IsWindow(HWND hwnd)
 
 HWND GetParent(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     const WindowEntry* entry = detail::windowTable().find(hwnd);
     if (!entry)
         return nullptr;
@@ -57,6 +64,8 @@ HWND GetParent(HWND hwnd)
 
 BOOL IsChild(HWND parent, HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     WindowTable& windows = detail::windowTable();
     for (const WindowEntry* entry = windows.find(hwnd); entry && (entry->style & WS_CHILD);
          entry = windows.find(entry->parent)) {
@@ -68,6 +77,8 @@ BOOL IsChild(HWND parent, HWND hwnd)
 
 HWND GetWindow(HWND hwnd, UINT command)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     WindowTable& windows = detail::windowTable();
     if (hwnd == GetDesktopWindow()) {
         const auto& topLevels = windows.topLevels();
@@ -102,6 +113,8 @@ HWND GetWindow(HWND hwnd, UINT command)
 
 HWND GetTopWindow(HWND hwnd)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
 }
 

@@ -1,5 +1,7 @@
+#include "win/core/last_error.h"
 #include "win/system/code_pages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,6 +115,79 @@ TEST(CodePageTest, FollowsTheWin32Contract)
     EXPECT_EQ(win::WideCharToMultiByte(
                   win::CP_UTF8, win::WC_ERR_INVALID_CHARS, u"\xDC00", 1, bytes, 4, nullptr, nullptr),
         0);
+}
+
+TEST(CodePageTest, EachFailureSaysWhy)
+{
+    char16_t wide[2] = {};
+    char bytes[2] = {};
+    char buffer[4] = {};
+    struct Failure {
+        const char* name;
+        std::function<int()> call;
+        win::DWORD error;
+    };
+    const Failure failures[] = {
+        {"nothing to convert", [&] { return win::MultiByteToWideChar(win::CP_UTF8, 0, "", 0, nullptr, 0); },
+            win::ERROR_INVALID_PARAMETER},
+        {"an unknown code page", [&] { return win::MultiByteToWideChar(12345, 0, "a", 1, nullptr, 0); },
+            win::ERROR_INVALID_PARAMETER},
+        {"a UTF-16 code page", [&] { return win::MultiByteToWideChar(1200, 0, "a", 1, nullptr, 0); },
+            win::ERROR_INVALID_PARAMETER},
+        {"flags that are none",
+            [&] { return win::MultiByteToWideChar(win::CP_UTF8, 0x4000, "a", 1, nullptr, 0); },
+            win::ERROR_INVALID_FLAGS},
+        {"wide output too small",
+            [&] { return win::MultiByteToWideChar(win::CP_UTF8, 0, "abc", 3, wide, 2); },
+            win::ERROR_INSUFFICIENT_BUFFER},
+        {"invalid UTF-8",
+            [&] {
+                return win::MultiByteToWideChar(
+                    win::CP_UTF8, win::MB_ERR_INVALID_CHARS, "a\xFF", 2, nullptr, 0);
+            },
+            win::ERROR_NO_UNICODE_TRANSLATION},
+        {"a byte cp1252 leaves out",
+            [&] { return win::MultiByteToWideChar(1252, win::MB_ERR_INVALID_CHARS, "a\x81", 2, nullptr, 0); },
+            win::ERROR_NO_UNICODE_TRANSLATION},
+        {"8-bit output too small",
+            [&] { return win::WideCharToMultiByte(1252, 0, u"abc", 3, bytes, 2, nullptr, nullptr); },
+            win::ERROR_INSUFFICIENT_BUFFER},
+        {"a default character for UTF-8",
+            [&] { return win::WideCharToMultiByte(win::CP_UTF8, 0, u"a", 1, bytes, 2, "?", nullptr); },
+            win::ERROR_INVALID_PARAMETER},
+        {"WC_ERR_INVALID_CHARS for cp1252",
+            [&] {
+                return win::WideCharToMultiByte(
+                    1252, win::WC_ERR_INVALID_CHARS, u"a", 1, bytes, 2, nullptr, nullptr);
+            },
+            win::ERROR_INVALID_FLAGS},
+        {"a lone surrogate",
+            [&] {
+                return win::WideCharToMultiByte(
+                    win::CP_UTF8, win::WC_ERR_INVALID_CHARS, u"\xDC00", 1, nullptr, 0, nullptr, nullptr);
+            },
+            win::ERROR_NO_UNICODE_TRANSLATION},
+        {"locale information of another kind", [&] { return win::GetLocaleInfoA(0x0407, 0x0002, buffer, 4); },
+            win::ERROR_INVALID_FLAGS},
+        {"an unknown language",
+            [&] { return win::GetLocaleInfoA(0x00FF, win::LOCALE_IDEFAULTANSICODEPAGE, buffer, 4); },
+            win::ERROR_INVALID_PARAMETER},
+        {"locale output too small",
+            [&] { return win::GetLocaleInfoA(0x0407, win::LOCALE_IDEFAULTANSICODEPAGE, buffer, 4); },
+            win::ERROR_INSUFFICIENT_BUFFER},
+    };
+    for (const Failure& each : failures) {
+        SCOPED_TRACE(each.name);
+        win::SetLastError(win::ERROR_SUCCESS);
+        EXPECT_EQ(each.call(), 0);
+        EXPECT_EQ(win::GetLastError(), each.error);
+    }
+
+    // Successes, and IsValidCodePage's FALSE, leave the last error as it was.
+    win::SetLastError(win::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(win::MultiByteToWideChar(1252, 0, "a\x81", 2, nullptr, 0), 2);
+    EXPECT_EQ(win::IsValidCodePage(12345), win::FALSE);
+    EXPECT_EQ(win::GetLastError(), win::ERROR_FILE_NOT_FOUND);
 }
 
 TEST(CodePageTest, KnowsTheCodePagesIconvKnows)

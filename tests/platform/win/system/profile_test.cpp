@@ -1,8 +1,10 @@
 #include "temp_dir.h"
+#include "win/core/last_error.h"
 #include "win/system/profile.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
@@ -248,6 +250,56 @@ TEST_F(ProfileTest, FailedWritesLeaveTheFileAsItWas)
     EXPECT_EQ(contents(), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1)
         << "a temporary stayed";
+}
+
+TEST_F(ProfileTest, EachFailureSaysWhy)
+{
+    put("[A]\r\nk=1\r\n");
+    put("", "readonly.ini");
+    std::filesystem::permissions(
+        path("readonly.ini"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::create_directory(path("folder.ini"));
+    char buffer[16];
+    const auto read = [&](const char* section, const char* key, const std::string& file) {
+        return [this, section, key, file, &buffer] {
+            win::GetPrivateProfileStringA(section, key, "d", buffer, sizeof buffer, path(file).c_str());
+            return std::string(buffer) == "d";
+        };
+    };
+    const auto write = [&](const char* section, const char* value, const std::string& file) {
+        return [this, section, value, file] {
+            return !win::WritePrivateProfileStringA(section, "k", value, path(file).c_str());
+        };
+    };
+    struct Failure {
+        const char* name;
+        std::function<bool()> failed;
+        win::DWORD error;
+    };
+    // Reading gives the default; Windows says why all the same.
+    const Failure failures[] = {
+        {"reading a missing file", read("A", "k", "missing.ini"), win::ERROR_FILE_NOT_FOUND},
+        {"reading a missing section", read("B", "k", "test.ini"), win::ERROR_FILE_NOT_FOUND},
+        {"reading a missing key", read("A", "j", "test.ini"), win::ERROR_FILE_NOT_FOUND},
+        {"reading a folder", read("A", "k", "folder.ini"), win::ERROR_ACCESS_DENIED},
+        {"writing without section", write(nullptr, "2", "test.ini"), win::ERROR_INVALID_PARAMETER},
+        {"writing a line break", write("A", "two\nlines", "test.ini"), win::ERROR_INVALID_PARAMETER},
+        {"writing a read-only file", write("A", "2", "readonly.ini"), win::ERROR_ACCESS_DENIED},
+        {"writing into a missing folder", write("A", "2", "missing/test.ini"), win::ERROR_PATH_NOT_FOUND},
+        {"writing a folder", write("A", "2", "folder.ini"), win::ERROR_ACCESS_DENIED},
+    };
+    for (const Failure& each : failures) {
+        SCOPED_TRACE(each.name);
+        win::SetLastError(win::ERROR_SUCCESS);
+        EXPECT_TRUE(each.failed());
+        EXPECT_EQ(win::GetLastError(), each.error);
+    }
+
+    // Reading a value that is there, and writing, leave the last error alone.
+    win::SetLastError(win::ERROR_INVALID_HANDLE);
+    EXPECT_EQ(get("A", "k"), "1");
+    EXPECT_TRUE(win::WritePrivateProfileStringA("A", "k", "2", path().c_str()));
+    EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_HANDLE);
 }
 
 TEST_F(ProfileTest, ReplacingKeepsModeAndSymbolicLink)

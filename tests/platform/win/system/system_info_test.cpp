@@ -1,4 +1,5 @@
 #include "temp_dir.h"
+#include "win/core/last_error.h"
 #include "win/system/system_info.h"
 
 #include <cstdlib>
@@ -104,8 +105,10 @@ TEST(WinSystemInfo, UserNameIsTheLoginName)
 
     char tiny[1];
     size = sizeof tiny;
+    win::SetLastError(win::ERROR_SUCCESS);
     EXPECT_FALSE(win::GetUserNameA(tiny, &size));
     EXPECT_EQ(size, login.size() + 1);
+    EXPECT_EQ(win::GetLastError(), win::ERROR_INSUFFICIENT_BUFFER);
 }
 
 TEST(WinSystemInfo, MemoryFiguresFromMeminfo)
@@ -154,7 +157,9 @@ TEST(WinSystemInfo, EnvironmentVariablesAsWindowsGivesThem)
     // Too small: the size needed, with the terminating zero.
     EXPECT_EQ(win::GetEnvironmentVariableA("TSQ_SYSTEM_INFO_TEST", buffer, 5), 6u);
     unsetenv("TSQ_SYSTEM_INFO_TEST");
+    win::SetLastError(win::ERROR_SUCCESS);
     EXPECT_EQ(win::GetEnvironmentVariableA("TSQ_SYSTEM_INFO_TEST", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(win::GetLastError(), win::ERROR_ENVVAR_NOT_FOUND);
 }
 
 TEST(WinSystemInfo, ProgramFileIsThisTestProgram)
@@ -167,8 +172,10 @@ TEST(WinSystemInfo, ProgramFileIsThisTestProgram)
     EXPECT_EQ(win::GetModuleFileNameA(nullptr, buffer, sizeof buffer), path.size());
     EXPECT_EQ(std::string(buffer), path);
     char small[4];
+    win::SetLastError(win::ERROR_SUCCESS);
     EXPECT_EQ(win::GetModuleFileNameA(nullptr, small, sizeof small), 4u);
     EXPECT_EQ(std::string(small), path.substr(0, 3));
+    EXPECT_EQ(win::GetLastError(), win::ERROR_INSUFFICIENT_BUFFER);
     int module = 0;
     EXPECT_EQ(win::GetModuleFileNameA(&module, buffer, sizeof buffer), 0u);
 }

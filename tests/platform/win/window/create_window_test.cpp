@@ -1,4 +1,5 @@
 // CreateWindowExA and DestroyWindow.
+#include "win/core/last_error.h"
 #include "win/window/qt_bridge.h"
 #include "window_test_support.h"
 
@@ -56,30 +57,72 @@ TEST(Windows, FailedCreationsReturnNullAndCleanUp)
         UINT refusing;
         LRESULT answer;
         std::vector<UINT> expected;
+        // The procedure's own reason, set before it refuses; 0 for none.
+        DWORD reason;
+        DWORD expectedError;
     };
     const Case cases[] = {
-        {"WM_NCCREATE FALSE", WM_NCCREATE, FALSE, {WM_NCCREATE, WM_NCDESTROY}},
-        {"WM_CREATE -1", WM_CREATE, -1, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+        {"WM_NCCREATE FALSE", WM_NCCREATE, FALSE, {WM_NCCREATE, WM_NCDESTROY}, 0, ERROR_CANCELLED},
+        {"WM_CREATE -1", WM_CREATE, -1, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}, 0,
+            ERROR_CANCELLED},
+        {"WM_CREATE -1 with a reason", WM_CREATE, -1, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY},
+            ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Windows windows;
         MessageLog log;
         log.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            return message == each.refusing ? std::optional<LRESULT>(each.answer) : std::nullopt;
+            if (message != each.refusing)
+                return std::nullopt;
+            if (each.reason)
+                SetLastError(each.reason);
+            return each.answer;
         };
+        SetLastError(ERROR_SUCCESS);
         EXPECT_EQ(windows.top(log), nullptr);
+        EXPECT_EQ(GetLastError(), each.expectedError);
         std::vector<UINT> order;
         for (const Recorded& message : log.messages)
             order.push_back(message.message);
         EXPECT_EQ(order, each.expected);
         EXPECT_FALSE(IsWindow(log.messages.front().hwnd));
     }
+}
+
+TEST(Windows, CreationWithoutAClassOrParentFailsWithItsReason)
+{
+    Windows windows;
     MessageLog log;
-    EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, &log), nullptr);
-    EXPECT_EQ(
-        CreateWindowExA(0, kClassName, "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, &log), nullptr);
+    const HWND gone = windows.top(log);
+    DestroyWindow(gone);
+    struct Case {
+        const char* name;
+        LPCSTR className;
+        DWORD style;
+        HWND parent;
+        DWORD expectedError;
+    };
+    const Case cases[] = {
+        {"unknown class", "NoSuchClass", 0, nullptr, ERROR_CANNOT_FIND_WND_CLASS},
+        {"child without parent", kClassName, WS_CHILD, nullptr, ERROR_TLW_WITH_WSCHILD},
+        {"child of a destroyed window", kClassName, WS_CHILD, gone, ERROR_INVALID_WINDOW_HANDLE},
+        {"owned by a destroyed window", kClassName, WS_OVERLAPPEDWINDOW, gone, ERROR_INVALID_WINDOW_HANDLE},
+    };
+    log.messages.clear();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(CreateWindowExA(
+                      0, each.className, "", each.style, 0, 0, 1, 1, each.parent, nullptr, nullptr, &log),
+            nullptr);
+        EXPECT_EQ(GetLastError(), each.expectedError);
+    }
     EXPECT_TRUE(log.messages.empty());
+    // A success leaves the last error alone.
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(windows.top(log), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 TEST(Windows, DestroyWindowOrderAndStaleHandles)
 {
@@ -109,13 +152,19 @@ TEST(Windows, DestroyWindowOrderAndStaleHandles)
             {top, WM_NCDESTROY}}));
     EXPECT_TRUE(childAliveInDestroy);
     log.messages.clear();
+    // Each call on a stale handle fails with ERROR_INVALID_WINDOW_HANDLE.
+    const auto failsOnAStaleHandle = [](auto call) {
+        SetLastError(ERROR_SUCCESS);
+        return !call() && GetLastError() == ERROR_INVALID_WINDOW_HANDLE;
+    };
     for (HWND stale : {top, a, a1, b, owned}) {
         EXPECT_FALSE(IsWindow(stale));
         EXPECT_EQ(widgetOf(stale), nullptr);
-        EXPECT_EQ(SendMessageA(stale, WM_USER, 1, 2), 0);
-        EXPECT_FALSE(PostMessageA(stale, WM_USER, 1, 2));
-        EXPECT_EQ(GetWindowLongA(stale, GWL_STYLE), 0);
-        EXPECT_FALSE(DestroyWindow(stale));
+        EXPECT_TRUE(failsOnAStaleHandle([&] { return SendMessageA(stale, WM_USER, 1, 2); }));
+        EXPECT_TRUE(failsOnAStaleHandle([&] { return PostMessageA(stale, WM_USER, 1, 2); }));
+        EXPECT_TRUE(failsOnAStaleHandle([&] { return GetWindowLongA(stale, GWL_STYLE); }));
+        EXPECT_TRUE(failsOnAStaleHandle([&] { return SetWindowLongA(stale, GWL_USERDATA, 1); }));
+        EXPECT_TRUE(failsOnAStaleHandle([&] { return DestroyWindow(stale); }));
     }
     EXPECT_TRUE(log.messages.empty());
     MessageLog another;

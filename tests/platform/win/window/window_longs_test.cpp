@@ -1,7 +1,10 @@
 // GetWindowLongA and SetWindowLongA: styles, procedures, ids and extra bytes.
+#include "win/core/last_error.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -102,9 +105,101 @@ TEST(Windows, WindowLongs)
     const LONG_PTR wide = static_cast<LONG_PTR>(0x1122334455667788);
     EXPECT_EQ(SetWindowLongPtrA(child, kFreeExtraOffset + 8, wide), 0);
     EXPECT_EQ(GetWindowLongPtrA(child, kFreeExtraOffset + 8), wide);
-    EXPECT_EQ(SetWindowLongA(child, kExtraBytes - 2, 1), 0);
-    EXPECT_EQ(GetWindowLongA(child, kExtraBytes - 2), 0);
-    EXPECT_EQ(GetWindowLongA(child, -99), 0);
+    // Past the extra bytes, or no index at all: ERROR_INVALID_INDEX.
+    for (const int index : {kExtraBytes - 2, -99}) {
+        SCOPED_TRACE(index);
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(SetWindowLongA(child, index, 1), 0);
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX);
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(GetWindowLongA(child, index), 0);
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX);
+    }
+}
+
+TEST(Windows, ANewOwnerTakesTheOwnedWindowAlong)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND first = windows.top(log);
+    const HWND second = windows.top(log);
+    const HWND inSecond = windows.child(log, second);
+    const HWND owned = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE, first);
+    const auto asLong = [](HWND hwnd) { return reinterpret_cast<LONG_PTR>(hwnd); };
+    RECT before;
+    GetWindowRect(owned, &before);
+    // The new window is activated and painted first.
+    ASSERT_TRUE(pumpUntil([&] { return !log.of(WM_PAINT).empty() && !log.of(WM_ACTIVATE).empty(); }));
+    log.messages.clear();
+
+    // Given a child, the top-level window it lies in becomes the owner.
+    EXPECT_EQ(SetWindowLongA(owned, GWL_HWNDPARENT, asLong(inSecond)), asLong(first));
+    QApplication::processEvents();
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), second);
+    EXPECT_EQ(GetWindowLongA(owned, GWL_HWNDPARENT), asLong(second));
+    // Qt keeps a window above the window of its parent widget.
+    EXPECT_EQ(widgetOf(owned)->parentWidget(), widgetOf(second));
+    EXPECT_TRUE(IsWindowVisible(owned));
+    RECT after;
+    GetWindowRect(owned, &after);
+    EXPECT_EQ(std::vector<LONG>({after.left, after.top, after.right, after.bottom}),
+        std::vector<LONG>({before.left, before.top, before.right, before.bottom}));
+    // Nothing is said of the change; Qt's new native window is painted again.
+    for (const Recorded& each : log.messages)
+        EXPECT_TRUE(each.message == WM_ERASEBKGND || each.message == WM_PAINT) << each.message;
+
+    // The old owner goes alone; the new one takes the window with it.
+    DestroyWindow(first);
+    EXPECT_TRUE(IsWindow(owned));
+    DestroyWindow(second);
+    EXPECT_FALSE(IsWindow(owned));
+}
+
+TEST(Windows, AWindowWithoutOwnerStandsAlone)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND owner = windows.top(log);
+    const HWND owned = windows.top(log, WS_POPUP, owner);
+
+    EXPECT_EQ(SetWindowLongA(owned, GWL_HWNDPARENT, reinterpret_cast<LONG_PTR>(GetDesktopWindow())),
+        reinterpret_cast<LONG_PTR>(owner));
+    EXPECT_EQ(GetParent(owned), nullptr);
+    EXPECT_EQ(widgetOf(owned)->parentWidget(), nullptr);
+    DestroyWindow(owner);
+    EXPECT_TRUE(IsWindow(owned));
+}
+
+TEST(Windows, OwnersThatCannotBeAreRefused)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log);
+    const HWND owned = windows.top(log, WS_OVERLAPPEDWINDOW, top);
+    const HWND child = windows.child(log, top);
+    const HWND gone = windows.top(log);
+    DestroyWindow(gone);
+    struct Case {
+        const char* name;
+        HWND hwnd;
+        HWND owner;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"a child's parent", child, owned, ERROR_INVALID_PARAMETER},
+        {"the window itself", top, top, ERROR_INVALID_PARAMETER},
+        {"a window it owns", top, owned, ERROR_INVALID_PARAMETER},
+        {"a destroyed window", owned, gone, ERROR_INVALID_WINDOW_HANDLE},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(SetWindowLongA(each.hwnd, GWL_HWNDPARENT, reinterpret_cast<LONG_PTR>(each.owner)), 0);
+        EXPECT_EQ(GetLastError(), each.error);
+    }
+    EXPECT_EQ(GetParent(child), top);
+    EXPECT_EQ(GetWindow(top, GW_OWNER), nullptr);
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), top);
 }
 
 } // namespace

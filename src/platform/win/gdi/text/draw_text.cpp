@@ -1,6 +1,7 @@
 // DrawTextA: lines of text laid out in a rectangle.
 #include "win/gdi/text/draw_text.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/text/text_layout.h"
@@ -93,6 +94,8 @@ void drawLines(
 
 int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
 {
+    if (!detail::checkGuiThread())
+        return 0;
     if (text && count == -1)
         count = static_cast<int>(std::strlen(text));
     std::vector<long long> args{count};

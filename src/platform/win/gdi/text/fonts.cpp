@@ -1,6 +1,8 @@
 // Making fonts and measuring text with them.
 #include "win/gdi/text/fonts.h"
 
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/text/device_font.h"
@@ -16,6 +18,8 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
     DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
     DWORD pitchAndFamily, LPCSTR face)
 {
+    if (!detail::checkGuiThread())
+        return nullptr;
     LOGFONTA logFont;
     logFont.lfHeight = height;
     logFont.lfWidth = width;
@@ -37,8 +41,10 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 
 HFONT CreateFontIndirectA(const LOGFONTA* logFont)
 {
-    if (!logFont)
+    if (!detail::checkGuiThread())
         return nullptr;
+    if (!logFont)
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
     Font font{*logFont};
     // The face may fill all 32 bytes without a terminator.
     font.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
@@ -47,6 +53,8 @@ HFONT CreateFontIndirectA(const LOGFONTA* logFont)
 
 BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "GetTextMetricsA", {});
     if (!call || !metrics)
         return FALSE;
@@ -85,6 +93,8 @@ BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics)
 
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int count, SIZE* size)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "GetTextExtentPoint32A", {count}, textArgOf(text, count));
     if (!call || !size || count < 0 || (!text && count > 0))
         return FALSE;

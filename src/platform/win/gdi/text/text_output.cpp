@@ -1,6 +1,7 @@
 // The text alignment and TextOutA.
 #include "win/gdi/text/text_output.h"
 
+#include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/text/text_run.h"
@@ -13,6 +14,8 @@ using namespace detail;
 
 UINT SetTextAlign(HDC hdc, UINT align)
 {
+    if (!detail::checkGuiThread())
+        return GDI_ERROR;
     const DcCall call(hdc, "SetTextAlign", {align});
     if (!call)
         return GDI_ERROR;
@@ -23,12 +26,16 @@ UINT SetTextAlign(HDC hdc, UINT align)
 
 UINT GetTextAlign(HDC hdc)
 {
+    if (!detail::checkGuiThread())
+        return GDI_ERROR;
     const DcCall call(hdc, "GetTextAlign", {});
     return call ? call.state().textAlign : GDI_ERROR;
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count)
 {
+    if (!detail::checkGuiThread())
+        return FALSE;
     const DcCall call(hdc, "TextOutA", {x, y, count}, textArgOf(text, count));
     if (!call || count < 0 || (!text && count > 0))
         return FALSE;
