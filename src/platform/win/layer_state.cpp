@@ -133,6 +133,11 @@ ModalHooks& modalHooks()
     return LayerState::get().modal;
 }
 
+ShellHooks& shellHooks()
+{
+    return LayerState::get().shell;
+}
+
 ScreenOverrides& screenOverrides()
 {
     return LayerState::get().screens;

@@ -16,6 +16,7 @@
 #include "win/paint/update_queue.h"
 #include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
+#include "win/shell/program_start.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
@@ -48,6 +49,8 @@ public:
     ScreenOverrides screens;
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
+    // A test's recorder of program starts.
+    ShellHooks shell;
 
     // The window layer's hooks: timers, DCs, update regions, menus and
     // accelerators lie above it.
