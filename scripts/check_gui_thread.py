@@ -31,7 +31,7 @@ THREAD_SAFE_FILES = {
     "system/system_info.cpp",
     "system/user_language.cpp",
 }
-THREAD_SAFE = {"GetSysColor", "PostMessageA", "PostQuitMessage", "SendMessageA", "MessageBoxA"}
+THREAD_SAFE = {"GetSysColor", "PostMessageA", "PostQuitMessage", "SendMessageA", "MessageBoxA", "CommDlgExtendedError"}
 
 NAMESPACE_OPEN = re.compile(r"^namespace\s*([\w:]*)\s*\{")
 DEFINITION = re.compile(r"^[A-Za-z][\w:<>,\s\*&]*?\b([A-Z]\w*)\(")

@@ -33,9 +33,21 @@ WIN_ROOT = PurePosixPath("src/platform/win")
 
 # Its concerns from low to high. A concern may include itself and the concerns
 # before it; sub-folders (gdi/raster, gdi/text) belong to their concern.
-# Printing, metafiles, the shell and the serial port come after menus when
-# they are built.
-WIN_CONCERNS = ["core", "system", "gdi", "resources", "window", "message", "paint", "controls", "dialogs", "menus"]
+# Printing, metafiles and the serial port come after menus when they are
+# built.
+WIN_CONCERNS = [
+    "core",
+    "system",
+    "gdi",
+    "resources",
+    "window",
+    "message",
+    "paint",
+    "controls",
+    "dialogs",
+    "menus",
+    "shell",
+]
 # The tests' helpers may include anything; production code never includes them.
 WIN_TEST = "test"
 # Files at the top of win/ (the composition root and the umbrella headers) may

@@ -59,6 +59,22 @@ bool lockNow(int fd, int lock)
 
 using DescriptorGuard = posix::FileDescriptor;
 
+// Opens with `flags` and takes the share lock without waiting; a lock held
+// against it fails with FE_SHARING_VIOLATION.
+FileHandle openLocked(const std::string& path, int flags, int lock)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failWithErrno(F_ERROR);
+    if (!lockNow(fd, lock)) {
+        const int error = errno == EWOULDBLOCK ? FE_SHARING_VIOLATION : errno;
+        ::close(fd);
+        setFError(error);
+        return F_ERROR;
+    }
+    return succeed(fd);
+}
+
 } // namespace
 
 FileHandle FCreate(const std::string& path, unsigned attributes)
@@ -86,16 +102,73 @@ FileHandle FOpen(const std::string& path, unsigned mode)
     default:
         break;
     }
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return failWithErrno(F_ERROR);
-    if (!lockNow(fd, lock)) {
-        const int error = errno == EWOULDBLOCK ? FE_SHARING_VIOLATION : errno;
-        ::close(fd);
-        setFError(error);
-        return F_ERROR;
+    return openLocked(path, flags, lock);
+}
+
+FileHandle FAppend(const std::string& path)
+{
+    return openLocked(path, O_WRONLY | O_APPEND | O_CREAT, LOCK_SH);
+}
+
+bool FWriteAccess(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return failWithErrno(false);
     }
-    return succeed(fd);
+    struct stat info { };
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            errno = EISDIR;
+        else if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return failWithErrno(false);
+        else if (!(info.st_mode & S_IWUSR))
+            errno = EACCES;
+        else
+            return succeed(true);
+        return failWithErrno(false);
+    }
+    if (errno != ENOENT)
+        return failWithErrno(false);
+    // A missing file: the name must be one, and its folder must take it.
+    const std::size_t slash = path.rfind('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.empty()) {
+        errno = EINVAL;
+        return failWithErrno(false);
+    }
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (::stat(folder.c_str(), &info) != 0)
+        return failWithErrno(false);
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return failWithErrno(false);
+    }
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return failWithErrno(false);
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax)) {
+        errno = ENAMETOOLONG;
+        return failWithErrno(false);
+    }
+    return succeed(true);
+}
+
+bool FCreateMissing(const std::string& path)
+{
+    DescriptorGuard created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (created.valid())
+        return created.close() ? succeed(true) : failWithErrno(false);
+    if (errno != EEXIST)
+        return failWithErrno(false);
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return failWithErrno(false);
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return failWithErrno(false);
+    }
+    return succeed(true);
 }
 
 bool FClose(FileHandle handle)

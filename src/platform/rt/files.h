@@ -62,6 +62,23 @@ FileHandle FCreate(const std::string& path, unsigned attributes = FC_NORMAL);
 // Opens an existing file; the default is read access.
 FileHandle FOpen(const std::string& path, unsigned mode = FO_READ);
 bool FClose(FileHandle handle);
+// Opens the file for writing at its end, creating it (0666 less the umask)
+// when it is missing, so that a file deleted meanwhile is made anew. Every
+// write goes to the end, also after another program wrote. Holds the lock of
+// FO_COMPAT: an FOpen that holds the file alone refuses it.
+FileHandle FAppend(const std::string& path);
+
+// Whether the file could be written, changing nothing (no open for writing,
+// no new entry, no new times). An existing file must be no directory, be
+// marked writable for its owner (the listing's "R" means read-only, which
+// binds root too) and allow this process to write. A missing file needs an
+// existing folder in which this process may make entries, and a name that
+// can be made there. FError() tells why not: EISDIR, EACCES, EROFS, ENOENT,
+// ENOTDIR, ENAMETOOLONG, or EINVAL for a name that is no file name.
+bool FWriteAccess(const std::string& path);
+// Creates the file empty when it is missing; an existing file keeps its
+// contents and times. TRUE when a file (no directory) exists afterwards.
+bool FCreateMissing(const std::string& path);
 
 // Bytes actually read or written; 0 after a failure.
 std::size_t FRead(FileHandle handle, void* buffer, std::size_t count);

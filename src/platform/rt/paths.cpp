@@ -40,6 +40,34 @@ std::string FullPath(std::string_view path)
     return text;
 }
 
+std::string CanonicalPath(std::string_view path)
+{
+    namespace fs = std::filesystem;
+    if (path.empty())
+        return {};
+    const fs::path given(path);
+    std::error_code ec;
+    const fs::path existing = fs::canonical(given, ec);
+    if (!ec)
+        return existing.string();
+    // A name that ends in "/" names a folder, which would have resolved above.
+    if (!given.has_filename())
+        return {};
+    const fs::path folder = fs::canonical(given.has_parent_path() ? given.parent_path() : fs::path("."), ec);
+    if (ec || !fs::is_directory(folder, ec))
+        return {};
+    return (folder / given.filename()).string();
+}
+
+bool SamePath(std::string_view first, std::string_view second)
+{
+    const std::string firstCanonical = CanonicalPath(first);
+    const std::string secondCanonical = CanonicalPath(second);
+    if (firstCanonical.empty() && secondCanonical.empty())
+        return !first.empty() && FullPath(first) == FullPath(second);
+    return firstCanonical == secondCanonical;
+}
+
 bool HasWildcards(std::string_view text)
 {
     return text.find_first_of("*?") != std::string_view::npos;

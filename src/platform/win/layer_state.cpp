@@ -158,6 +158,11 @@ DialogTable& dialogTable()
     return LayerState::get().dialogs;
 }
 
+ShellHooks& shellHooks()
+{
+    return LayerState::get().shell;
+}
+
 ScreenOverrides& screenOverrides()
 {
     return LayerState::get().screens;

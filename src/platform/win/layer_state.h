@@ -19,6 +19,7 @@
 #include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
 #include "win/resources/module_resources.h"
+#include "win/shell/program_start.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
@@ -54,6 +55,8 @@ public:
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
     DialogTable dialogs;
+    // A test's recorder of program starts.
+    ShellHooks shell;
 
     // The window layer's hooks: timers, DCs, update regions, menus and
     // accelerators lie above it.

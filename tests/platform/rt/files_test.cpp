@@ -1,12 +1,16 @@
 #include "rt/files.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -224,6 +228,146 @@ TEST_F(RtFiles, ReadOnlyCreationStillWrites)
     struct stat info { };
     ASSERT_EQ(::stat(path("ro.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0222, 0u);
+}
+
+// What a probe must not change: the entries of the folder and, for each, its
+// contents, mode and modification time.
+struct FolderState {
+    struct Entry {
+        std::string name;
+        std::string contents;
+        mode_t mode = 0;
+        timespec modified{};
+        bool operator==(const Entry& other) const
+        {
+            return name == other.name && contents == other.contents && mode == other.mode
+                && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+    std::vector<Entry> entries;
+    bool operator==(const FolderState&) const = default;
+
+    static FolderState of(const fs::path& folder)
+    {
+        FolderState state;
+        for (const auto& each : fs::recursive_directory_iterator(folder)) {
+            struct stat info { };
+            ::lstat(each.path().c_str(), &info);
+            state.entries.push_back({each.path().string(),
+                each.is_regular_file() ? readAll(each.path()) : std::string(), info.st_mode, info.st_mtim});
+        }
+        std::sort(state.entries.begin(), state.entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        return state;
+    }
+};
+
+TEST_F(RtFiles, WriteAccessChangesNothing)
+{
+    struct Case {
+        const char* description;
+        std::function<void(const fs::path& folder)> prepare;
+        std::string probed; // relative to the folder
+        bool writable;
+        int error;
+    };
+    const Case cases[] = {
+        {"existing writable file", [](const fs::path& f) { writeFile(f / "out.gsb", "old"); }, "out.gsb",
+            true, 0},
+        {"read-only file",
+            [](const fs::path& f) {
+                writeFile(f / "out.gsb", "old");
+                fs::permissions(f / "out.gsb", fs::perms::owner_read | fs::perms::group_read);
+            },
+            "out.gsb", false, EACCES},
+        {"directory", [](const fs::path& f) { fs::create_directory(f / "out.gsb"); }, "out.gsb", false,
+            EISDIR},
+        {"missing file in a writable folder", [](const fs::path&) {}, "new.gsb", true, 0},
+        {"missing file in a missing folder", [](const fs::path&) {}, "nowhere/new.gsb", false, ENOENT},
+        {"below a file", [](const fs::path& f) { writeFile(f / "plain", "x"); }, "plain/new.gsb", false,
+            ENOTDIR},
+        {"a folder's name with its slash", [](const fs::path&) {}, "newdir/", false, EINVAL},
+        {"a name too long", [](const fs::path&) {}, std::string(300, 'n'), false, ENAMETOOLONG},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.description);
+        testsupport::TempDir dir;
+        each.prepare(dir.path());
+        const FolderState before = FolderState::of(dir.path());
+
+        EXPECT_EQ(rt::FWriteAccess((dir.path() / each.probed).string()), each.writable);
+        EXPECT_EQ(rt::FError(), each.error);
+
+        EXPECT_EQ(FolderState::of(dir.path()), before);
+    }
+}
+
+TEST_F(RtFiles, WriteAccessOfAnEmptyPathFails)
+{
+    EXPECT_FALSE(rt::FWriteAccess(""));
+    EXPECT_EQ(rt::FError(), EINVAL);
+    EXPECT_FALSE(rt::FWriteAccess(std::string("a\0b", 3)));
+    EXPECT_EQ(rt::FError(), EINVAL);
+}
+
+TEST_F(RtFiles, CreateMissingMakesAnEmptyFileAndKeepsAnExistingOne)
+{
+    EXPECT_TRUE(rt::FCreateMissing(path("new.gsb")));
+    EXPECT_EQ(rt::FError(), 0);
+    EXPECT_TRUE(fs::is_regular_file(path("new.gsb")));
+    EXPECT_EQ(fs::file_size(path("new.gsb")), 0U);
+
+    writeFile(path("old.gsb"), "contents");
+    const FolderState before = FolderState::of(m_dir.path());
+    EXPECT_TRUE(rt::FCreateMissing(path("old.gsb")));
+    EXPECT_EQ(FolderState::of(m_dir.path()), before);
+
+    fs::create_directory(path("folder"));
+    EXPECT_FALSE(rt::FCreateMissing(path("folder")));
+    EXPECT_EQ(rt::FError(), EISDIR);
+    EXPECT_FALSE(rt::FCreateMissing(path("nowhere/new.gsb")));
+    EXPECT_EQ(rt::FError(), ENOENT);
+}
+
+TEST_F(RtFiles, AppendCreatesAMissingFileAndWritesAtTheEnd)
+{
+    const std::string log = path("protocol_tsq.log");
+    for (const char* entry : {"first\r\n", "second\r\n"}) {
+        const rt::FileHandle handle = rt::FAppend(log);
+        ASSERT_NE(handle, rt::F_ERROR);
+        EXPECT_EQ(rt::FWrite(handle, entry), std::string(entry).size());
+        EXPECT_TRUE(rt::FClose(handle));
+    }
+    EXPECT_EQ(readAll(log), "first\r\nsecond\r\n");
+
+    // Deleted meanwhile: the next entry makes the file anew.
+    fs::remove(log);
+    const rt::FileHandle again = rt::FAppend(log);
+    ASSERT_NE(again, rt::F_ERROR);
+    // A write after another writer's still lands at the end.
+    writeFile(log, "other\r\n");
+    EXPECT_EQ(rt::FWrite(again, "third\r\n"), 7U);
+    rt::FClose(again);
+    EXPECT_EQ(readAll(log), "other\r\nthird\r\n");
+}
+
+TEST_F(RtFiles, AppendFailsWhereNoFileCanBe)
+{
+    EXPECT_EQ(rt::FAppend(path("nowhere/protocol_tsq.log")), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), ENOENT);
+    fs::create_directory(path("folder"));
+    EXPECT_EQ(rt::FAppend(path("folder")), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), EISDIR);
+}
+
+TEST_F(RtFiles, AppendRespectsAnExclusiveOpen)
+{
+    writeFile(path("held.log"), "");
+    const rt::FileHandle holder = rt::FOpen(path("held.log"), rt::FO_READWRITE | rt::FO_EXCLUSIVE);
+    ASSERT_NE(holder, rt::F_ERROR);
+    EXPECT_EQ(rt::FAppend(path("held.log")), rt::F_ERROR);
+    EXPECT_EQ(rt::FError(), rt::FE_SHARING_VIOLATION);
+    rt::FClose(holder);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "win/system/sound.h"
 
 #include "win/core/gui_thread.h"
+#include "win/system/program_search.h"
 
 #include <array>
 #include <cerrno>
@@ -46,48 +47,19 @@ const AliasSound* findAlias(std::string_view name)
     return nullptr;
 }
 
-bool isExecutable(const std::string& path)
-{
-    struct stat info { };
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 bool isReadableFile(const std::string& path)
 {
     struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
 }
 
-// The program's full path from $PATH, or "".
-std::string findProgram(std::string_view name)
-{
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (!folders.empty()) {
-        const std::size_t colon = folders.find(':');
-        const std::string_view folder = folders.substr(0, colon);
-        folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
-        if (folder.empty())
-            continue;
-        std::string candidate = std::string(folder) + "/" + std::string(name);
-        if (isExecutable(candidate))
-            return candidate;
-    }
-    return {};
-}
-
 // The sound theme's file for a freedesktop sound name, or "".
 std::string themeSoundFile(std::string_view themeName)
 {
-    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-    std::string_view folders = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
-    while (!folders.empty()) {
-        const std::size_t colon = folders.find(':');
-        const std::string_view folder = folders.substr(0, colon);
-        folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
+    for (const std::string& folder : searchFolders("XDG_DATA_DIRS", "/usr/local/share:/usr/share")) {
         for (const char* extension : {".oga", ".ogg", ".wav"}) {
             std::string candidate
-                = std::string(folder) + "/sounds/freedesktop/stereo/" + std::string(themeName) + extension;
+                = folder + "/sounds/freedesktop/stereo/" + std::string(themeName) + extension;
             if (isReadableFile(candidate))
                 return candidate;
         }

@@ -1,5 +1,7 @@
 #include "win/test/modal_script.h"
 
+#include "win/dialogs/file_dialogs.h"
+
 namespace win::test {
 
 ModalScript::ModalScript()
@@ -14,6 +16,12 @@ ModalScript::~ModalScript()
 ModalScript& ModalScript::answer(int result, std::string text)
 {
     m_answers.push_back({result, std::move(text)});
+    return *this;
+}
+
+ModalScript& ModalScript::chooseFiles(const std::vector<std::string>& paths, int filterIndex)
+{
+    m_answers.push_back(fileChoiceAnswer(paths, filterIndex));
     return *this;
 }
 

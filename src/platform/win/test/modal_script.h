@@ -23,6 +23,10 @@ public:
 
     // Queues the answer of the next call.
     ModalScript& answer(int result, std::string text = {});
+    // Queues a file dialog's choice (see file_dialogs.h): the paths, absolute
+    // or relative to the folder the dialog opens in, and the filter the user
+    // ended with. answer(0) cancels a file dialog.
+    ModalScript& chooseFiles(const std::vector<std::string>& paths, int filterIndex = 1);
 
     // Every call so far, answered or not, oldest first.
     const std::vector<ModalCall>& calls() const { return m_calls; }
