@@ -125,4 +125,9 @@ ScreenOverrides& screenOverrides()
     return LayerState::get().screens;
 }
 
+ModalLoops& modalLoops()
+{
+    return LayerState::get().modalLoops;
+}
+
 } // namespace win::detail

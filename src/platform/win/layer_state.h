@@ -17,6 +17,7 @@
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
+#include "win/window/user_close.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_table.h"
 
@@ -44,6 +45,8 @@ public:
     ScreenOverrides screens;
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
+    // The modal loops running now, for the user's close of the windows below.
+    ModalLoops modalLoops;
 
     // The window layer's hooks: timers, DCs and update regions lie above it.
     void windowFreed(HWND hwnd) override;

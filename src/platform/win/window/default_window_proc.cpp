@@ -10,11 +10,16 @@
 #include "win/system/system_colors.h"
 #include "win/window/create_window.h"
 #include "win/window/event_bridge.h"
+#include "win/window/key_codes.h"
 #include "win/window/send_message.h"
+#include "win/window/user_close.h"
 #include "win/window/window_class.h"
 #include "win/window/window_cursor.h"
 #include "win/window/window_hooks.h"
+#include "win/window/window_longs.h"
 #include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
 #include <QString>
 #include <QWidget>
@@ -53,9 +58,13 @@ LRESULT getText(const WindowEntry& entry, WPARAM bufferSize, LPSTR buffer)
 LRESULT sysCommand(HWND hwnd, WPARAM command)
 {
     // The low four bits are the system's own.
-    switch (command & 0xFFF0) {
+    command &= 0xFFF0;
+    if (!detail::hasBoxFor(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), command))
+        return 0;
+    switch (command) {
     case SC_CLOSE:
-        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        if (!detail::refusesUserClose(hwnd))
+            SendMessageA(hwnd, WM_CLOSE, 0, 0);
         break;
     case SC_MINIMIZE:
         ShowWindow(hwnd, SW_MINIMIZE);
@@ -110,6 +119,18 @@ LRESULT controlColor(UINT message, HDC hdc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
+// The window itself, or the top-level window a child lies in.
+HWND topLevelOf(HWND hwnd)
+{
+    while (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
+        const HWND parent = GetParent(hwnd);
+        if (!parent)
+            break;
+        hwnd = parent;
+    }
+    return hwnd;
+}
+
 } // namespace
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -136,6 +157,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(entry->text.size());
     case WM_SYSCOMMAND:
         return sysCommand(hwnd, wParam);
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the top-level window, as the system menu's close does.
+        if (wParam == VK_F4)
+            SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
     case WM_NCACTIVATE:
         return TRUE;
     case WM_NCHITTEST:

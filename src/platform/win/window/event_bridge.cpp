@@ -3,6 +3,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/key_codes.h"
 #include "win/window/send_message.h"
+#include "win/window/user_close.h"
 #include "win/window/window_class.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
@@ -74,11 +75,6 @@ void collectUnder(const QWidget* widget, QPoint global, std::vector<HWND>& order
     }
     if (const HWND hwnd = handleOf(widget))
         order.push_back(hwnd);
-}
-
-bool refusesToClose(const WindowEntry& entry)
-{
-    return !(entry.style & WS_SYSMENU) || (entry.windowClass->info.style & CS_NOCLOSE);
 }
 
 } // namespace
@@ -212,7 +208,7 @@ bool EventBridge::onClose(const WindowEntry& entry, QCloseEvent* event)
 {
     // The procedure decides: DefWindowProcA destroys the window.
     event->ignore();
-    if (!refusesToClose(entry))
+    if (!refusesUserClose(entry.handle))
         send(entry.handle, WM_CLOSE, 0, 0);
     return true;
 }
@@ -230,6 +226,12 @@ bool EventBridge::onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event)
     const WPARAM command = (wanted & Qt::WindowMinimized) ? SC_MINIMIZE
         : (wanted & Qt::WindowMaximized)                  ? SC_MAXIMIZE
                                                           : SC_RESTORE;
+    // A caption button the window has switched off does nothing, also where
+    // the window manager still shows it.
+    if (!hasBoxFor(entry->style, command)) {
+        setStateQuietly(*entry, old);
+        return true;
+    }
     // The procedure decides, as with the system menu, but the new state
     // stays meanwhile: undoing it and doing it again would ask the window
     // system twice, and its late answers would look like the user's changes

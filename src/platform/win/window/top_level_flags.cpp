@@ -27,8 +27,17 @@ Qt::WindowFlags topLevelFlags(DWORD style, DWORD exStyle)
 
 void applyTopLevelFlags(WindowEntry& entry)
 {
+    // Once the window system has the window, its caption buttons stay as
+    // they are: switching the close, minimise or maximise box is the layer's
+    // state (see user_close.h), and new flags would re-create the window.
+    constexpr Qt::WindowFlags kButtons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     QWidget* widget = entry.widget;
-    const Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
+    Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
+    if (entry.closeDisabled)
+        flags &= ~Qt::WindowCloseButtonHint;
+    if (widget->testAttribute(Qt::WA_WState_Created))
+        flags = (flags & ~kButtons) | (widget->windowFlags() & kButtons);
     if (widget->windowFlags() == flags)
         return;
     // New flags re-create the native window, which hides it.

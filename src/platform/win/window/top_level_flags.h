@@ -10,7 +10,8 @@ namespace win::detail {
 
 Qt::WindowFlags topLevelFlags(DWORD style, DWORD exStyle);
 // Gives a top-level window the flags of its present styles, keeping it shown
-// or hidden; Qt's events of the change make no messages.
+// or hidden; Qt's events of the change make no messages. The caption buttons
+// follow the styles only until the window system has made the window.
 void applyTopLevelFlags(WindowEntry& entry);
 
 } // namespace win::detail

@@ -88,6 +88,8 @@ struct WindowEntry {
     Placement placement;
     // SetPropA's properties by name, compared without case.
     std::vector<std::pair<std::string, void*>> props;
+    // The system menu's close entry switched off (see user_close.h).
+    bool closeDisabled = false;
 };
 
 class WindowTable {
