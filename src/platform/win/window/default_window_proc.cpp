@@ -7,6 +7,7 @@
 #include "win/gdi/drawing_fills.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
+#include "win/resources/icon_table.h"
 #include "win/system/system_colors.h"
 #include "win/window/create_window.h"
 #include "win/window/event_bridge.h"
@@ -21,10 +22,12 @@
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace win {
 
@@ -119,6 +122,39 @@ LRESULT controlColor(UINT message, HDC hdc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
+// WM_SETICON: a top-level window's caption shows the icons it was given (the
+// window system picks the size), or its class's icon when it has none.
+LRESULT setIcon(WindowEntry& entry, WPARAM type, HICON icon)
+{
+    if (type > ICON_BIG)
+        return 0;
+    const HICON previous = std::exchange(entry.icons[type], icon);
+    if (entry.widget->isWindow()) {
+        QIcon shown;
+        for (const HICON each : entry.icons) {
+            const QIcon part = qiconOf(each);
+            for (const QSize size : part.availableSizes())
+                shown.addPixmap(part.pixmap(size));
+        }
+        entry.widget->setWindowIcon(shown.isNull() ? qiconOf(entry.windowClass->info.hIcon) : shown);
+    }
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT getIcon(const WindowEntry& entry, WPARAM type)
+{
+    switch (type) {
+    case ICON_SMALL:
+    case ICON_BIG:
+        return reinterpret_cast<LRESULT>(entry.icons[type]);
+    case ICON_SMALL2:
+        return reinterpret_cast<LRESULT>(
+            entry.icons[ICON_SMALL] ? entry.icons[ICON_SMALL] : entry.icons[ICON_BIG]);
+    default:
+        return 0;
+    }
+}
+
 // The window itself, or the top-level window a child lies in.
 HWND topLevelOf(HWND hwnd)
 {
@@ -153,6 +189,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return setText(*entry, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT:
         return getText(*entry, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_SETICON:
+        return setIcon(*entry, wParam, reinterpret_cast<HICON>(lParam));
+    case WM_GETICON:
+        return getIcon(*entry, wParam);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(entry->text.size());
     case WM_SYSCOMMAND:

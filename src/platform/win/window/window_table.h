@@ -90,6 +90,8 @@ struct WindowEntry {
     std::vector<std::pair<std::string, void*>> props;
     // The system menu's close entry switched off (see user_close.h).
     bool closeDisabled = false;
+    // WM_SETICON's icons: ICON_SMALL and ICON_BIG. Not owned.
+    HICON icons[2] = {nullptr, nullptr};
 };
 
 class WindowTable {
