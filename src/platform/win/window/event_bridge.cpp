@@ -266,11 +266,23 @@ void EventBridge::onActivation(HWND hwnd, bool active)
     // Qt tells the window that gains activation before the one that loses
     // it; Windows the other way round. Each hears of the other.
     if (!active) {
-        if (m_active != hwnd)
-            return; // told already
+        if (m_active != hwnd || m_givingBack == hwnd)
+            return; // told already, or about to be active again
         m_active = nullptr;
         tellActivation(hwnd, false, nullptr);
         return;
+    }
+    if (hwnd == std::exchange(m_givingBack, nullptr) && m_active == hwnd)
+        return; // active all along
+    if (WindowEntry* entry = m_windows.find(hwnd); entry && entry->keepInactive) {
+        // Shown without activation on a platform that activated it anyway:
+        // the window that was active gets it back, and neither hears of it.
+        entry->keepInactive = false;
+        if (const WindowEntry* active = m_windows.find(m_active); active && active->handle != hwnd) {
+            m_givingBack = m_active;
+            active->widget->activateWindow();
+            return;
+        }
     }
     HWND previous = std::exchange(m_active, hwnd);
     if (previous == hwnd || !IsWindow(previous))

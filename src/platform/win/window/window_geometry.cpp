@@ -71,8 +71,10 @@ void restack(WindowEntry& entry, HWND insertAfter, bool activate)
         widget->raise();
         if (widget->isWindow()) {
             windows.bringToTop(entry.handle);
-            if (activate && widget->isVisible())
+            if (activate && widget->isVisible()) {
+                entry.keepInactive = false;
                 widget->activateWindow();
+            }
         }
     } else if (insertAfter == HWND_BOTTOM) {
         widget->lower();
@@ -184,6 +186,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     else if (flags & SWP_HIDEWINDOW)
         ShowWindow(hwnd, SW_HIDE);
     return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hwnd)
+{
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 HWND WindowFromPoint(POINT point)

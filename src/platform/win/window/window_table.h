@@ -90,6 +90,9 @@ struct WindowEntry {
     std::vector<std::pair<std::string, void*>> props;
     // The system menu's close entry switched off (see user_close.h).
     bool closeDisabled = false;
+    // Shown without activation on a platform that activates every window it
+    // shows: its first activation is given back (see event_bridge.h).
+    bool keepInactive = false;
     // WM_SETICON's icons: ICON_SMALL and ICON_BIG. Not owned.
     HICON icons[2] = {nullptr, nullptr};
 };
