@@ -38,6 +38,12 @@ LayerState::LayerState(QObject* application)
 
 LayerState::~LayerState()
 {
+    // What windows own goes first, while every window and the layer are
+    // still there for its release: what waits, then what open windows own.
+    releases.releaseAll();
+    for (std::unique_ptr<WindowOwned>& owned : windows.takeAllOwned())
+        releases.add(std::move(owned));
+    releases.releaseAll();
     // The program is ending: windows go without messages.
     timers.killAll();
     for (const QPointer<QWidget>& widget : windows.clear())
@@ -128,6 +134,16 @@ ScreenOverrides& screenOverrides()
 ModalLoops& modalLoops()
 {
     return LayerState::get().modalLoops;
+}
+
+DeferredReleases& deferredReleases()
+{
+    return LayerState::get().releases;
+}
+
+LoopNesting& loopNesting()
+{
+    return LayerState::get().loops;
 }
 
 } // namespace win::detail

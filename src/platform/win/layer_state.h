@@ -9,6 +9,7 @@
 
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
+#include "win/message/message_loop.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
@@ -19,6 +20,7 @@
 #include "win/window/event_bridge.h"
 #include "win/window/user_close.h"
 #include "win/window/window_hooks.h"
+#include "win/window/window_owned.h"
 #include "win/window/window_table.h"
 
 #include <QObject>
@@ -47,6 +49,9 @@ public:
     ModalHooks modal;
     // The modal loops running now, for the user's close of the windows below.
     ModalLoops modalLoops;
+    // What destroyed windows owned, and the application's loop that releases it.
+    DeferredReleases releases;
+    LoopNesting loops;
 
     // The window layer's hooks: timers, DCs and update regions lie above it.
     void windowFreed(HWND hwnd) override;

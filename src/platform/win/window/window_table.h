@@ -5,6 +5,7 @@
 #include "win/core/basic_types.h"
 #include "win/window/class_registry.h"
 #include "win/window/window_class.h"
+#include "win/window/window_owned.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -95,6 +96,8 @@ struct WindowEntry {
     bool keepInactive = false;
     // WM_SETICON's icons: ICON_SMALL and ICON_BIG. Not owned.
     HICON icons[2] = {nullptr, nullptr};
+    // What the window owns (see window_owned.h).
+    std::unique_ptr<WindowOwned> owned;
 };
 
 class WindowTable {
@@ -103,8 +106,11 @@ public:
     // Null for an unknown handle or a window whose widget is gone.
     WindowEntry* find(HWND hwnd);
     WindowEntry* find(const QWidget* widget);
-    // Forgets the window; its widget is left alone.
-    void remove(HWND hwnd);
+    // Forgets the window; its widget is left alone. Returns what it owned.
+    std::unique_ptr<WindowOwned> remove(HWND hwnd);
+    // Takes what every window owns, the newest window's first (children and
+    // owned windows come after their parents and owners).
+    std::vector<std::unique_ptr<WindowOwned>> takeAllOwned();
     // Forgets everything; returns the widgets of top-level windows without owner.
     std::vector<QPointer<QWidget>> clear();
 
