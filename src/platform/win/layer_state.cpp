@@ -146,4 +146,9 @@ LoopNesting& loopNesting()
     return LayerState::get().loops;
 }
 
+ClockOverrides& clockOverrides()
+{
+    return LayerState::get().clocks;
+}
+
 } // namespace win::detail

@@ -10,6 +10,7 @@
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
 #include "win/message/message_loop.h"
+#include "win/message/sleep.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
@@ -52,6 +53,8 @@ public:
     // What destroyed windows owned, and the application's loop that releases it.
     DeferredReleases releases;
     LoopNesting loops;
+    // Installed by tests: a clock that stands still.
+    ClockOverrides clocks;
 
     // The window layer's hooks: timers, DCs and update regions lie above it.
     void windowFreed(HWND hwnd) override;
