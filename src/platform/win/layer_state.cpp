@@ -151,4 +151,9 @@ ClockOverrides& clockOverrides()
     return LayerState::get().clocks;
 }
 
+HelpSinks& helpSinks()
+{
+    return LayerState::get().help;
+}
+
 } // namespace win::detail

@@ -16,6 +16,7 @@
 #include "win/paint/update_queue.h"
 #include "win/paint/window_surfaces.h"
 #include "win/resources/icon_table.h"
+#include "win/system/html_help.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
@@ -53,8 +54,9 @@ public:
     // What destroyed windows owned, and the application's loop that releases it.
     DeferredReleases releases;
     LoopNesting loops;
-    // Installed by tests: a clock that stands still.
+    // Installed by tests: a clock that stands still, a recorder of help calls.
     ClockOverrides clocks;
+    HelpSinks help;
 
     // The window layer's hooks: timers, DCs and update regions lie above it.
     void windowFreed(HWND hwnd) override;
