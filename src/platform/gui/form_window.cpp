@@ -1,10 +1,12 @@
 #include "gui/form_window.h"
 
 #include "gui/app_window.h"
+#include "gui/window_guard.h"
 #include "win/dialogs/modal.h"
 #include "win/message/wait_message.h"
 #include "win/paint/paint_cycle.h"
 #include "win/window.h"
+#include "win/window/user_close.h"
 #include "win/window/window_geometry.h"
 
 namespace gui {
@@ -144,34 +146,40 @@ DIALOGWINDOW::DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal)
 win::LRESULT DIALOGWINDOW::DISPATCH(EVENT& event)
 {
     if (event.MESSAGE() == win::WM_CLOSE && event.HWND() == HANDLE()) {
-        ENDDIALOG(0);
+        const WindowGuard<DIALOGWINDOW> self(*this);
+        if (QUERYCLOSE(event) && self)
+            ENDDIALOG(0);
         return 0;
     }
     return WINDOW::DISPATCH(event);
 }
 
-void DIALOGWINDOW::SHOW(int showCommand)
+void DIALOGWINDOW::SHOW(int showState)
 {
     if (!m_modal) {
-        WINDOW::SHOW(showCommand);
+        WINDOW::SHOW(showState);
         return;
     }
     win::ModalCall call;
     call.kind = "DIALOGWINDOW";
     call.caption = CAPTION();
-    const win::ModalAnswer answer = win::runModal(call, [this, showCommand] {
+    // A handler may delete the dialog while it runs: then it ends with 0.
+    const WindowGuard<DIALOGWINDOW> self(*this);
+    const win::ModalAnswer answer = win::runModal(call, [this, &self, showState] {
         const win::HWND owner = OWNER() ? OWNER()->HANDLE() : nullptr;
+        const win::ModalLoopScope modalLoop(HANDLE(), owner);
         if (owner)
             win::EnableWindow(owner, win::FALSE);
-        WINDOW::SHOW(showCommand);
+        WINDOW::SHOW(showState);
         m_running = true;
-        while (m_running && HANDLE())
+        while (self && m_running && HANDLE())
             win::WaitMessage();
         if (owner)
             win::EnableWindow(owner, win::TRUE);
-        return win::ModalAnswer{m_result, {}};
+        return win::ModalAnswer{self ? m_result : 0, {}};
     });
-    m_result = answer.result;
+    if (self)
+        m_result = answer.result;
 }
 
 void DIALOGWINDOW::ENDDIALOG(int result)

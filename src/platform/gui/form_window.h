@@ -60,8 +60,10 @@ public:
 
     win::LRESULT DISPATCH(EVENT& event) override;
 
-    // A modal dialog returns when it ends (ENDDIALOG or closing it); a
-    // modeless one is shown and returns at once.
+    // A modal dialog returns when it ends (ENDDIALOG, or a close that
+    // QUERYCLOSE allows, which ends it with 0); a modeless one is shown and
+    // returns at once. While a modal dialog runs, the user's close of its
+    // owner is refused.
     void SHOW(int showCommand = 1) override;
     // Ends the dialog with the result.
     void ENDDIALOG(int result = 0);

@@ -37,6 +37,7 @@ WINDOW::WINDOW(WINDOW* owner)
 WINDOW::~WINDOW()
 {
     WINDOW::DESTROY();
+    *m_alive = false;
 }
 
 WINDOW* WINDOW::GetObjectByHandle(win::HWND hwnd)
@@ -108,6 +109,12 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
     switch (event.MESSAGE()) {
     case win::WM_PAINT:
         return paintMessage(event);
+    case win::WM_CLOSE:
+        // A control's close is its class's.
+        if (m_subclassed)
+            break;
+        closeWindow(event);
+        return 0;
     case win::WM_SIZE: {
         const win::LRESULT result = defaultProcessing(event);
         if (m_statusBar && m_statusBar->HANDLE())

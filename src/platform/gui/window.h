@@ -8,6 +8,18 @@
 // from the lower-left corner of the canvas it lies in: its parent's client
 // area for a child, its owner's canvas for an owned top-level window (a
 // dialog over the shell), the screen for a window without owner.
+//
+// Closing: a user's close (close box, Alt+F4, the window manager, the system
+// menu) and ENDWINDOW come to the window as WM_CLOSE. QUERYCLOSE decides;
+// when it allows, CLOSE runs and the window is destroyed (DESTROY) at once.
+// The window layer refuses a user's close while the window is disabled or a
+// modal loop runs above it (win/window/user_close.h); ENDWINDOW is never
+// refused. Who owns the object: the program (a member, a local, a
+// unique_ptr), or the window itself (makeOwnedByWindow below), which
+// releases it after the window is destroyed, once control is back in the
+// application's loop, never while one of its methods runs. Code that pumps
+// events holds a WindowGuard (window_guard.h) to learn whether its object
+// is still there afterwards.
 #pragma once
 
 #include "gui/event.h"
@@ -70,6 +82,17 @@ public:
 
     // Destroys the window; safe to call again. The destructor calls it.
     virtual void DESTROY();
+
+    // Closing (see the top of this file). QUERYCLOSE: TRUE lets the window
+    // close; here always. CLOSE: the window closes; nothing here.
+    virtual bool QUERYCLOSE(EVENT& event);
+    virtual void CLOSE(EVENT& event);
+    // Asks the window to close as the user's close does, but never refused
+    // by the layer. With `now` the close has run when ENDWINDOW returns;
+    // otherwise WM_CLOSE is posted and the message loop runs it.
+    void ENDWINDOW(bool now = false);
+    // Whether the object is still there; see window_guard.h.
+    std::shared_ptr<const bool> lifeToken() const { return m_alive; }
 
     // Geometry in the library's y-up coordinates.
     POINT ORIGIN() const;
@@ -152,6 +175,8 @@ protected:
 private:
     static win::LRESULT windowProcedure(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
     void detach();
+    // WM_CLOSE of the window itself: QUERYCLOSE, CLOSE, DESTROY.
+    void closeWindow(EVENT& event);
     // The canvas this window's origin counts from: its top-left corner on the
     // screen and its height.
     struct Canvas {
@@ -172,6 +197,27 @@ private:
     std::vector<CONTROL*> m_conditionalControls; // not owned
     std::shared_ptr<POINTER> m_pointer;
     std::unique_ptr<gui::STATUSBAR> m_statusBar;
+    // Set while a close runs, so that a second one waits for its answer.
+    bool m_closing = false;
+    // False once the object is gone; WindowGuards share it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// Hands the object to its window, which owns it from now on: the object is
+// released after the window is destroyed (by its close, DESTROY, or with its
+// owner or parent), when control is back in the application's loop, or when
+// the application ends. An object without a window is released the same
+// way.
+void handToWindow(std::unique_ptr<WINDOW> object);
+
+// Makes a window object that its window owns (see handToWindow). Hold it
+// through a WindowGuard where it may be gone.
+template<class T, class... Args> T& makeOwnedByWindow(Args&&... args)
+{
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    T& made = *object;
+    handToWindow(std::move(object));
+    return made;
+}
 
 } // namespace gui
