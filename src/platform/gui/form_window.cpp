@@ -37,7 +37,7 @@ win::SIZE outerSize(win::DWORD style, const win::RECT& client)
 
 } // namespace
 
-void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& font)
+void createTemplateControls(win::HWND parent, const DialogTemplate& form, gui::FONT& font)
 {
     for (const DialogItem& item : form.items) {
         const win::RECT box = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
@@ -77,8 +77,9 @@ win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
 DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
     : WINDOW(owner)
     , m_template(form.dialogTemplate)
-    , m_font(fontOf(form.dialogTemplate))
+    , m_formFont(fontOf(form.dialogTemplate))
 {
+    keepFont(m_formFont);
     const win::RECT client = pixelSizeOf(m_template);
     const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS : win::WS_OVERLAPPEDWINDOW;
     const win::SIZE outer = outerSize(style, client);
@@ -87,7 +88,7 @@ DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
         false);
     m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom);
     if (m_template)
-        createTemplateControls(m_surface->HANDLE(), *m_template, *m_font);
+        createTemplateControls(m_surface->HANDLE(), *m_template, *m_formFont);
 }
 
 win::HWND DATAWINDOW::controlParentHandle() const
@@ -131,16 +132,17 @@ void DATAWINDOW::DESTROY()
 DIALOGWINDOW::DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal)
     : WINDOW(owner)
     , m_template(form.dialogTemplate)
-    , m_font(fontOf(form.dialogTemplate))
+    , m_formFont(fontOf(form.dialogTemplate))
     , m_modal(modal)
 {
+    keepFont(m_formFont);
     const win::RECT client = pixelSizeOf(m_template);
     const win::SIZE outer = outerSize(kDialogStyle, client);
     attach(createLibraryWindow(
                owner, kDialogStyle, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
         false);
     if (m_template)
-        createTemplateControls(HANDLE(), *m_template, *m_font);
+        createTemplateControls(HANDLE(), *m_template, *m_formFont);
 }
 
 win::LRESULT DIALOGWINDOW::DISPATCH(EVENT& event)

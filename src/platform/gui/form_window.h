@@ -44,13 +44,14 @@ public:
     bool AUTOSCROLL = true;
     FORMSURFACE* FORMWINDOW() const { return m_surface.get(); }
     const DialogTemplate* formTemplate() const override { return m_template; }
-    const std::shared_ptr<FONT>& formFont() const { return m_font; }
+    // The template's font; it is the window's FONT until another is assigned.
+    const std::shared_ptr<gui::FONT>& formFont() const { return m_formFont; }
 
     void DESTROY() override;
 
 private:
     const DialogTemplate* m_template = nullptr;
-    std::shared_ptr<FONT> m_font;
+    std::shared_ptr<gui::FONT> m_formFont;
     std::unique_ptr<FORMSURFACE> m_surface;
 };
 
@@ -64,23 +65,24 @@ public:
     // QUERYCLOSE allows, which ends it with 0); a modeless one is shown and
     // returns at once. While a modal dialog runs, the user's close of its
     // owner is refused.
-    void SHOW(int showCommand = 1) override;
+    void SHOW(int showState = SHOWNORMAL) override;
     // Ends the dialog with the result.
     void ENDDIALOG(int result = 0);
     int RESULT() const { return m_result; }
     bool isModal() const { return m_modal; }
     const DialogTemplate* formTemplate() const override { return m_template; }
-    const std::shared_ptr<FONT>& formFont() const { return m_font; }
+    // The template's font; it is the window's FONT until another is assigned.
+    const std::shared_ptr<gui::FONT>& formFont() const { return m_formFont; }
 
 private:
     const DialogTemplate* m_template = nullptr;
-    std::shared_ptr<FONT> m_font;
+    std::shared_ptr<gui::FONT> m_formFont;
     bool m_modal = true;
     bool m_running = false;
     int m_result = 0;
 };
 
 // Makes the template's controls in `parent` and gives them the font.
-void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& font);
+void createTemplateControls(win::HWND parent, const DialogTemplate& form, gui::FONT& font);
 
 } // namespace gui

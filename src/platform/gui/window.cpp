@@ -1,6 +1,7 @@
 #include "gui/window.h"
 
 #include "gui/control.h"
+#include "gui/icon.h"
 #include "gui/pointer.h"
 #include "gui/statusbar.h"
 #include "win/paint/paint_cycle.h"
@@ -253,12 +254,12 @@ WINDOW::Canvas WINDOW::canvasAround() const
     const bool child = style() & win::WS_CHILD;
     win::HWND canvas = child ? win::GetParent(m_hwnd) : (m_owner ? m_owner->controlParentHandle() : nullptr);
     if (!canvas)
-        return {{0, 0}, win::GetSystemMetrics(win::SM_CYSCREEN)};
+        return {{0, 0}, win::GetSystemMetrics(win::SM_CYSCREEN), win::GetSystemMetrics(win::SM_CXSCREEN)};
     win::RECT client;
     win::GetClientRect(canvas, &client);
     win::POINT topLeft{0, 0};
     win::ClientToScreen(canvas, &topLeft);
-    return {topLeft, client.bottom};
+    return {topLeft, client.bottom, client.right};
 }
 
 void WINDOW::setOrigin(const POINT& origin)
@@ -334,9 +335,19 @@ bool WINDOW::ISENABLED() const
     return m_hwnd && win::IsWindowEnabled(m_hwnd);
 }
 
-void WINDOW::SHOW(int showCommand)
+void WINDOW::SHOW(int showState)
 {
-    win::ShowWindow(m_hwnd, showCommand);
+    const ShowCommand how = showCommandOf(showState);
+    if (how.centred)
+        centreInCanvas();
+    win::ShowWindow(m_hwnd, how.command);
+}
+
+void WINDOW::centreInCanvas()
+{
+    const Canvas canvas = canvasAround();
+    const DIMENSION size = SIZE();
+    setOrigin({(canvas.width - size.width) / 2, (canvas.height - size.height) / 2});
 }
 
 void WINDOW::HIDE()

@@ -23,7 +23,9 @@
 #pragma once
 
 #include "gui/event.h"
+#include "gui/font.h"
 #include "gui/geometry.h"
+#include "gui/show_states.h"
 #include "win/core/basic_types.h"
 #include "win/window/window_class.h"
 
@@ -37,6 +39,7 @@
 namespace gui {
 
 class CONTROL;
+class ICON;
 class POINTER;
 class STATUSBAR;
 struct DialogTemplate;
@@ -83,6 +86,11 @@ public:
     // Destroys the window; safe to call again. The destructor calls it.
     virtual void DESTROY();
 
+    // The class name that the window's language-file sections are named
+    // after ("WINSHELL" reads WINSHELL_STRING): each class of the library
+    // and of the program that reads texts gives its own.
+    virtual std::string_view CLASSNAME() const { return "WINDOW"; }
+
     // Closing (see the top of this file). QUERYCLOSE: TRUE lets the window
     // close; here always. CLOSE: the window closes; nothing here.
     virtual bool QUERYCLOSE(EVENT& event);
@@ -107,7 +115,8 @@ public:
     bool ISVISIBLE() const;
     bool ISICONIC() const;
     bool ISENABLED() const;
-    virtual void SHOW(int showCommand = 1);
+    // Shows the window in one of the library's show states (show_states.h).
+    virtual void SHOW(int showState = SHOWNORMAL);
     void HIDE();
     virtual void ENABLE();
     virtual void DISABLE();
@@ -129,6 +138,36 @@ public:
     void SETSTYLE(win::DWORD bits, bool on = true);
     void SETEXSTYLE(win::DWORD bits, bool on = true);
     win::DWORD style() const;
+
+    // The caption's icons (WM_SETICON): ICON the big one, ICONSM the small
+    // one; the window keeps them while it shows them. Null: none.
+    const std::shared_ptr<gui::ICON>& ICON() const { return m_icons[1]; }
+    void setIcon(std::shared_ptr<gui::ICON> icon);
+    const std::shared_ptr<gui::ICON>& ICONSM() const { return m_icons[0]; }
+    void setIconSm(std::shared_ptr<gui::ICON> icon);
+    // To the top of the others; a top-level window is activated as well.
+    void TOTOP();
+    // Switch the caption's maximise and minimise boxes. Before the window is
+    // first shown the window manager leaves a switched-off box out; after
+    // that it may still show it, but the box does nothing.
+    void ENABLEMAXBOX(bool enable = true);
+    void ENABLEMINBOX(bool enable = true);
+
+    // The window's child windows that have objects (its controls, on a data
+    // window's form surface), in the order they were made.
+    std::vector<WINDOW*> GETALLCHILDREN() const;
+
+    // The window's font; null until one is assigned. Assigning sends it
+    // (WM_SETFONT) to every control of the window; a control's own
+    // assignment sends it to that control only.
+    const std::shared_ptr<gui::FONT>& FONT() const { return m_font; }
+    virtual void setFont(std::shared_ptr<gui::FONT> font);
+    // The size of the text in the window's font (without one, the default
+    // GUI font), in pixels: the widest line and the height of all lines.
+    // Lines end at line feeds (a CR before one is no character); an empty
+    // text is one empty line, and a text that ends in a line feed ends in
+    // an empty line.
+    DIMENSION SIZETEXT(std::string_view text) const;
 
     // Methods that a hyperlabel or a command runs by name (upper case).
     bool hasMethod(std::string_view name) const;
@@ -161,6 +200,8 @@ protected:
     // the library's procedure takes its place; otherwise the window's class
     // procedure is the library's and the default is DefWindowProcA.
     void attach(win::HWND hwnd, bool subclass);
+    // Keeps the font as FONT() without sending it anywhere.
+    void keepFont(std::shared_ptr<gui::FONT> font) { m_font = std::move(font); }
     // The processing that DISPATCH hands a message on to.
     win::LRESULT defaultProcessing(const EVENT& event);
 
@@ -177,11 +218,14 @@ private:
     void detach();
     // WM_CLOSE of the window itself: QUERYCLOSE, CLOSE, DESTROY.
     void closeWindow(EVENT& event);
+    // Places the window in the middle of its canvas.
+    void centreInCanvas();
     // The canvas this window's origin counts from: its top-left corner on the
-    // screen and its height.
+    // screen and its size.
     struct Canvas {
         win::POINT screenTopLeft;
         win::LONG height = 0;
+        win::LONG width = 0;
     };
     Canvas canvasAround() const;
     // Where SetWindowPos puts the window for a y-up origin and height.
@@ -197,6 +241,8 @@ private:
     std::vector<CONTROL*> m_conditionalControls; // not owned
     std::shared_ptr<POINTER> m_pointer;
     std::unique_ptr<gui::STATUSBAR> m_statusBar;
+    std::shared_ptr<gui::FONT> m_font;
+    std::shared_ptr<gui::ICON> m_icons[2]; // small, big
     // Set while a close runs, so that a second one waits for its answer.
     bool m_closing = false;
     // False once the object is gone; WindowGuards share it.
