@@ -1,6 +1,7 @@
 #include "gui/window.h"
 
 #include "gui/control.h"
+#include "gui/help_display.h"
 #include "gui/icon.h"
 #include "gui/pointer.h"
 #include "gui/statusbar.h"
@@ -236,6 +237,8 @@ void WINDOW::DESTROY()
 {
     if (m_statusBar)
         m_statusBar->DESTROY();
+    if (m_helpDisplay)
+        m_helpDisplay->DESTROY();
     if (!m_hwnd)
         return;
     const win::HWND hwnd = m_hwnd;
@@ -416,6 +419,13 @@ void WINDOW::setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar)
     if (m_statusBar && m_statusBar != statusBar)
         m_statusBar->DESTROY();
     m_statusBar = std::move(statusBar);
+}
+
+void WINDOW::setHelpDisplay(std::unique_ptr<gui::HELPDISPLAY> helpDisplay)
+{
+    if (m_helpDisplay && m_helpDisplay != helpDisplay)
+        m_helpDisplay->DESTROY();
+    m_helpDisplay = std::move(helpDisplay);
 }
 
 void WINDOW::setPointer(std::shared_ptr<POINTER> pointer)

@@ -39,6 +39,7 @@
 namespace gui {
 
 class CONTROL;
+class HELPDISPLAY;
 class ICON;
 class POINTER;
 class STATUSBAR;
@@ -169,6 +170,11 @@ public:
     // an empty line.
     DIMENSION SIZETEXT(std::string_view text) const;
 
+    // The help display of the window, or null. The window owns it: a new one
+    // replaces the one before, which is destroyed, and DESTROY destroys it.
+    gui::HELPDISPLAY* HELPDISPLAY() const { return m_helpDisplay.get(); }
+    void setHelpDisplay(std::unique_ptr<gui::HELPDISPLAY> helpDisplay);
+
     // Methods that a hyperlabel or a command runs by name (upper case).
     bool hasMethod(std::string_view name) const;
     // Runs it; false when there is none.
@@ -243,6 +249,7 @@ private:
     std::unique_ptr<gui::STATUSBAR> m_statusBar;
     std::shared_ptr<gui::FONT> m_font;
     std::shared_ptr<gui::ICON> m_icons[2]; // small, big
+    std::unique_ptr<gui::HELPDISPLAY> m_helpDisplay;
     // Set while a close runs, so that a second one waits for its answer.
     bool m_closing = false;
     // False once the object is gone; WindowGuards share it.
