@@ -31,7 +31,17 @@ THREAD_SAFE_FILES = {
     "system/system_info.cpp",
     "system/user_language.cpp",
 }
-THREAD_SAFE = {"GetSysColor", "PostMessageA", "PostQuitMessage", "SendMessageA", "MessageBoxA", "CommDlgExtendedError"}
+THREAD_SAFE = {
+    "GetSysColor",
+    "PostMessageA",
+    "PostQuitMessage",
+    "SendMessageA",
+    "MessageBoxA",
+    "CommDlgExtendedError",
+    # Another thread sleeps without pumping and reads the real clock.
+    "Sleep",
+    "GetTickCount",
+}
 
 NAMESPACE_OPEN = re.compile(r"^namespace\s*([\w:]*)\s*\{")
 DEFINITION = re.compile(r"^[A-Za-z][\w:<>,\s\*&]*?\b([A-Z]\w*)\(")

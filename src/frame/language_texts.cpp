@@ -5,9 +5,12 @@
 #include "frame/globals.h"
 #include "frame/language_table.h"
 #include "gui/app.h"
+#include "gui/control.h"
+#include "gui/window_guard.h"
 #include "rt/numbers.h"
 #include "rt/strings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace frame {
@@ -85,6 +88,11 @@ void NumberedTexts::setText(int number, std::string text)
         m_texts[static_cast<std::size_t>(number - 1)] = std::move(text);
 }
 
+NumberedTexts GETSPRACHFILETEXT(const gui::WINDOW& window, std::string_view suffix)
+{
+    return GETSPRACHFILETEXT(window.CLASSNAME(), suffix);
+}
+
 NumberedTexts GETSPRACHFILETEXT(std::string_view windowClass, std::string_view suffix)
 {
     const auto files = lookUpOrder();
@@ -100,10 +108,11 @@ NumberedTexts GETSPRACHFILETEXT(std::string_view windowClass, std::string_view s
     return texts;
 }
 
-std::vector<ControlTexts> GETSPRACHFILECONTROL(
+namespace {
+
+std::vector<ControlTexts> controlTextsOf(
     std::string_view windowClass, const std::vector<std::string>& controlNames)
 {
-    gui::APP::ProcessPendingEvents();
     const auto files = lookUpOrder();
     const std::string controlSection = section(windowClass, "_CONTROL");
     std::vector<ControlTexts> rows(controlNames.size());
@@ -115,6 +124,50 @@ std::vector<ControlTexts> GETSPRACHFILECONTROL(
         rows[i].description = withLineBreaks(lookUp(files, controlSection, name + "_D"), "\n");
     }
     return rows;
+}
+
+} // namespace
+
+std::vector<ControlTexts> GETSPRACHFILECONTROL(
+    std::string_view windowClass, const std::vector<std::string>& controlNames)
+{
+    gui::APP::ProcessPendingEvents();
+    return controlTextsOf(windowClass, controlNames);
+}
+
+std::vector<ControlTexts> GETSPRACHFILECONTROL(gui::WINDOW& window, std::vector<gui::WINDOW*>& controls)
+{
+    controls.clear();
+    // The children are taken after the events: one may go meanwhile.
+    const gui::WindowGuard<gui::WINDOW> alive(window);
+    gui::APP::ProcessPendingEvents();
+    if (!alive)
+        return {};
+    controls = window.GETALLCHILDREN();
+    std::vector<std::string> names;
+    names.reserve(controls.size());
+    for (const gui::WINDOW* child : controls) {
+        const auto* control = dynamic_cast<const gui::CONTROL*>(child);
+        names.push_back(control ? control->NAMESYM() : std::string());
+    }
+    return controlTextsOf(window.CLASSNAME(), names);
+}
+
+void applyControlTexts(const std::vector<gui::WINDOW*>& controls, const std::vector<ControlTexts>& rows)
+{
+    for (std::size_t i = 0; i < std::min(controls.size(), rows.size()); ++i) {
+        auto* control = dynamic_cast<gui::CONTROL*>(controls[i]);
+        if (!control || !control->HYPERLABEL())
+            continue;
+        gui::HYPERLABEL label = *control->HYPERLABEL();
+        const ControlTexts& row = rows[i];
+        if (!row.caption.empty())
+            label.CAPTION = row.caption;
+        if (!row.description.empty())
+            label.DESCRIPTION = row.description;
+        if (!row.caption.empty() || !row.description.empty())
+            control->setHyperLabel(std::move(label));
+    }
 }
 
 std::vector<MenuTexts> GETSPRACHFILEMENUE(

@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace gui {
+class WINDOW;
+}
+
 namespace frame {
 
 // The 100 numbered texts of a window, addressed by their numbers 1 to 100.
@@ -35,6 +39,8 @@ private:
 // stops at the first number that neither file has: it and every later
 // number are "-". "<LF>" becomes CR LF, then "<#>" becomes "#".
 NumberedTexts GETSPRACHFILETEXT(std::string_view windowClass, std::string_view suffix = "_STRING");
+// The same for the window's class (its CLASSNAME()).
+NumberedTexts GETSPRACHFILETEXT(const gui::WINDOW& window, std::string_view suffix = "_STRING");
 
 struct ControlTexts {
     std::string caption;
@@ -49,6 +55,19 @@ struct ControlTexts {
 // windows read their control texts while they are being built.
 std::vector<ControlTexts> GETSPRACHFILECONTROL(
     std::string_view windowClass, const std::vector<std::string>& controlNames);
+// The same for the window's controls: after the waiting events, `controls`
+// becomes the window's children (GETALLCHILDREN), and each gets the row of
+// its hyperlabel's name from the window's class; a child without hyperlabel
+// has an empty row. When the window goes while the events are processed,
+// both are empty. The pointers hold until events are processed again.
+std::vector<ControlTexts> GETSPRACHFILECONTROL(gui::WINDOW& window, std::vector<gui::WINDOW*>& controls);
+
+// Gives the controls their rows, as a window does with its control texts:
+// a row's caption and description, where not empty, go into the control's
+// hyperlabel, which is then assigned back (the caption shows, the
+// description becomes the tooltip); an empty text keeps what the control
+// had, and a control without hyperlabel stays as it is.
+void applyControlTexts(const std::vector<gui::WINDOW*>& controls, const std::vector<ControlTexts>& rows);
 
 struct MenuTexts {
     std::string caption; // "-" when neither file has one

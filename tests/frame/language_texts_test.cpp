@@ -5,10 +5,15 @@
 #include "frame/language_table.h"
 #include "frame/language_texts.h"
 #include "gui/app_window.h"
+#include "gui/control.h"
+#include "gui/form_window.h"
 #include "language_folder.h"
+#include "reacting_window.h"
 #include "win/message/post_message.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,6 +247,89 @@ TEST_F(LanguageTextsTest, ControlTextsAreReadAfterTheWaitingEvents)
     EXPECT_EQ(window.received, 0);
     GETSPRACHFILECONTROL("WIN", {"OK"});
     EXPECT_EQ(window.received, 1);
+}
+
+// A dialog of class WIN with a German form: two named controls, one
+// without a name, and one made in code.
+const gui::DialogTemplate& germanForm()
+{
+    static const gui::DialogTemplate form{"dlgWin", "Fenster", 0, 200, 100, "MS Shell Dlg", 8,
+        {
+            gui::DialogItem{"BUTTON", "Annehmen", 10, 5, 5, 50, 14, 0, 0, "oCCOk", "Nimmt an"},
+            gui::DialogItem{"STATIC", "ohne Namen", 11, 5, 25, 50, 10, 0},
+            gui::DialogItem{"BUTTON", "Abbrechen", 12, 5, 40, 50, 14, 0, 0, "oCCCancel", "Bricht ab"},
+        }};
+    return form;
+}
+
+class WinDialog : public gui::DIALOGWINDOW {
+public:
+    WinDialog()
+        : DIALOGWINDOW(nullptr, gui::RESOURCEID(germanForm()), false)
+    { }
+    std::string_view CLASSNAME() const override { return "WIN"; }
+
+    gui::PUSHBUTTON ok{*this, gui::RESOURCEID(10)};
+    gui::FIXEDTEXT unnamed{*this, gui::RESOURCEID(11)};
+    std::unique_ptr<gui::PUSHBUTTON> cancel = std::make_unique<gui::PUSHBUTTON>(*this, gui::RESOURCEID(12));
+};
+
+TEST_F(LanguageTextsTest, AWindowLooksItsTextsUpByItsClassAndItsControlsHyperlabels)
+{
+    writeLanguage("tsq_eng.lng", "eng",
+        "[WIN_STRING]\nSTRING_001=Window\n[WIN_CONTROL]\nOK_C=Accept\nOK_D=Takes it\nCANCEL_D=Drops it\n");
+    useLanguage("eng");
+    WinDialog dialog;
+    std::vector<gui::WINDOW*> controls;
+
+    EXPECT_EQ(GETSPRACHFILETEXT(dialog).text(1), "Window");
+    const std::vector<ControlTexts> rows = GETSPRACHFILECONTROL(dialog, controls);
+
+    EXPECT_EQ(controls, (std::vector<gui::WINDOW*>{&dialog.ok, &dialog.unnamed, dialog.cancel.get()}));
+    EXPECT_EQ(rows, (std::vector<ControlTexts>{{"Accept", "Takes it"}, {"", ""}, {"", "Drops it"}}));
+
+    frame::applyControlTexts(controls, rows);
+    EXPECT_EQ(dialog.ok.CAPTION(), "Accept");
+    EXPECT_EQ(dialog.ok.HYPERLABEL()->DESCRIPTION, "Takes it");
+    // An empty text keeps the form's German one.
+    EXPECT_EQ(dialog.cancel->CAPTION(), "Abbrechen");
+    EXPECT_EQ(dialog.cancel->HYPERLABEL()->CAPTION, "Abbrechen");
+    EXPECT_EQ(dialog.cancel->HYPERLABEL()->DESCRIPTION, "Drops it");
+    EXPECT_EQ(dialog.unnamed.CAPTION(), "ohne Namen");
+    EXPECT_EQ(dialog.unnamed.HYPERLABEL(), nullptr);
+}
+
+TEST_F(LanguageTextsTest, AWindowsControlsAreTakenAfterTheWaitingEvents)
+{
+    writeLanguage("tsq_eng.lng", "eng", "[WIN_CONTROL]\nOK_C=Accept\nCANCEL_C=Drop\n");
+    useLanguage("eng");
+    WinDialog dialog;
+    // A waiting event removes a control.
+    testsupport::ReactingWindow handler;
+    handler.action = [&] { dialog.cancel.reset(); };
+    win::PostMessageA(handler.HANDLE(), win::WM_USER, 0, 0);
+    std::vector<gui::WINDOW*> controls{&dialog.ok};
+
+    const std::vector<ControlTexts> rows = GETSPRACHFILECONTROL(dialog, controls);
+
+    EXPECT_EQ(controls, (std::vector<gui::WINDOW*>{&dialog.ok, &dialog.unnamed}));
+    EXPECT_EQ(rows, (std::vector<ControlTexts>{{"Accept", ""}, {"", ""}}));
+}
+
+TEST_F(LanguageTextsTest, AWindowThatGoesWhileTheEventsAreProcessedHasNoControls)
+{
+    writeLanguage("tsq_eng.lng", "eng", "[WIN_CONTROL]\nOK_C=Accept\n");
+    useLanguage("eng");
+    auto dialog = std::make_unique<WinDialog>();
+    testsupport::ReactingWindow handler;
+    handler.action = [&] { dialog.reset(); };
+    win::PostMessageA(handler.HANDLE(), win::WM_USER, 0, 0);
+    std::vector<gui::WINDOW*> controls{nullptr};
+
+    EXPECT_TRUE(GETSPRACHFILECONTROL(*dialog, controls).empty());
+
+    EXPECT_TRUE(controls.empty());
+    EXPECT_EQ(dialog, nullptr);
 }
 
 } // namespace

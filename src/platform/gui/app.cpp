@@ -14,6 +14,8 @@ int APP::Exec()
 {
     win::MSG message{};
     win::BOOL result;
+    // The application's own loop: what closed windows owned goes here.
+    const win::ApplicationLoopScope applicationLoop;
     m_looping = true;
     while ((result = win::GetMessageA(&message, nullptr, 0, 0)) > 0) {
         win::TranslateMessage(&message);

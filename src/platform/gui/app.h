@@ -18,7 +18,9 @@ public:
     // ends in Exec().
     virtual void START() = 0;
 
-    // Runs the message loop until Quit(); returns the exit code.
+    // Runs the message loop until Quit(); returns the exit code. It is the
+    // application's own loop: objects that closed windows owned are released
+    // there (see makeOwnedByWindow in window.h).
     int Exec();
     // Ends the message loop with `exitCode`; before the loop runs, it only
     // sets the code that Run() returns.

@@ -88,9 +88,9 @@ void CONTROL::storeCaption(std::string_view caption)
 
 void CONTROL::setFont(std::shared_ptr<gui::FONT> font)
 {
-    m_font = std::move(font);
+    keepFont(std::move(font));
     win::SendMessageA(HANDLE(), win::WM_SETFONT,
-        reinterpret_cast<win::WPARAM>(m_font ? m_font->HANDLE() : nullptr), win::TRUE);
+        reinterpret_cast<win::WPARAM>(FONT() ? FONT()->HANDLE() : nullptr), win::TRUE);
 }
 
 void CONTROL::setTextColor(std::optional<COLOR> colour)

@@ -43,10 +43,9 @@ public:
     // The hyperlabel's name, empty without one.
     std::string NAMESYM() const { return m_hyperLabel ? m_hyperLabel->NAMESYM : std::string(); }
 
-    // The control's font object; null until one is assigned. Assigning sends
-    // WM_SETFONT with the font's handle and redraws.
-    const std::shared_ptr<gui::FONT>& FONT() const { return m_font; }
-    void setFont(std::shared_ptr<gui::FONT> font);
+    // The control's font object (FONT()); assigning sends WM_SETFONT with the
+    // font's handle to the control and redraws.
+    void setFont(std::shared_ptr<gui::FONT> font) override;
 
     // The text colour; none (the null object) until one is assigned.
     const std::optional<COLOR>& TEXTCOLOR() const { return m_textColour; }
@@ -70,7 +69,6 @@ protected:
 
 private:
     std::optional<gui::HYPERLABEL> m_hyperLabel;
-    std::shared_ptr<gui::FONT> m_font;
     std::optional<COLOR> m_textColour;
     std::shared_ptr<BRUSH> m_background;
 };

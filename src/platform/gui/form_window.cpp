@@ -2,11 +2,13 @@
 
 #include "gui/app_window.h"
 #include "gui/control.h"
+#include "gui/window_guard.h"
 #include "win/dialogs/message_box.h"
 #include "win/dialogs/modal.h"
 #include "win/message/wait_message.h"
 #include "win/paint/paint_cycle.h"
 #include "win/window.h"
+#include "win/window/user_close.h"
 #include "win/window/window_geometry.h"
 
 namespace gui {
@@ -37,7 +39,7 @@ win::SIZE outerSize(win::DWORD style, const win::RECT& client)
 
 } // namespace
 
-void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& font)
+void createTemplateControls(win::HWND parent, const DialogTemplate& form, gui::FONT& font)
 {
     for (const DialogItem& item : form.items) {
         const win::RECT box = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
@@ -51,7 +53,7 @@ void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& 
     }
 }
 
-FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, FONT& font)
+FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, gui::FONT& font)
     : WINDOW(&owner)
 {
     attach(win::CreateWindowExA(0, windowClassNameForLibrary(), "", win::WS_CHILD | win::WS_CLIPSIBLINGS, 0,
@@ -82,15 +84,16 @@ win::LRESULT FORMSURFACE::DISPATCH(EVENT& event)
 DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
     : WINDOW(owner)
     , m_template(form.dialogTemplate)
-    , m_font(fontOf(form.dialogTemplate))
+    , m_formFont(fontOf(form.dialogTemplate))
 {
+    keepFont(m_formFont);
     const win::RECT client = pixelSizeOf(m_template);
     const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS : win::WS_OVERLAPPEDWINDOW;
     const win::SIZE outer = outerSize(style, client);
     attach(createLibraryWindow(
                owner, style, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
         false);
-    m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom, m_template, *m_font);
+    m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom, m_template, *m_formFont);
 }
 
 win::HWND DATAWINDOW::controlParentHandle() const
@@ -134,55 +137,68 @@ void DATAWINDOW::DESTROY()
 DIALOGWINDOW::DIALOGWINDOW(WINDOW* owner, const RESOURCEID& form, bool modal)
     : WINDOW(owner)
     , m_template(form.dialogTemplate)
-    , m_font(fontOf(form.dialogTemplate))
+    , m_formFont(fontOf(form.dialogTemplate))
     , m_modal(modal)
 {
+    keepFont(m_formFont);
     const win::RECT client = pixelSizeOf(m_template);
     const win::SIZE outer = outerSize(kDialogStyle, client);
     attach(createLibraryWindow(
                owner, kDialogStyle, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
         false);
     if (m_template)
-        createTemplateControls(HANDLE(), *m_template, *m_font);
+        createTemplateControls(HANDLE(), *m_template, *m_formFont);
     makeDialog();
 }
 
 win::LRESULT DIALOGWINDOW::DISPATCH(EVENT& event)
 {
     if (event.HWND() == HANDLE()) {
+        // Escape's IDCANCEL ends the dialog unless a Cancel button object
+        // answers it; the close box asks QUERYCLOSE first.
         const bool cancel = event.MESSAGE() == win::WM_COMMAND
             && event.WPARAM() == static_cast<win::WPARAM>(win::IDCANCEL)
             && !dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
-        if (cancel || event.MESSAGE() == win::WM_CLOSE) {
+        if (cancel) {
             ENDDIALOG(0);
+            return 0;
+        }
+        if (event.MESSAGE() == win::WM_CLOSE) {
+            const WindowGuard<DIALOGWINDOW> self(*this);
+            if (QUERYCLOSE(event) && self)
+                ENDDIALOG(0);
             return 0;
         }
     }
     return WINDOW::DISPATCH(event);
 }
 
-void DIALOGWINDOW::SHOW(int showCommand)
+void DIALOGWINDOW::SHOW(int showState)
 {
     if (!m_modal) {
-        WINDOW::SHOW(showCommand);
+        WINDOW::SHOW(showState);
         return;
     }
     win::ModalCall call;
     call.kind = "DIALOGWINDOW";
     call.caption = CAPTION();
-    const win::ModalAnswer answer = win::runModal(call, [this, showCommand] {
+    // A handler may delete the dialog while it runs: then it ends with 0.
+    const WindowGuard<DIALOGWINDOW> self(*this);
+    const win::ModalAnswer answer = win::runModal(call, [this, &self, showState] {
         const win::HWND owner = OWNER() ? OWNER()->HANDLE() : nullptr;
+        const win::ModalLoopScope modalLoop(HANDLE(), owner);
         if (owner)
             win::EnableWindow(owner, win::FALSE);
-        WINDOW::SHOW(showCommand);
+        WINDOW::SHOW(showState);
         m_running = true;
-        while (m_running && HANDLE())
+        while (self && m_running && HANDLE())
             win::WaitMessage();
         if (owner)
             win::EnableWindow(owner, win::TRUE);
-        return win::ModalAnswer{m_result, {}};
+        return win::ModalAnswer{self ? m_result : 0, {}};
     });
-    m_result = answer.result;
+    if (self)
+        m_result = answer.result;
 }
 
 void DIALOGWINDOW::ENDDIALOG(int result)

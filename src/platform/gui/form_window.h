@@ -21,7 +21,7 @@ class DATAWINDOW;
 // WM_COMMAND go to the data window's DISPATCH.
 class FORMSURFACE : public WINDOW {
 public:
-    FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, FONT& font);
+    FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, gui::FONT& font);
     win::LRESULT DISPATCH(EVENT& event) override;
 
     // The form frame's switches that a data window may reset; kept for
@@ -45,13 +45,14 @@ public:
     bool AUTOSCROLL = true;
     FORMSURFACE* FORMWINDOW() const { return m_surface.get(); }
     const DialogTemplate* formTemplate() const override { return m_template; }
-    const std::shared_ptr<FONT>& formFont() const { return m_font; }
+    // The template's font; it is the window's FONT until another is assigned.
+    const std::shared_ptr<gui::FONT>& formFont() const { return m_formFont; }
 
     void DESTROY() override;
 
 private:
     const DialogTemplate* m_template = nullptr;
-    std::shared_ptr<FONT> m_font;
+    std::shared_ptr<gui::FONT> m_formFont;
     std::unique_ptr<FORMSURFACE> m_surface;
 };
 
@@ -65,25 +66,28 @@ public:
 
     win::LRESULT DISPATCH(EVENT& event) override;
 
-    // A modal dialog returns when it ends (ENDDIALOG or closing it); a
-    // modeless one is shown and returns at once.
-    void SHOW(int showCommand = 1) override;
+    // A modal dialog returns when it ends (ENDDIALOG, or a close that
+    // QUERYCLOSE allows, which ends it with 0); a modeless one is shown and
+    // returns at once. While a modal dialog runs, the user's close of its
+    // owner is refused.
+    void SHOW(int showState = SHOWNORMAL) override;
     // Ends the dialog with the result.
     void ENDDIALOG(int result = 0);
     int RESULT() const { return m_result; }
     bool isModal() const { return m_modal; }
     const DialogTemplate* formTemplate() const override { return m_template; }
-    const std::shared_ptr<FONT>& formFont() const { return m_font; }
+    // The template's font; it is the window's FONT until another is assigned.
+    const std::shared_ptr<gui::FONT>& formFont() const { return m_formFont; }
 
 private:
     const DialogTemplate* m_template = nullptr;
-    std::shared_ptr<FONT> m_font;
+    std::shared_ptr<gui::FONT> m_formFont;
     bool m_modal = true;
     bool m_running = false;
     int m_result = 0;
 };
 
 // Makes the template's controls in `parent` and gives them the font.
-void createTemplateControls(win::HWND parent, const DialogTemplate& form, FONT& font);
+void createTemplateControls(win::HWND parent, const DialogTemplate& form, gui::FONT& font);
 
 } // namespace gui

@@ -1,6 +1,8 @@
 #include "gui/window.h"
 
 #include "gui/control.h"
+#include "gui/help_display.h"
+#include "gui/icon.h"
 #include "gui/pointer.h"
 #include "gui/statusbar.h"
 #include "win/dialogs/dialog_manager.h"
@@ -38,6 +40,7 @@ WINDOW::WINDOW(WINDOW* owner)
 WINDOW::~WINDOW()
 {
     WINDOW::DESTROY();
+    *m_alive = false;
 }
 
 WINDOW* WINDOW::GetObjectByHandle(win::HWND hwnd)
@@ -116,6 +119,12 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
     switch (event.MESSAGE()) {
     case win::WM_PAINT:
         return paintMessage(event);
+    case win::WM_CLOSE:
+        // A control's close is its class's.
+        if (m_subclassed)
+            break;
+        closeWindow(event);
+        return 0;
     case win::WM_SIZE: {
         const win::LRESULT result = defaultProcessing(event);
         if (m_statusBar && m_statusBar->HANDLE())
@@ -244,6 +253,8 @@ void WINDOW::DESTROY()
 {
     if (m_statusBar)
         m_statusBar->DESTROY();
+    if (m_helpDisplay)
+        m_helpDisplay->DESTROY();
     if (!m_hwnd)
         return;
     const win::HWND hwnd = m_hwnd;
@@ -276,12 +287,12 @@ WINDOW::Canvas WINDOW::canvasAround() const
     const bool child = style() & win::WS_CHILD;
     const win::HWND canvas = child ? win::GetParent(m_hwnd) : ownerCanvas();
     if (!canvas)
-        return {{0, 0}, win::GetSystemMetrics(win::SM_CYSCREEN)};
+        return {{0, 0}, win::GetSystemMetrics(win::SM_CYSCREEN), win::GetSystemMetrics(win::SM_CXSCREEN)};
     win::RECT client;
     win::GetClientRect(canvas, &client);
     win::POINT topLeft{0, 0};
     win::ClientToScreen(canvas, &topLeft);
-    return {topLeft, client.bottom};
+    return {topLeft, client.bottom, client.right};
 }
 
 void WINDOW::setOrigin(const POINT& origin)
@@ -357,9 +368,19 @@ bool WINDOW::ISENABLED() const
     return m_hwnd && win::IsWindowEnabled(m_hwnd);
 }
 
-void WINDOW::SHOW(int showCommand)
+void WINDOW::SHOW(int showState)
 {
-    win::ShowWindow(m_hwnd, showCommand);
+    const ShowCommand how = showCommandOf(showState);
+    if (how.centred)
+        centreInCanvas();
+    win::ShowWindow(m_hwnd, how.command);
+}
+
+void WINDOW::centreInCanvas()
+{
+    const Canvas canvas = canvasAround();
+    const DIMENSION size = SIZE();
+    setOrigin({(canvas.width - size.width) / 2, (canvas.height - size.height) / 2});
 }
 
 void WINDOW::HIDE()
@@ -428,6 +449,13 @@ void WINDOW::setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar)
     if (m_statusBar && m_statusBar != statusBar)
         m_statusBar->DESTROY();
     m_statusBar = std::move(statusBar);
+}
+
+void WINDOW::setHelpDisplay(std::unique_ptr<gui::HELPDISPLAY> helpDisplay)
+{
+    if (m_helpDisplay && m_helpDisplay != helpDisplay)
+        m_helpDisplay->DESTROY();
+    m_helpDisplay = std::move(helpDisplay);
 }
 
 void WINDOW::setPointer(std::shared_ptr<POINTER> pointer)

@@ -9,10 +9,24 @@
 // area for a child, its owner's canvas for an owned top-level window (a
 // dialog over the shell; the new owner's after SetWindowLongA(GWL_HWNDPARENT)),
 // the screen for a window without owner.
+//
+// Closing: a user's close (close box, Alt+F4, the window manager, the system
+// menu) and ENDWINDOW come to the window as WM_CLOSE. QUERYCLOSE decides;
+// when it allows, CLOSE runs and the window is destroyed (DESTROY) at once.
+// The window layer refuses a user's close while the window is disabled or a
+// modal loop runs above it (win/window/user_close.h); ENDWINDOW is never
+// refused. Who owns the object: the program (a member, a local, a
+// unique_ptr), or the window itself (makeOwnedByWindow below), which
+// releases it after the window is destroyed, once control is back in the
+// application's loop, never while one of its methods runs. Code that pumps
+// events holds a WindowGuard (window_guard.h) to learn whether its object
+// is still there afterwards.
 #pragma once
 
 #include "gui/event.h"
+#include "gui/font.h"
 #include "gui/geometry.h"
+#include "gui/show_states.h"
 #include "win/core/basic_types.h"
 #include "win/window/window_class.h"
 
@@ -26,6 +40,8 @@
 namespace gui {
 
 class CONTROL;
+class HELPDISPLAY;
+class ICON;
 class MENU;
 class POINTER;
 class STATUSBAR;
@@ -77,6 +93,22 @@ public:
     // Destroys the window; safe to call again. The destructor calls it.
     virtual void DESTROY();
 
+    // The class name that the window's language-file sections are named
+    // after ("WINSHELL" reads WINSHELL_STRING): each class of the library
+    // and of the program that reads texts gives its own.
+    virtual std::string_view CLASSNAME() const { return "WINDOW"; }
+
+    // Closing (see the top of this file). QUERYCLOSE: TRUE lets the window
+    // close; here always. CLOSE: the window closes; nothing here.
+    virtual bool QUERYCLOSE(EVENT& event);
+    virtual void CLOSE(EVENT& event);
+    // Asks the window to close as the user's close does, but never refused
+    // by the layer. With `now` the close has run when ENDWINDOW returns;
+    // otherwise WM_CLOSE is posted and the message loop runs it.
+    void ENDWINDOW(bool now = false);
+    // Whether the object is still there; see window_guard.h.
+    std::shared_ptr<const bool> lifeToken() const { return m_alive; }
+
     // Geometry in the library's y-up coordinates.
     POINT ORIGIN() const;
     void setOrigin(const POINT& origin);
@@ -90,7 +122,8 @@ public:
     bool ISVISIBLE() const;
     bool ISICONIC() const;
     bool ISENABLED() const;
-    virtual void SHOW(int showCommand = 1);
+    // Shows the window in one of the library's show states (show_states.h).
+    virtual void SHOW(int showState = SHOWNORMAL);
     void HIDE();
     virtual void ENABLE();
     virtual void DISABLE();
@@ -119,6 +152,41 @@ public:
     void SETSTYLE(win::DWORD bits, bool on = true);
     void SETEXSTYLE(win::DWORD bits, bool on = true);
     win::DWORD style() const;
+
+    // The caption's icons (WM_SETICON): ICON the big one, ICONSM the small
+    // one; the window keeps them while it shows them. Null: none.
+    const std::shared_ptr<gui::ICON>& ICON() const { return m_icons[1]; }
+    void setIcon(std::shared_ptr<gui::ICON> icon);
+    const std::shared_ptr<gui::ICON>& ICONSM() const { return m_icons[0]; }
+    void setIconSm(std::shared_ptr<gui::ICON> icon);
+    // To the top of the others; a top-level window is activated as well.
+    void TOTOP();
+    // Switch the caption's maximise and minimise boxes. Before the window is
+    // first shown the window manager leaves a switched-off box out; after
+    // that it may still show it, but the box does nothing.
+    void ENABLEMAXBOX(bool enable = true);
+    void ENABLEMINBOX(bool enable = true);
+
+    // The window's child windows that have objects (its controls, on a data
+    // window's form surface), in the order they were made.
+    std::vector<WINDOW*> GETALLCHILDREN() const;
+
+    // The window's font; null until one is assigned. Assigning sends it
+    // (WM_SETFONT) to every control of the window; a control's own
+    // assignment sends it to that control only.
+    const std::shared_ptr<gui::FONT>& FONT() const { return m_font; }
+    virtual void setFont(std::shared_ptr<gui::FONT> font);
+    // The size of the text in the window's font (without one, the default
+    // GUI font), in pixels: the widest line and the height of all lines.
+    // Lines end at line feeds (a CR before one is no character); an empty
+    // text is one empty line, and a text that ends in a line feed ends in
+    // an empty line.
+    DIMENSION SIZETEXT(std::string_view text) const;
+
+    // The help display of the window, or null. The window owns it: a new one
+    // replaces the one before, which is destroyed, and DESTROY destroys it.
+    gui::HELPDISPLAY* HELPDISPLAY() const { return m_helpDisplay.get(); }
+    void setHelpDisplay(std::unique_ptr<gui::HELPDISPLAY> helpDisplay);
 
     // Methods that a hyperlabel or a command runs by name (upper case).
     bool hasMethod(std::string_view name) const;
@@ -151,6 +219,8 @@ protected:
     // the library's procedure takes its place; otherwise the window's class
     // procedure is the library's and the default is DefWindowProcA.
     void attach(win::HWND hwnd, bool subclass);
+    // Keeps the font as FONT() without sending it anywhere.
+    void keepFont(std::shared_ptr<gui::FONT> font) { m_font = std::move(font); }
     // The processing that DISPATCH hands a message on to.
     win::LRESULT defaultProcessing(const EVENT& event);
     // Makes the window a dialog of the layer's dialog manager (its keys and
@@ -169,11 +239,16 @@ protected:
 private:
     static win::LRESULT windowProcedure(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
     void detach();
+    // WM_CLOSE of the window itself: QUERYCLOSE, CLOSE, DESTROY.
+    void closeWindow(EVENT& event);
+    // Places the window in the middle of its canvas.
+    void centreInCanvas();
     // The canvas this window's origin counts from: its top-left corner on the
-    // screen and its height.
+    // screen and its size.
     struct Canvas {
         win::POINT screenTopLeft;
         win::LONG height = 0;
+        win::LONG width = 0;
     };
     Canvas canvasAround() const;
     // The window whose client area an owned top-level window's canvas is; null
@@ -197,6 +272,30 @@ private:
     std::shared_ptr<POINTER> m_pointer;
     std::unique_ptr<gui::STATUSBAR> m_statusBar;
     std::shared_ptr<gui::MENU> m_menu;
+    std::shared_ptr<gui::FONT> m_font;
+    std::shared_ptr<gui::ICON> m_icons[2]; // small, big
+    std::unique_ptr<gui::HELPDISPLAY> m_helpDisplay;
+    // Set while a close runs, so that a second one waits for its answer.
+    bool m_closing = false;
+    // False once the object is gone; WindowGuards share it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// Hands the object to its window, which owns it from now on: the object is
+// released after the window is destroyed (by its close, DESTROY, or with its
+// owner or parent), when control is back in the application's loop, or when
+// the application ends. An object without a window is released the same
+// way.
+void handToWindow(std::unique_ptr<WINDOW> object);
+
+// Makes a window object that its window owns (see handToWindow). Hold it
+// through a WindowGuard where it may be gone.
+template<class T, class... Args> T& makeOwnedByWindow(Args&&... args)
+{
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    T& made = *object;
+    handToWindow(std::move(object));
+    return made;
+}
 
 } // namespace gui

@@ -43,6 +43,12 @@ LayerState::LayerState(QObject* application)
 
 LayerState::~LayerState()
 {
+    // What windows own goes first, while every window and the layer are
+    // still there for its release: what waits, then what open windows own.
+    releases.releaseAll();
+    for (std::unique_ptr<WindowOwned>& owned : windows.takeAllOwned())
+        releases.add(std::move(owned));
+    releases.releaseAll();
     // The program is ending: windows go without messages.
     timers.killAll();
     for (const QPointer<QWidget>& widget : windows.clear())
@@ -176,6 +182,31 @@ MenuTable& menuTable()
 AcceleratorTable& acceleratorTable()
 {
     return LayerState::get().accelerators;
+}
+
+ModalLoops& modalLoops()
+{
+    return LayerState::get().modalLoops;
+}
+
+DeferredReleases& deferredReleases()
+{
+    return LayerState::get().releases;
+}
+
+LoopNesting& loopNesting()
+{
+    return LayerState::get().loops;
+}
+
+ClockOverrides& clockOverrides()
+{
+    return LayerState::get().clocks;
+}
+
+HelpSinks& helpSinks()
+{
+    return LayerState::get().help;
 }
 
 } // namespace win::detail

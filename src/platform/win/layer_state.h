@@ -13,6 +13,8 @@
 #include "win/gdi/gdi_state.h"
 #include "win/menus/accelerator_table.h"
 #include "win/menus/menu_table.h"
+#include "win/message/message_loop.h"
+#include "win/message/sleep.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
 #include "win/paint/update_queue.h"
@@ -20,10 +22,13 @@
 #include "win/resources/icon_table.h"
 #include "win/resources/module_resources.h"
 #include "win/shell/program_start.h"
+#include "win/system/html_help.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
+#include "win/window/user_close.h"
 #include "win/window/window_hooks.h"
+#include "win/window/window_owned.h"
 #include "win/window/window_table.h"
 
 #include <QObject>
@@ -57,6 +62,14 @@ public:
     DialogTable dialogs;
     // A test's recorder of program starts.
     ShellHooks shell;
+    // The modal loops running now, for the user's close of the windows below.
+    ModalLoops modalLoops;
+    // What destroyed windows owned, and the application's loop that releases it.
+    DeferredReleases releases;
+    LoopNesting loops;
+    // Installed by tests: a clock that stands still, a recorder of help calls.
+    ClockOverrides clocks;
+    HelpSinks help;
 
     // The window layer's hooks: timers, DCs, update regions, menus and
     // accelerators lie above it.

@@ -15,6 +15,7 @@ using UINT = uint32_t;
 using LONG = int32_t;
 using LONG_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
+using DWORD_PTR = uintptr_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;

@@ -2,6 +2,7 @@
 
 #include "win/dialogs/modal.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/user_close.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,6 +102,8 @@ int showMessageBox(HWND owner, const ModalCall& call, const MessageBoxLayout& la
         if (id == layout.escapeButton)
             box.setEscapeButton(button);
     }
+    // Qt's box is application-modal: no window is closed by the user meanwhile.
+    const ModalLoopScope loop(nullptr, nullptr);
     box.exec();
     const auto clicked = std::find_if(buttons.begin(), buttons.end(),
         [&box](const auto& each) { return each.first == box.clickedButton(); });

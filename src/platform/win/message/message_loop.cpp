@@ -5,9 +5,11 @@
 #include "win/message/thread_queue.h"
 #include "win/message/timers.h"
 #include "win/window/send_message.h"
+#include "win/window/window_owned.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <utility>
 
 namespace win {
 
@@ -23,7 +25,35 @@ void stamp(MSG& msg)
     }
 }
 
+// Counts a GetMessageA call while it runs.
+class GetMessageCall {
+public:
+    explicit GetMessageCall(detail::LoopNesting& nesting)
+        : m_nesting(nesting)
+    {
+        ++m_nesting.getMessageCalls;
+    }
+    ~GetMessageCall() { --m_nesting.getMessageCalls; }
+    GetMessageCall(const GetMessageCall&) = delete;
+    GetMessageCall& operator=(const GetMessageCall&) = delete;
+
+    bool isApplicationLoop() const { return m_nesting.getMessageCalls == m_nesting.applicationLoopCalls; }
+
+private:
+    detail::LoopNesting& m_nesting;
+};
+
 } // namespace
+
+ApplicationLoopScope::ApplicationLoopScope()
+    : m_previous(
+        std::exchange(detail::loopNesting().applicationLoopCalls, detail::loopNesting().getMessageCalls + 1))
+{ }
+
+ApplicationLoopScope::~ApplicationLoopScope()
+{
+    detail::loopNesting().applicationLoopCalls = m_previous;
+}
 
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
 {
@@ -32,7 +62,10 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
     if (!msg)
         return -1;
     detail::ThreadQueue& queue = detail::threadQueue();
+    const GetMessageCall call(detail::loopNesting());
     for (;;) {
+        if (call.isApplicationLoop())
+            detail::deferredReleases().releaseAll();
         if (auto taken = queue.take(hwnd, filterMin, filterMax, true)) {
             *msg = *taken;
             stamp(*msg);

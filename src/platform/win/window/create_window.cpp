@@ -12,6 +12,7 @@
 #include "win/window/win_widget.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
+#include "win/window/window_owned.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
@@ -76,10 +77,12 @@ void sendDestroy(WindowTable& windows, HWND hwnd)
 
 // The one way a window is forgotten, whichever way it died: after its
 // WM_NCDESTROY, or when its widget was deleted behind the layer's back.
-void forgetWindow(WindowTable& windows, detail::WindowHooks& hooks, HWND hwnd)
+void forgetWindow(
+    WindowTable& windows, detail::WindowHooks& hooks, detail::DeferredReleases& releases, HWND hwnd)
 {
     hooks.windowFreed(hwnd);
-    windows.remove(hwnd);
+    // What it owned waits until control is back in the application's loop.
+    releases.add(windows.remove(hwnd));
 }
 
 // WM_NCDESTROY goes to children before their parent; then the window is forgotten.
@@ -88,7 +91,7 @@ void freeWindow(WindowTable& windows, HWND hwnd)
     for (HWND child : windows.childrenOf(hwnd))
         freeWindow(windows, child);
     SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
-    forgetWindow(windows, detail::windowHooks(), hwnd);
+    forgetWindow(windows, detail::windowHooks(), detail::deferredReleases(), hwnd);
 }
 
 void disposeWidget(QWidget* widget)
@@ -161,10 +164,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     const HWND hwnd = entry.handle;
     widget->installEventFilter(&bridge);
     // A widget deleted behind the layer's back (by delete, or with its Qt
-    // parent) leaves nothing keyed by its handle behind. The hooks are the
-    // composition root's, which owns the bridge too.
+    // parent) leaves nothing keyed by its handle behind. The hooks and the
+    // releases are the composition root's, which owns the bridge too.
     QObject::connect(widget, &QObject::destroyed, &bridge,
-        [&windows, &hooks = detail::windowHooks(), hwnd] { forgetWindow(windows, hooks, hwnd); });
+        [&windows, &hooks = detail::windowHooks(), &releases = detail::deferredReleases(), hwnd] {
+            forgetWindow(windows, hooks, releases, hwnd);
+        });
     if (!child && menu)
         detail::windowHooks().menuGiven(hwnd, menu);
 

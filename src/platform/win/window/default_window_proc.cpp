@@ -8,20 +8,28 @@
 #include "win/gdi/drawing_fills.h"
 #include "win/gdi/gdi_state.h"
 #include "win/gdi/regions.h"
+#include "win/resources/icon_table.h"
 #include "win/system/system_colors.h"
 #include "win/window/create_window.h"
 #include "win/window/event_bridge.h"
+#include "win/window/key_codes.h"
 #include "win/window/send_message.h"
+#include "win/window/user_close.h"
 #include "win/window/window_class.h"
 #include "win/window/window_cursor.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
+#include "win/window/window_longs.h"
 #include "win/window/window_state.h"
+#include "win/window/window_styles.h"
+#include "win/window/window_tree.h"
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace win {
 
@@ -55,9 +63,13 @@ LRESULT getText(const WindowEntry& entry, WPARAM bufferSize, LPSTR buffer)
 LRESULT sysCommand(HWND hwnd, WPARAM command)
 {
     // The low four bits are the system's own.
-    switch (command & 0xFFF0) {
+    command &= 0xFFF0;
+    if (!detail::hasBoxFor(static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)), command))
+        return 0;
+    switch (command) {
     case SC_CLOSE:
-        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        if (!detail::refusesUserClose(hwnd))
+            SendMessageA(hwnd, WM_CLOSE, 0, 0);
         break;
     case SC_MINIMIZE:
         ShowWindow(hwnd, SW_MINIMIZE);
@@ -112,6 +124,51 @@ LRESULT controlColor(UINT message, HDC hdc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
+// WM_SETICON: a top-level window's caption shows the icons it was given (the
+// window system picks the size), or its class's icon when it has none.
+LRESULT setIcon(WindowEntry& entry, WPARAM type, HICON icon)
+{
+    if (type > ICON_BIG)
+        return 0;
+    const HICON previous = std::exchange(entry.icons[type], icon);
+    if (entry.widget->isWindow()) {
+        QIcon shown;
+        for (const HICON each : entry.icons) {
+            const QIcon part = qiconOf(each);
+            for (const QSize size : part.availableSizes())
+                shown.addPixmap(part.pixmap(size));
+        }
+        entry.widget->setWindowIcon(shown.isNull() ? qiconOf(entry.windowClass->info.hIcon) : shown);
+    }
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT getIcon(const WindowEntry& entry, WPARAM type)
+{
+    switch (type) {
+    case ICON_SMALL:
+    case ICON_BIG:
+        return reinterpret_cast<LRESULT>(entry.icons[type]);
+    case ICON_SMALL2:
+        return reinterpret_cast<LRESULT>(
+            entry.icons[ICON_SMALL] ? entry.icons[ICON_SMALL] : entry.icons[ICON_BIG]);
+    default:
+        return 0;
+    }
+}
+
+// The window itself, or the top-level window a child lies in.
+HWND topLevelOf(HWND hwnd)
+{
+    while (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
+        const HWND parent = GetParent(hwnd);
+        if (!parent)
+            break;
+        hwnd = parent;
+    }
+    return hwnd;
+}
+
 } // namespace
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -136,10 +193,19 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return setText(*entry, reinterpret_cast<LPCSTR>(lParam));
     case WM_GETTEXT:
         return getText(*entry, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_SETICON:
+        return setIcon(*entry, wParam, reinterpret_cast<HICON>(lParam));
+    case WM_GETICON:
+        return getIcon(*entry, wParam);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(entry->text.size());
     case WM_SYSCOMMAND:
         return sysCommand(hwnd, wParam);
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the top-level window, as the system menu's close does.
+        if (wParam == VK_F4)
+            SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
     case WM_NCACTIVATE:
         return TRUE;
     case WM_NCHITTEST:

@@ -3,6 +3,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/key_codes.h"
 #include "win/window/send_message.h"
+#include "win/window/user_close.h"
 #include "win/window/window_class.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
@@ -96,11 +97,6 @@ bool isWindowEvent(QEvent::Type type)
     default:
         return false;
     }
-}
-
-bool refusesToClose(const WindowEntry& entry)
-{
-    return !(entry.style & WS_SYSMENU) || (entry.windowClass->info.style & CS_NOCLOSE);
 }
 
 } // namespace
@@ -240,7 +236,7 @@ bool EventBridge::onClose(const WindowEntry& entry, QCloseEvent* event)
 {
     // The procedure decides: DefWindowProcA destroys the window.
     event->ignore();
-    if (!refusesToClose(entry))
+    if (!refusesUserClose(entry.handle))
         send(entry.handle, WM_CLOSE, 0, 0);
     return true;
 }
@@ -258,6 +254,12 @@ bool EventBridge::onUserStateChange(HWND hwnd, QWindowStateChangeEvent* event)
     const WPARAM command = (wanted & Qt::WindowMinimized) ? SC_MINIMIZE
         : (wanted & Qt::WindowMaximized)                  ? SC_MAXIMIZE
                                                           : SC_RESTORE;
+    // A caption button the window has switched off does nothing, also where
+    // the window manager still shows it.
+    if (!hasBoxFor(entry->style, command)) {
+        setStateQuietly(*entry, old);
+        return true;
+    }
     // The procedure decides, as with the system menu, but the new state
     // stays meanwhile: undoing it and doing it again would ask the window
     // system twice, and its late answers would look like the user's changes
@@ -292,11 +294,23 @@ void EventBridge::onActivation(HWND hwnd, bool active)
     // Qt tells the window that gains activation before the one that loses
     // it; Windows the other way round. Each hears of the other.
     if (!active) {
-        if (m_active != hwnd)
-            return; // told already
+        if (m_active != hwnd || m_givingBack == hwnd)
+            return; // told already, or about to be active again
         m_active = nullptr;
         tellActivation(hwnd, false, nullptr);
         return;
+    }
+    if (hwnd == std::exchange(m_givingBack, nullptr) && m_active == hwnd)
+        return; // active all along
+    if (WindowEntry* entry = m_windows.find(hwnd); entry && entry->keepInactive) {
+        // Shown without activation on a platform that activated it anyway:
+        // the window that was active gets it back, and neither hears of it.
+        entry->keepInactive = false;
+        if (const WindowEntry* active = m_windows.find(m_active); active && active->handle != hwnd) {
+            m_givingBack = m_active;
+            active->widget->activateWindow();
+            return;
+        }
     }
     HWND previous = std::exchange(m_active, hwnd);
     if (previous == hwnd || !IsWindow(previous))

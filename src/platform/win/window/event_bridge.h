@@ -1,9 +1,10 @@
 // Turns Qt's events of window widgets into window messages: WM_CLOSE, WM_SIZE,
 // WM_MOVE, WM_SHOWWINDOW, WM_SYSCOMMAND (the user minimises, maximises or
-// restores), the frame drags of size_move.h, WM_NCACTIVATE/WM_ACTIVATE,
-// WM_SETFOCUS/WM_KILLFOCUS, mouse buttons, moves and the wheel (with
-// WM_NCHITTEST and WM_SETCURSOR before moves and presses, see window_cursor.h),
-// keys and characters.
+// restores), the frame drags of size_move.h, WM_NCACTIVATE/WM_ACTIVATE (a
+// window shown without activation that the platform activates anyway gives
+// the activation back at once, unheard), WM_SETFOCUS/WM_KILLFOCUS, mouse
+// buttons, moves and the wheel (with WM_NCHITTEST and WM_SETCURSOR before
+// moves and presses, see window_cursor.h), keys and characters.
 #pragma once
 
 #include "win/window/qt_bridge.h"
@@ -88,6 +89,9 @@ private:
     HWND m_focusLeaving = nullptr;
     HWND m_active = nullptr; // the top-level window told it is active
     Qt::KeyboardModifiers m_modifiers;
+    // The active window that a window shown without activation took the
+    // activation from, until the platform has given it back.
+    HWND m_givingBack = nullptr;
     SizeMoveTracker m_sizeMove{*this, m_windows};
     // The event being handed on now.
     std::optional<PassedOn> m_passing;

@@ -45,10 +45,20 @@ template<typename Change> void remakeNativeWindow(WindowEntry& entry, Change cha
 
 void applyTopLevelFlags(WindowEntry& entry)
 {
-    const Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
-    if (outerWidget(entry)->windowFlags() == flags)
+    // Once the window system has the window, its caption buttons stay as
+    // they are: switching the close, minimise or maximise box is the layer's
+    // state (see user_close.h), and new flags would re-create the window.
+    constexpr Qt::WindowFlags kButtons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const QWidget* widget = outerWidget(entry);
+    Qt::WindowFlags flags = topLevelFlags(entry.style, entry.exStyle);
+    if (entry.closeDisabled)
+        flags &= ~Qt::WindowCloseButtonHint;
+    if (widget->testAttribute(Qt::WA_WState_Created))
+        flags = (flags & ~kButtons) | (widget->windowFlags() & kButtons);
+    if (widget->windowFlags() == flags)
         return;
-    remakeNativeWindow(entry, [flags](QWidget& widget) { widget.setWindowFlags(flags); });
+    remakeNativeWindow(entry, [flags](QWidget& each) { each.setWindowFlags(flags); });
 }
 
 void setOwnerWidget(WindowEntry& entry, QWidget* owner)

@@ -63,8 +63,10 @@ void restack(WindowEntry& entry, HWND insertAfter, bool activate)
         widget->raise();
         if (widget->isWindow()) {
             windows.bringToTop(entry.handle);
-            if (activate && widget->isVisible())
+            if (activate && widget->isVisible()) {
+                entry.keepInactive = false;
                 widget->activateWindow();
+            }
         }
     } else if (insertAfter == HWND_BOTTOM) {
         widget->lower();
@@ -191,6 +193,13 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     else if (flags & SWP_HIDEWINDOW)
         ShowWindow(hwnd, SW_HIDE);
     return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hwnd)
+{
+    if (!detail::checkGuiThread())
+        return FALSE;
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 HWND WindowFromPoint(POINT point)

@@ -44,6 +44,9 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 // it counts only without SWP_NOZORDER. Raising a top-level window
 // activates it unless SWP_NOACTIVATE says otherwise.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+// To the top of its siblings' z-order; a visible top-level window is
+// activated as well (SetWindowPos with HWND_TOP, keeping place and size).
+BOOL BringWindowToTop(HWND hwnd);
 
 // The deepest visible window under a screen point, the top one where
 // windows overlap; NULL outside every window.

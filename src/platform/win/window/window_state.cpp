@@ -10,6 +10,7 @@
 #include "win/window/window_tree.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace win {
@@ -21,6 +22,15 @@ QWidget* widgetFor(HWND hwnd)
 {
     const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry ? detail::outerWidget(*entry) : nullptr;
+}
+
+// Some of Qt's platforms activate every window they show, whatever Qt asked
+// for; the window systems with a window manager leave a window shown
+// without activation inactive.
+bool platformActivatesEveryShownWindow()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 bool activates(int command)
@@ -76,6 +86,10 @@ BOOL ShowWindow(HWND hwnd, int command)
     }
     if (widget && IsWindow(hwnd)) {
         entry = detail::windowTable().find(hwnd);
+        // Where the platform activates it anyway, the bridge gives that back.
+        if (show && widget->isWindow())
+            entry->keepInactive = !activates(command) && (!wasVisible || entry->keepInactive)
+                && platformActivatesEveryShownWindow();
         const bool wasShowing = entry->showing;
         entry->showing = true;
         ++entry->shows;
@@ -177,6 +191,8 @@ HWND SetFocus(HWND hwnd)
     if (!widget)
         return nullptr;
     // As on Windows, the focus brings its top-level window to the front.
+    if (detail::WindowEntry* top = detail::windowTable().find(widget->window()))
+        top->keepInactive = false;
     widget->window()->activateWindow();
     widget->setFocus(Qt::OtherFocusReason);
     return previous;

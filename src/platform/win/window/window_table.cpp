@@ -3,6 +3,7 @@
 #include "win/window/window_styles.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace win::detail {
@@ -41,14 +42,30 @@ void WindowTable::alias(HWND hwnd, const QWidget* widget)
         m_byWidget[widget] = idOf(hwnd);
 }
 
-void WindowTable::remove(HWND hwnd)
+std::unique_ptr<WindowOwned> WindowTable::remove(HWND hwnd)
 {
     const auto found = m_entries.find(idOf(hwnd));
     if (found == m_entries.end())
-        return;
+        return nullptr;
+    std::unique_ptr<WindowOwned> owned = std::move(found->second.owned);
     std::erase_if(m_byWidget, [hwnd](const auto& each) { return each.second == idOf(hwnd); });
     std::erase(m_topLevels, hwnd);
     m_entries.erase(found);
+    return owned;
+}
+
+std::vector<std::unique_ptr<WindowOwned>> WindowTable::takeAllOwned()
+{
+    std::vector<uintptr_t> ids;
+    for (const auto& [id, entry] : m_entries) {
+        if (entry.owned)
+            ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end(), std::greater<>());
+    std::vector<std::unique_ptr<WindowOwned>> owned;
+    for (const uintptr_t id : ids)
+        owned.push_back(std::move(m_entries[id].owned));
+    return owned;
 }
 
 std::vector<QPointer<QWidget>> WindowTable::clear()

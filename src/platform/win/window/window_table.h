@@ -5,6 +5,7 @@
 #include "win/core/basic_types.h"
 #include "win/window/class_registry.h"
 #include "win/window/window_class.h"
+#include "win/window/window_owned.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -91,6 +92,15 @@ struct WindowEntry {
     Placement placement;
     // SetPropA's properties by name, compared without case.
     std::vector<std::pair<std::string, void*>> props;
+    // The system menu's close entry switched off (see user_close.h).
+    bool closeDisabled = false;
+    // Shown without activation on a platform that activates every window it
+    // shows: its first activation is given back (see event_bridge.h).
+    bool keepInactive = false;
+    // WM_SETICON's icons: ICON_SMALL and ICON_BIG. Not owned.
+    HICON icons[2] = {nullptr, nullptr};
+    // What the window owns (see window_owned.h).
+    std::unique_ptr<WindowOwned> owned;
 };
 
 class WindowTable {
@@ -101,8 +111,11 @@ public:
     WindowEntry* find(const QWidget* widget);
     // Lets a second widget of the window (its frame widget) find it.
     void alias(HWND hwnd, const QWidget* widget);
-    // Forgets the window; its widget is left alone.
-    void remove(HWND hwnd);
+    // Forgets the window; its widget is left alone. Returns what it owned.
+    std::unique_ptr<WindowOwned> remove(HWND hwnd);
+    // Takes what every window owns, the newest window's first (children and
+    // owned windows come after their parents and owners).
+    std::vector<std::unique_ptr<WindowOwned>> takeAllOwned();
     // Forgets everything; returns the Qt windows of top-level windows without owner.
     std::vector<QPointer<QWidget>> clear();
 

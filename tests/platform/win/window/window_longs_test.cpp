@@ -12,32 +12,43 @@ namespace {
 
 using namespace wintest;
 
-TEST(Windows, TakingWsSysMenuAwayRemovesTheCloseBoxUntilItComesBack)
+TEST(Windows, CaptionButtonsFollowTheStylesOnlyUntilTheWindowIsShown)
 {
+    constexpr Qt::WindowFlags kButtons
+        = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    constexpr DWORD kBoxes = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     Windows windows;
     MessageLog log;
-    const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    const auto style = static_cast<DWORD>(GetWindowLongA(top, GWL_STYLE));
+    const HWND before = windows.top(log, WS_OVERLAPPEDWINDOW);
+    const HWND after = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const auto style = static_cast<DWORD>(GetWindowLongA(after, GWL_STYLE));
     log.messages.clear();
 
-    SetWindowLongA(top, GWL_STYLE, static_cast<LONG_PTR>(style & ~WS_SYSMENU));
+    SetWindowLongA(before, GWL_STYLE, static_cast<LONG_PTR>(style & ~kBoxes & ~WS_VISIBLE));
+    SetWindowLongA(after, GWL_STYLE, static_cast<LONG_PTR>(style & ~kBoxes));
+    ShowWindow(before, SW_SHOW);
     ProcessPendingEvents();
-    EXPECT_FALSE(widgetOf(top)->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(IsWindowVisible(top));
-    widgetOf(top)->close();
-    EXPECT_TRUE(IsWindow(top));
 
-    SetWindowLongA(top, GWL_STYLE, static_cast<LONG_PTR>(style));
-    ProcessPendingEvents();
-    EXPECT_TRUE(widgetOf(top)->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(IsWindowVisible(top));
-    // The window was never hidden on its way: no WM_SHOWWINDOW, and WM_CLOSE only now.
-    EXPECT_TRUE(log.of(WM_SHOWWINDOW).empty());
+    // Not shown yet: the window system gets the window without the buttons.
+    EXPECT_EQ(widgetOf(before)->windowFlags() & kButtons, Qt::WindowFlags());
+    // Shown already: the buttons stay (new flags would re-create the window);
+    // the styles are the layer's and refuse what the buttons would do.
+    EXPECT_EQ(widgetOf(after)->windowFlags() & kButtons, kButtons);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(after, GWL_STYLE)) & kBoxes, 0U);
+    EXPECT_TRUE(IsWindowVisible(after));
+    const std::vector<Recorded> shows = log.of(WM_SHOWWINDOW);
+    EXPECT_TRUE(
+        std::none_of(shows.begin(), shows.end(), [&](const Recorded& each) { return each.hwnd == after; }));
+    widgetOf(after)->close();
+    EXPECT_TRUE(IsWindow(after));
     EXPECT_TRUE(log.of(WM_CLOSE).empty());
-    widgetOf(top)->close();
+
+    SetWindowLongA(after, GWL_STYLE, static_cast<LONG_PTR>(style));
+    widgetOf(after)->close();
     EXPECT_EQ(log.of(WM_CLOSE).size(), 1U);
-    EXPECT_FALSE(IsWindow(top));
+    EXPECT_FALSE(IsWindow(after));
 }
+
 LRESULT subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (MessageLog* log = logOf(hwnd))
