@@ -16,6 +16,16 @@ using namespace detail;
 constexpr RopIndex kPatCopy = 0xF0;
 constexpr RopIndex kDstInvert = 0x55;
 
+// The rectangle's corners, when there is one, then the rest.
+std::vector<long long> rectArgs(const RECT* rect, std::initializer_list<long long> rest)
+{
+    std::vector<long long> args;
+    if (rect)
+        args = {rect->left, rect->top, rect->right, rect->bottom};
+    args.insert(args.end(), rest);
+    return args;
+}
+
 Spans spansOfBox(const QRect& box)
 {
     Spans spans;
@@ -94,9 +104,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
     if (!detail::checkGuiThread())
         return 0;
-    const DcCall call(hdc, "FillRect",
-        rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom, argOf(brush)}
-             : std::vector<long long>{argOf(brush)});
+    const DcCall call(hdc, "FillRect", [&] { return rectArgs(rect, {argOf(brush)}); });
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!call || !rect || !fill)
         return FALSE;
@@ -109,9 +117,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
     if (!detail::checkGuiThread())
         return 0;
-    const DcCall call(hdc, "FrameRect",
-        rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom, argOf(brush)}
-             : std::vector<long long>{argOf(brush)});
+    const DcCall call(hdc, "FrameRect", [&] { return rectArgs(rect, {argOf(brush)}); });
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!call || !rect || !fill)
         return FALSE;
@@ -136,9 +142,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "InvertRect",
-        rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom}
-             : std::vector<long long>{});
+    const DcCall call(hdc, "InvertRect", [&] { return rectArgs(rect, {}); });
     if (!call || !rect)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);

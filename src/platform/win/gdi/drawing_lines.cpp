@@ -37,7 +37,7 @@ BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
     std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
     const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
     device.insert(device.end(), rest.begin(), rest.end());
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     if (count > 0)
         state.position = points[count - 1];
     if (pathLinesTo(call.dc(), device))
@@ -110,7 +110,7 @@ BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "PolylineTo", flattened(points, points ? count : 0));
+    const DcCall call(hdc, "PolylineTo", [&] { return flattened(points, points ? count : 0); });
     if (!call || !points)
         return FALSE;
     return linesTo(call, points, count);
@@ -120,12 +120,12 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(
-        hdc, "Polyline", flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0));
+    const DcCall call(hdc, "Polyline",
+        [&] { return flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0); });
     if (!call || !points || count < 2)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, static_cast<size_t>(count));
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     if (pathFigure(call.dc(), device, false))
         return TRUE;
     if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
@@ -140,14 +140,11 @@ BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polyl
     size_t total = 0;
     for (DWORD i = 0; counts && i < polylines; ++i)
         total += counts[i];
-    std::vector<long long> args(counts, counts ? counts + polylines : counts);
-    const std::vector<long long> coordinates = flattened(points, points ? total : 0);
-    args.insert(args.end(), coordinates.begin(), coordinates.end());
-    const DcCall call(hdc, "PolyPolyline", std::move(args));
+    const DcCall call(hdc, "PolyPolyline", [&] { return countsAndPoints(counts, polylines, points, total); });
     if (!call || !points || !counts)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, total);
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     size_t offset = 0;
     for (DWORD i = 0; i < polylines; ++i) {
@@ -164,11 +161,11 @@ BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "PolyBezier", flattened(points, points ? count : 0));
+    const DcCall call(hdc, "PolyBezier", [&] { return flattened(points, points ? count : 0); });
     if (!call || !points || count < 4 || (count - 1) % 3 != 0)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, count);
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathFigure(call.dc(), curve, false))
         return TRUE;
@@ -181,14 +178,14 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "PolyBezierTo", flattened(points, points ? count : 0));
+    const DcCall call(hdc, "PolyBezierTo", [&] { return flattened(points, points ? count : 0); });
     if (!call || !points || count < 3 || count % 3 != 0)
         return FALSE;
     DcState& state = call.state();
     std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
     const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
     device.insert(device.end(), rest.begin(), rest.end());
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     state.position = points[count - 1];
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathLinesTo(call.dc(), curve))
