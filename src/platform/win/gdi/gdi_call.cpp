@@ -1,19 +1,6 @@
 #include "win/gdi/gdi_call.h"
 
-#include "win/core/last_error.h"
-
 namespace win::detail {
-
-DcCall::DcCall(HDC hdc)
-    : m_gdi(&gdiState())
-    , m_hdc(hdc)
-    , m_dc(m_gdi->dc(hdc))
-{
-    if (m_dc)
-        m_observer = m_dc->observer;
-    else
-        SetLastError(ERROR_INVALID_HANDLE);
-}
 
 void DcCall::record(const char* name, std::vector<long long> args, std::string_view text)
 {

@@ -7,6 +7,7 @@
 // a call nobody records allocates nothing here.
 #pragma once
 
+#include "win/core/last_error.h"
 #include "win/gdi/gdi_state.h"
 
 #include <QRect>
@@ -64,14 +65,22 @@ public:
     }
 
 private:
-    explicit DcCall(HDC hdc);
+    explicit DcCall(HDC hdc)
+        : m_gdi(&gdiState())
+        , m_hdc(hdc)
+        , m_dc(m_gdi->dc(hdc))
+        , m_observer(m_dc ? m_dc->observer : nullptr)
+    {
+        if (!m_dc)
+            SetLastError(ERROR_INVALID_HANDLE);
+    }
     void record(const char* name, std::vector<long long> args, std::string_view text);
     void deviceValues(std::vector<long long> values) const;
 
     GdiState* m_gdi;
     HDC m_hdc;
     DeviceContext* m_dc;
-    GdiObserver* m_observer = nullptr;
+    GdiObserver* m_observer;
     size_t m_record = 0;
 };
 
