@@ -101,7 +101,7 @@ SourceBlock readSource(
     const std::optional<DrawTarget> target = sourceTarget(source);
     if (!target)
         return block;
-    const QRect readable = rect.intersected(target->clip.boundingRect());
+    const QRect readable = rect.intersected(target->clipBox());
     const uint32_t text = pixelOf(destinationState.textColor);
     const uint32_t background = pixelOf(destinationState.bkColor);
     const uint32_t key = pixelOf(source.state.bkColor) & 0xFFFFFF;
@@ -205,11 +205,11 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     const FillSource pattern = FillSource::ofBrush(state.brush.object, state, target.monochrome, true);
 
     // Only the rows and columns the clip lets through.
-    const QRect reached = rect.intersected(target.clip.boundingRect());
+    const QRect reached = rect.intersected(target.clipBox());
     Spans spans;
     for (int y = reached.top(); y < reached.top() + reached.height(); ++y)
         spans.push_back({y, reached.left(), reached.left() + reached.width()});
-    spans = clipped(spans, target.clip);
+    spans = clipped(spans, target.clip());
     std::vector<uint32_t> sourceRow;
     std::vector<uint32_t> patternRow;
     std::vector<uint8_t> patternMask;

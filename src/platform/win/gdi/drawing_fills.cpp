@@ -26,28 +26,25 @@ std::vector<long long> rectArgs(const RECT* rect, std::initializer_list<long lon
     return args;
 }
 
-Spans spansOfBox(const QRect& box)
-{
-    Spans spans;
-    for (int y = box.top(); y < box.top() + box.height(); ++y)
-        spans.push_back({y, box.left(), box.left() + box.width()});
-    return spans;
-}
-
-int fillBoxes(const DcCall& call, const std::vector<QRect>& boxes, const BrushRef& brush, RopIndex rop)
+// Boxes that may overlap: each pixel is painted once.
+int fillBoxes(const DcCall& call, std::initializer_list<QRect> boxes, const BrushRef& brush, RopIndex rop)
 {
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;
+    const bool monochrome = painter->target().monochrome;
+    const FillSource source = brush ? FillSource::ofBrush(brush, call.state(), monochrome, true)
+                                    : FillSource::solid(0, monochrome);
+    if (boxes.size() == 1) {
+        painter->paint(*boxes.begin(), source, rop);
+        return TRUE;
+    }
     Spans spans;
     for (const QRect& box : boxes) {
         const Spans part = spansOfBox(box.intersected(painter->limit()));
         spans.insert(spans.end(), part.begin(), part.end());
     }
     normalize(spans);
-    const bool monochrome = painter->target().monochrome;
-    const FillSource source = brush ? FillSource::ofBrush(brush, call.state(), monochrome, true)
-                                    : FillSource::solid(0, monochrome);
     painter->paint(spans, source, rop);
     return TRUE;
 }
@@ -56,8 +53,8 @@ int fillBoxes(const DcCall& call, const std::vector<QRect>& boxes, const BrushRe
 // `qualifies` accepts, within the target's clip.
 template<typename Qualifies> Spans floodFrom(const DrawTarget& target, QPoint start, Qualifies qualifies)
 {
-    const QRect bounds = target.clip.boundingRect();
-    const bool simpleClip = target.clip.rectCount() == 1;
+    const QRect bounds = target.clipBox();
+    const bool simpleClip = target.clipIsBox();
     std::vector<uint8_t> visited(static_cast<size_t>(bounds.width()) * static_cast<size_t>(bounds.height()));
     const auto seen = [&](int x, int y) -> uint8_t& {
         return visited[static_cast<size_t>(y - bounds.top()) * static_cast<size_t>(bounds.width())
@@ -105,7 +102,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
     if (!detail::checkGuiThread())
         return 0;
     const DcCall call(hdc, "FillRect", [&] { return rectArgs(rect, {argOf(brush)}); });
-    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    const BrushRef fill = brushOfHandle(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);
@@ -118,7 +115,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
     if (!detail::checkGuiThread())
         return 0;
     const DcCall call(hdc, "FrameRect", [&] { return rectArgs(rect, {argOf(brush)}); });
-    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    const BrushRef fill = brushOfHandle(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
     const Mapping& mapping = call.mapping();

@@ -5,6 +5,7 @@
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
 
+
 namespace win {
 
 namespace {
@@ -21,13 +22,13 @@ COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
     call.device({device.x(), device.y()});
-    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
-    if (!painter || !painter->target().contains(device.x(), device.y()))
+    const DrawTarget* target = drawTarget(call.dc());
+    if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;
-    const bool monochrome = painter->target().monochrome;
-    painter->paint(
-        {{device.y(), device.x(), device.x() + 1}}, FillSource::solid(color, monochrome), kPatCopy);
-    return colorOf(pixelOf(color & 0xFFFFFF, monochrome));
+    const uint32_t pixel = pixelOf(color & 0xFFFFFF, target->monochrome);
+    applyRopPixel(target->at(device.x(), device.y()), 0, pixel, kPatCopy);
+    target->changed(QRect(device, QSize(1, 1)));
+    return colorOf(pixel);
 }
 
 // Lines on from the current position; it ends at the last point.
@@ -72,7 +73,7 @@ COLORREF GetPixel(HDC hdc, int x, int y)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
     call.device({device.x(), device.y()});
-    const std::optional<DrawTarget> target = drawTarget(call.dc());
+    const DrawTarget* target = drawTarget(call.dc());
     if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;
     return colorOf(*target->at(device.x(), device.y()));

@@ -62,7 +62,7 @@ BOOL paintRegion(HDC hdc, const char* name, HRGN region, std::initializer_list<l
     call.deviceBox(device.boundingRect());
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (painter)
-        paint(*painter, spansOfRegion(device & painter->target().clip));
+        paint(*painter, spansOfRegion(device & painter->target().clip()));
     return TRUE;
 }
 
