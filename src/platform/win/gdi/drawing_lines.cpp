@@ -2,9 +2,11 @@
 #include "win/gdi/drawing_lines.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
 
+#include <array>
 
 namespace win {
 
@@ -62,6 +64,64 @@ BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color)
     if (!detail::checkGuiThread())
         return FALSE;
     return setPixel(hdc, "SetPixelV", x, y, color) != CLR_INVALID ? TRUE : FALSE;
+}
+
+int SetPixelsV(HDC hdc, const POINT* points, const COLORREF* colors, int count)
+{
+    if (!detail::checkGuiThread())
+        return 0;
+    DeviceContext* dc = gdiState().dc(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (!points || !colors || count <= 0)
+        return 0;
+    if (dc->observer) {
+        int set = 0;
+        for (int i = 0; i < count; ++i)
+            set += SetPixelV(hdc, points[i].x, points[i].y, colors[i]);
+        return set;
+    }
+    const DrawTarget* target = drawTarget(*dc);
+    if (!target)
+        return 0;
+    const Mapping& mapping = dc->state.mapping;
+    const bool shown = target->surfaces != nullptr;
+    // A run of pixels side by side on one row, in the order given: a pixel
+    // given twice starts a new run, so that the later colour stays.
+    constexpr int kLongestRun = 256;
+    std::array<uint32_t, kLongestRun> run;
+    int runLength = 0;
+    QPoint runStart;
+    QRect changed;
+    const auto paintRun = [&] {
+        if (runLength == 0)
+            return;
+        applyRopSpan(
+            target->at(runStart.x(), runStart.y()), nullptr, run.data(), nullptr, runLength, kPatCopy);
+        if (shown)
+            changed |= QRect(runStart, QSize(runLength, 1));
+        runLength = 0;
+    };
+    int set = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint device = mapping.toDevice(points[i].x, points[i].y);
+        if (!target->contains(device.x(), device.y()))
+            continue;
+        ++set;
+        const bool goesOn = runLength > 0 && runLength < kLongestRun && device.y() == runStart.y()
+            && device.x() == runStart.x() + runLength;
+        if (!goesOn) {
+            paintRun();
+            runStart = device;
+        }
+        run[static_cast<size_t>(runLength++)] = pixelOf(colors[i] & 0xFFFFFF, target->monochrome);
+    }
+    paintRun();
+    if (!changed.isEmpty())
+        target->changed(changed);
+    return set;
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y)
