@@ -101,7 +101,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
     if (!detail::checkGuiThread())
         return 0;
-    const DcCall call(hdc, "FillRect", [&] { return rectArgs(rect, {argOf(brush)}); });
+    const DcCall call(hdc, "FillRect", [=] { return rectArgs(rect, {argOf(brush)}); });
     const BrushRef fill = brushOfHandle(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
@@ -114,7 +114,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
     if (!detail::checkGuiThread())
         return 0;
-    const DcCall call(hdc, "FrameRect", [&] { return rectArgs(rect, {argOf(brush)}); });
+    const DcCall call(hdc, "FrameRect", [=] { return rectArgs(rect, {argOf(brush)}); });
     const BrushRef fill = brushOfHandle(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
@@ -139,7 +139,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "InvertRect", [&] { return rectArgs(rect, {}); });
+    const DcCall call(hdc, "InvertRect", [=] { return rectArgs(rect, {}); });
     if (!call || !rect)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);

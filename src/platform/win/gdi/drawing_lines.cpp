@@ -19,11 +19,11 @@ constexpr RopIndex kPatCopy = 0xF0;
 // The pixel set, or CLR_INVALID when it lies outside what the DC can draw on.
 COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
 {
-    const DcCall call(hdc, name, {x, y, color});
+    const DcCall call(hdc, name, [=] { return std::vector<long long>{x, y, color}; });
     if (!call)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
-    call.device({device.x(), device.y()});
+    call.device([=] { return std::vector<long long>{device.x(), device.y()}; });
     const DrawTarget* target = drawTarget(call.dc());
     if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;

@@ -4,7 +4,9 @@
 //
 // Arguments and device values come as a braced list or as a function that
 // makes them; either becomes a vector only when a recorder listens, so that
-// a call nobody records allocates nothing here.
+// a call nobody records allocates nothing here. A braced list is laid out on
+// the stack for every call; a function that captures by value costs nothing
+// until it runs, which suits the calls that draw many times over.
 #pragma once
 
 #include "win/core/last_error.h"
@@ -26,7 +28,8 @@ public:
         if (m_observer)
             record(name, std::vector<long long>(args), text);
     }
-    // For argument lists whose length depends on the call (point lists).
+    // For argument lists whose length depends on the call (point lists), and
+    // for the calls drawn many times over.
     template<typename MakeArgs>
     requires std::invocable<const MakeArgs&> DcCall(
         HDC hdc, const char* name, const MakeArgs& makeArgs, std::string_view text = {})
@@ -43,8 +46,6 @@ public:
     DeviceContext& dc() const { return *m_dc; }
     DcState& state() const { return m_dc->state; }
     const Mapping& mapping() const { return m_dc->state.mapping; }
-    // A recorder hears this call.
-    bool recorded() const { return m_observer != nullptr; }
 
     void device(std::initializer_list<long long> values) const
     {
