@@ -1,7 +1,8 @@
 // Speed of the GDI layer on a memory DC against the same work done straight
 // on a QImage: a million small rectangles (FillRect against QPainter's
-// fillRect) and a million single pixels (SetPixelV against QImage::setPixel).
-// compare.sh divides each Qt time by the layer's.
+// fillRect) and a million single pixels (SetPixelV, and SetPixelsV for all of
+// them at once, against QImage::setPixel). compare.sh divides each Qt time by
+// the layer's.
 #include "win/gdi.h"
 
 #include <QApplication>
@@ -116,6 +117,23 @@ void layerSetPixelV(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
 }
 
+// The same pixels as one group, as the kit's point groups draw them.
+void layerSetPixelsV(benchmark::State& state)
+{
+    MemoryCanvas canvas;
+    std::vector<win::POINT> points;
+    std::vector<win::COLORREF> colours;
+    for (const Spot& spot : spots()) {
+        points.push_back({spot.x, spot.y});
+        colours.push_back(colorRefOf(spot.rgb));
+    }
+    for (auto _ : state) {
+        win::SetPixelsV(canvas.dc(), points.data(), colours.data(), static_cast<int>(points.size()));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+
 void qimageSetPixel(benchmark::State& state)
 {
     QImage image(kSide, kSide, QImage::Format_RGB32);
@@ -144,6 +162,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("gdi/FillRect", layerFillRect)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("qt/fillRect", qpainterFillRect)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("gdi/SetPixelV", layerSetPixelV)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("gdi/SetPixelsV", layerSetPixelsV)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("qt/setPixel", qimageSetPixel)->Unit(benchmark::kMillisecond);
 
     benchmark::RunSpecifiedBenchmarks();
