@@ -8,7 +8,7 @@
 
 namespace win::detail {
 
-FigurePainter::FigurePainter(DeviceContext& dc, const DrawTarget& target)
+FigurePainter::FigurePainter(Made, DeviceContext& dc, const DrawTarget& target)
     : m_dc(&dc)
     , m_target(&target)
     , m_limit(target.clipBox())
@@ -24,10 +24,11 @@ FigurePainter::FigurePainter(DeviceContext& dc, const DrawTarget& target)
 
 std::optional<FigurePainter> FigurePainter::of(DeviceContext& dc)
 {
-    const DrawTarget* target = drawTarget(dc);
-    if (!target)
-        return std::nullopt;
-    return FigurePainter(dc, *target);
+    // Made in place: the painter is not copied on its way out.
+    std::optional<FigurePainter> painter;
+    if (const DrawTarget* target = drawTarget(dc))
+        painter.emplace(Made{}, dc, *target);
+    return painter;
 }
 
 bool FigurePainter::penInsideFrame() const

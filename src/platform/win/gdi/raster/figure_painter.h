@@ -14,9 +14,12 @@
 namespace win::detail {
 
 class FigurePainter {
+    struct Made { }; // only of() makes one
+
 public:
     // None when the DC draws on nothing.
     static std::optional<FigurePainter> of(DeviceContext& dc);
+    FigurePainter(Made, DeviceContext& dc, const DrawTarget& target);
 
     const QRect& limit() const { return m_limit; }
     const DrawTarget& target() const { return *m_target; }
@@ -52,7 +55,6 @@ public:
     void drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline);
 
 private:
-    FigurePainter(DeviceContext& dc, const DrawTarget& target);
     StrokeStyle strokeStyle(bool dashed) const;
     std::vector<double> dashPattern() const;
     void paintPen(const Spans& on, const Spans& gaps);
