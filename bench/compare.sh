@@ -2,10 +2,15 @@
 # Measures Sondrik against its anchors on the same inputs, in the same run:
 #   coordtrans4 (forward, inverse)  vs  PROJ's proj_trans_generic (proj_anchor)
 #   convntvbin2polyvalid            vs  gdal_rasterize burning NaN into the grid's bands
-# and prints one ratio per case (> 1 means Sondrik is faster).
+# and prints one ratio per case (> 1 means Sondrik is faster). It also measures
+# the GDI layer on a memory DC against the same work on a QImage (gdi_bench):
+#   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
+#   SetPixelV                       vs  QImage::setPixel
+# and prints "GDI layer vs QPainter: <ratio>", the smaller ratio of the two
+# (> 1 means the layer is faster).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench and proj_anchor are (default build/default/bin)
+#   --bin DIR: where sondrik_bench, proj_anchor and gdi_bench are (default build/default/bin)
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,7 +20,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -39,12 +44,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench and proj_anchor (preset default)"
-    (cd "$repo" && cmake --preset default >/dev/null && cmake --build --preset default --target sondrik_bench proj_anchor) ||
+    echo "== Building sondrik_bench, proj_anchor and gdi_bench (preset default)"
+    (cd "$repo" && cmake --preset default >/dev/null &&
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor; do
+for program in sondrik_bench proj_anchor gdi_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -67,24 +73,31 @@ sync
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/sondrik.json" --benchmark_out_format=json
 
-# Prints FIELD of the benchmark named NAME from Google Benchmark's JSON, in
-# which every field sits on a line of its own; "n/a" when it is missing.
-# Settings Google Benchmark appends to names ("/iterations:5") are ignored.
+# Prints FIELD of the benchmark named NAME from Google Benchmark's JSON (FILE,
+# sondrik.json unless given), in which every field sits on a line of its own;
+# "n/a" when it is missing. Settings Google Benchmark appends to names
+# ("/iterations:5") are ignored.
 bench_field() {
     awk -v want="$1" -v field="\"$2\":" '
         $1 == "\"name\":" { name = $2; gsub(/[",]/, "", name); gsub(/\/[a-z_]+:[0-9.]+/, "", name) }
         name == want && $1 == field { value = $2; gsub(/[",]/, "", value); print value; found = 1; exit }
         END { if (!found) print "n/a" }
-    ' "$work/sondrik.json"
+    ' "${3:-$work/sondrik.json}"
 }
 
-# Our time in milliseconds for a benchmark (the bench reports in ms).
+# Our time in milliseconds for a benchmark (the benches report in ms), from
+# FILE as for bench_field.
 bench_ms() {
     local unit
-    unit=$(bench_field "$1_median" time_unit)
+    unit=$(bench_field "$1_median" time_unit "${2:-}")
     [[ $unit == ms || $unit == n/a ]] || die "$1 is reported in $unit, expected ms"
-    bench_field "$1_median" real_time | awk '{ if ($1 == "n/a") print $1; else printf "%.3f\n", $1 }'
+    bench_field "$1_median" real_time "${2:-}" | awk '{ if ($1 == "n/a") print $1; else printf "%.3f\n", $1 }'
 }
+
+# ---- GDI layer ------------------------------------------------------------
+echo "== gdi_bench (median of $repetitions repetitions)"
+"$bin/gdi_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/gdi.json" --benchmark_out_format=json
 
 # ---- PROJ -----------------------------------------------------------------
 echo "== proj_anchor (median of $repetitions repetitions)"
@@ -143,7 +156,10 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b + 0
 # a - b, or n/a when that is not positive (start-up measured slower than a run: noise).
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || a - b <= 0) print "n/a"; else printf "%.3f\n", a - b }'; }
 rate() { awk -v v="$1" 'BEGIN { if (v == "n/a") print v; else printf "%.4g\n", v }'; }
-check() { awk -v r="$1" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 >= 1) print "ok"; else print "BELOW TARGET" }'; }
+# "ok" when RATIO reaches TARGET (1 unless given).
+check() {
+    awk -v r="$1" -v t="${2:-1}" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 >= t + 0) print "ok"; else print "BELOW TARGET" }'
+}
 
 echo
 echo "== Results (ratio > 1: Sondrik faster; target: ratio >= 1)"
@@ -165,6 +181,25 @@ for set in single_10000 many_1000x64; do
         printf '%-44s %14s %14s %8s  %s\n' "convert $set polytyp $polytyp [ms]" "$ours" "$theirs" "$r" "$verdict"
     done
 done
+
+echo
+echo "== GDI layer on a memory DC vs the same work on a QImage (ratio > 1: the layer faster; target: ratio >= 0.5)"
+printf '%-44s %14s %14s %8s\n' case layer qt ratio
+smallest=
+for pair in "FillRect 3x3 [ms]:gdi/FillRect:qt/fillRect" "SetPixelV [ms]:gdi/SetPixelV:qt/setPixel"; do
+    IFS=: read -r label layer qt <<<"$pair"
+    ours=$(bench_ms "$layer" "$work/gdi.json")
+    theirs=$(bench_ms "$qt" "$work/gdi.json")
+    r=$(ratio "$theirs" "$ours")
+    printf '%-44s %14s %14s %8s\n' "$label" "$ours" "$theirs" "$r"
+    smallest=$(awk -v a="$smallest" -v b="$r" 'BEGIN {
+        if (a == "n/a" || b == "n/a") print "n/a"; else if (a == "" || b + 0 < a + 0) print b; else print a }')
+done
+ours=$(bench_ms gdi/SetPixelsV "$work/gdi.json")
+printf '%-44s %14s %14s %8s  %s\n' "SetPixelsV, the same pixels [ms]" "$ours" "$theirs" "$(ratio "$theirs" "$ours")" \
+    "(no target)"
+echo "GDI layer vs QPainter: $smallest"
+echo "   $(check "$smallest" 0.5)"
 
 echo
 echo "Notes:"

@@ -1,6 +1,7 @@
 #include "graphics/objects/line_objects.h"
 
 #include "graphics/objects/draw_passes.h"
+#include "graphics/objects/group_pixels.h"
 #include "win/gdi.h"
 
 #include <vector>
@@ -47,24 +48,12 @@ void OBJECTCROSS::DRAW()
 void OBJECTPOINTGROUP::DRAW()
 {
     const GRAPHICS& g = graphics();
-    struct Pixel {
-        win::POINT at;
-        win::COLORREF colour;
-    };
-    std::vector<Pixel> pixels;
-    pixels.reserve(m_points->size());
-    win::COLORREF current = g._NLINECOLOR;
-    for (const ColouredPoint& row : *m_points) {
-        if (const auto colour = row.colour.rgb())
-            current = *colour;
-        pixels.push_back({devicePoint(g, row.x + m_dx, row.y + m_dy), current});
-    }
+    const GroupPixels pixels(g, *m_points, m_dx, m_dy);
     if (pixels.empty())
         return;
     forEachPass(*this, [&](win::HDC hdc) {
         const RasterPass state(hdc, g);
-        for (const Pixel& pixel : pixels)
-            win::SetPixelV(hdc, pixel.at.x, pixel.at.y, pixel.colour);
+        pixels.draw(hdc);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "graphics/context/whole.h"
 #include "graphics/objects/draw_passes.h"
+#include "graphics/objects/group_pixels.h"
 #include "win/gdi.h"
 
 #include <algorithm>
@@ -202,15 +203,13 @@ void OBJECTMARKERGROUP::DRAW()
         markers.front().colour = g._NLINECOLOR;
     const int kind = g._NMARKERSURF;
     const MarkerSize size = kind == kPixel ? MarkerSize{} : markerSize(g, 1.0);
+    const std::optional<GroupPixels> pixels
+        = kind == kPixel ? std::make_optional<GroupPixels>(g, *m_points, m_dx, m_dy) : std::nullopt;
     forEachPass(*this, [&](win::HDC hdc) {
         const MarkerBrush brush(hdc, g, kind);
         const RasterPass raster(hdc, g);
-        if (kind == kPixel) {
-            win::COLORREF colour = *markers.front().colour;
-            for (const Marker& marker : markers) {
-                colour = marker.colour.value_or(colour);
-                win::SetPixelV(hdc, marker.x, marker.y, colour);
-            }
+        if (pixels) {
+            pixels->draw(hdc);
         } else if (kind > kPixel && kind <= kLastGroupKind) {
             // A new pen for every row with a colour; the one before goes first.
             std::optional<MarkerPen> pen;

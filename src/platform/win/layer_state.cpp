@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* kObjectName = "tsq_win_layer_state";
 
+// The state while it lives, so that the calls of every concern reach it
+// without searching the application's children each time.
+LayerState* g_current = nullptr;
+
 } // namespace
 
 LayerState& LayerState::get()
@@ -25,8 +29,8 @@ LayerState& LayerState::get()
     // the state from another thread anyway is a fault of the layer itself.
     if (!onGuiThread())
         qFatal("The Win32 layer's state was reached from a thread other than the GUI thread");
-    if (auto* found = application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly))
-        return *static_cast<LayerState*>(found);
+    if (g_current)
+        return *g_current;
     return *new LayerState(application);
 }
 
@@ -34,6 +38,7 @@ LayerState::LayerState(QObject* application)
     : QObject(application)
 {
     setObjectName(kObjectName);
+    g_current = this;
     gdi.setSurfaceProvider(&surfaces);
     addStandardControls(classes);
     // Post routines run at the start of QApplication's destructor, while
@@ -54,6 +59,7 @@ LayerState::~LayerState()
     for (const QPointer<QWidget>& widget : windows.clear())
         delete widget.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_current = nullptr;
 }
 
 void LayerState::destroy()

@@ -101,7 +101,7 @@ SourceBlock readSource(
     const std::optional<DrawTarget> target = sourceTarget(source);
     if (!target)
         return block;
-    const QRect readable = rect.intersected(target->clip.boundingRect());
+    const QRect readable = rect.intersected(target->clipBox());
     const uint32_t text = pixelOf(destinationState.textColor);
     const uint32_t background = pixelOf(destinationState.bkColor);
     const uint32_t key = pixelOf(source.state.bkColor) & 0xFFFFFF;
@@ -205,11 +205,11 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     const FillSource pattern = FillSource::ofBrush(state.brush.object, state, target.monochrome, true);
 
     // Only the rows and columns the clip lets through.
-    const QRect reached = rect.intersected(target.clip.boundingRect());
+    const QRect reached = rect.intersected(target.clipBox());
     Spans spans;
     for (int y = reached.top(); y < reached.top() + reached.height(); ++y)
         spans.push_back({y, reached.left(), reached.left() + reached.width()});
-    spans = clipped(spans, target.clip);
+    spans = clipped(spans, target.clip());
     std::vector<uint32_t> sourceRow;
     std::vector<uint32_t> patternRow;
     std::vector<uint8_t> patternMask;
@@ -261,10 +261,21 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     return TRUE;
 }
 
-std::vector<long long> sideValues(const Side& side)
+void appendSide(std::vector<long long>& values, const Side& side)
 {
-    return {side.rect.left(), side.rect.top(), side.rect.left() + side.rect.width(),
-        side.rect.top() + side.rect.height()};
+    values.insert(values.end(),
+        {side.rect.left(), side.rect.top(), side.rect.left() + side.rect.width(),
+            side.rect.top() + side.rect.height()});
+}
+
+// The destination's device box, then the source's when there is one.
+std::vector<long long> transferBoxes(const Transfer& job)
+{
+    std::vector<long long> values;
+    appendSide(values, job.destination);
+    if (job.source)
+        appendSide(values, job.sourceSide);
+    return values;
 }
 
 } // namespace
@@ -283,23 +294,21 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     if (!detail::checkGuiThread())
         return FALSE;
     const bool stretch = width != widthSource || height != heightSource;
-    const DcCall call(destination, stretch ? "StretchBlt" : "BitBlt",
-        stretch ? std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource, widthSource,
-            heightSource, rop}
-                : std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource, rop});
+    const DcCall call(destination, stretch ? "StretchBlt" : "BitBlt", [&] {
+        return stretch ? std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource,
+                   widthSource, heightSource, rop}
+                       : std::vector<long long>{x, y, width, height, argOf(source), xSource, ySource, rop};
+    });
     if (!call)
         return FALSE;
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop);
-    std::vector<long long> device = sideValues(job.destination);
     if (DeviceContext* from = call.gdi().dc(source)) {
         job.source = from;
         job.sourceSide = sideOf(from->state.mapping, xSource, ySource, widthSource, heightSource);
-        const std::vector<long long> values = sideValues(job.sourceSide);
-        device.insert(device.end(), values.begin(), values.end());
     }
-    call.device(std::move(device));
+    call.device([&] { return transferBoxes(job); });
     return transfer(call, job);
 }
 
@@ -313,7 +322,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop);
-    call.device(sideValues(job.destination));
+    call.device([&] { return transferBoxes(job); });
     return transfer(call, job);
 }
 
@@ -330,14 +339,11 @@ BOOL MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, i
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop4);
     job.background = static_cast<RopIndex>((rop4 >> 24) & 0xFF);
-    std::vector<long long> device = sideValues(job.destination);
     if (DeviceContext* from = call.gdi().dc(source)) {
         job.source = from;
         job.sourceSide = sideOf(from->state.mapping, xSource, ySource, width, height);
-        const std::vector<long long> values = sideValues(job.sourceSide);
-        device.insert(device.end(), values.begin(), values.end());
     }
-    call.device(std::move(device));
+    call.device([&] { return transferBoxes(job); });
     if (mask) {
         const BitmapRef* found = objectAs<BitmapRef>(call.gdi(), mask);
         if (!found || !(*found)->monochrome())

@@ -10,14 +10,6 @@ namespace win::detail {
 
 namespace {
 
-// Far beyond any surface, with room for sums and differences of two.
-constexpr long long kReach = 1LL << 29;
-
-int clamped(long long value)
-{
-    return static_cast<int>(std::clamp(value, -kReach, kReach));
-}
-
 // Rounded to the nearest integer, halves upwards, as GDI's fixed point does.
 long long scaled(long long value, long long numerator, long long denominator)
 {
@@ -27,24 +19,25 @@ long long scaled(long long value, long long numerator, long long denominator)
         return value;
     const double exact
         = static_cast<double>(value) * static_cast<double>(numerator) / static_cast<double>(denominator);
-    return static_cast<long long>(std::floor(std::clamp(exact + 0.5, -4.0 * kReach, 4.0 * kReach)));
+    return static_cast<long long>(
+        std::floor(std::clamp(exact + 0.5, -4.0 * kCoordinateReach, 4.0 * kCoordinateReach)));
 }
 
 } // namespace
 
-QPoint Mapping::toDevice(int x, int y) const
+QPoint Mapping::scaledToDevice(int x, int y) const
 {
-    return {clamped(scaled(static_cast<long long>(x) - windowOrg.x, viewportExt.cx, windowExt.cx)
+    return {clampedCoordinate(scaled(static_cast<long long>(x) - windowOrg.x, viewportExt.cx, windowExt.cx)
                 + viewportOrg.x),
-        clamped(
+        clampedCoordinate(
             scaled(static_cast<long long>(y) - windowOrg.y, viewportExt.cy, windowExt.cy) + viewportOrg.y)};
 }
 
 QPoint Mapping::toLogical(int x, int y) const
 {
-    return {clamped(scaled(static_cast<long long>(x) - viewportOrg.x, windowExt.cx, viewportExt.cx)
+    return {clampedCoordinate(scaled(static_cast<long long>(x) - viewportOrg.x, windowExt.cx, viewportExt.cx)
                 + windowOrg.x),
-        clamped(
+        clampedCoordinate(
             scaled(static_cast<long long>(y) - viewportOrg.y, windowExt.cy, viewportExt.cy) + windowOrg.y)};
 }
 
@@ -65,22 +58,24 @@ RECT Mapping::boxToLogical(const QRect& device) const
 
 int Mapping::lengthToDeviceX(int length) const
 {
-    return clamped(std::llabs(scaled(length, viewportExt.cx, windowExt.cx)));
+    return clampedCoordinate(std::llabs(scaled(length, viewportExt.cx, windowExt.cx)));
 }
 
 int Mapping::lengthToDeviceY(int length) const
 {
-    return clamped(std::llabs(scaled(length, viewportExt.cy, windowExt.cy)));
+    return clampedCoordinate(std::llabs(scaled(length, viewportExt.cy, windowExt.cy)));
 }
 
 int Mapping::lengthToLogicalX(int length) const
 {
-    return clamped(std::llabs(scaled(length, std::llabs(windowExt.cx), std::llabs(viewportExt.cx))));
+    return clampedCoordinate(
+        std::llabs(scaled(length, std::llabs(windowExt.cx), std::llabs(viewportExt.cx))));
 }
 
 int Mapping::lengthToLogicalY(int length) const
 {
-    return clamped(std::llabs(scaled(length, std::llabs(windowExt.cy), std::llabs(viewportExt.cy))));
+    return clampedCoordinate(
+        std::llabs(scaled(length, std::llabs(windowExt.cy), std::llabs(viewportExt.cy))));
 }
 
 int Mapping::signX() const

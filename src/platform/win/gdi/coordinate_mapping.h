@@ -6,8 +6,17 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 
 namespace win::detail {
+
+// Converted coordinates stay within this: far beyond any surface, with room
+// for sums and differences of two.
+inline constexpr long long kCoordinateReach = 1LL << 29;
+inline int clampedCoordinate(long long value)
+{
+    return static_cast<int>(std::clamp(value, -kCoordinateReach, kCoordinateReach));
+}
 
 struct Mapping {
     int mode = 1; // MM_TEXT
@@ -16,7 +25,14 @@ struct Mapping {
     SIZE windowExt{1, 1};
     SIZE viewportExt{1, 1};
 
-    QPoint toDevice(int x, int y) const;
+    QPoint toDevice(int x, int y) const
+    {
+        // Most DCs draw one logical unit to the pixel: no scaling then.
+        if (windowExt.cx == viewportExt.cx && windowExt.cy == viewportExt.cy && windowExt.cx != 0
+            && windowExt.cy != 0)
+            return {shifted(x, windowOrg.x, viewportOrg.x), shifted(y, windowOrg.y, viewportOrg.y)};
+        return scaledToDevice(x, y);
+    }
     QPoint toLogical(int x, int y) const;
     // Each corner by itself, then put in order; right and bottom stay
     // exclusive in device pixels.
@@ -36,6 +52,13 @@ struct Mapping {
 
     // MM_ISOTROPIC: shrink one viewport extent so that both scales are equal.
     void makeIsotropic();
+
+private:
+    static int shifted(int value, int from, int to)
+    {
+        return clampedCoordinate(static_cast<long long>(value) - from + to);
+    }
+    QPoint scaledToDevice(int x, int y) const;
 };
 
 } // namespace win::detail

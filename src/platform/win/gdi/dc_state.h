@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win/gdi/coordinate_mapping.h"
+#include "win/gdi/draw_target.h"
 #include "win/gdi/drawing_object_data.h"
 #include "win/gdi/gdi_observer.h"
 
@@ -77,6 +78,7 @@ struct DeviceContext {
     // drawn on from the current position go on with the pattern.
     long long dashStep = 0;
     GdiObserver* observer = nullptr;
+    KeptTarget kept;
 };
 
 } // namespace win::detail

@@ -2,6 +2,8 @@
 
 #include "win/gdi/gdi_state.h"
 
+#include <utility>
+
 namespace win::detail {
 
 namespace {
@@ -41,29 +43,47 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
     return target;
 }
 
-} // namespace
-
-void DrawTarget::changed(const QRect& device) const
+// A memory DC's kept target holds while its bitmap and clip stay the same. A
+// window DC's is made anew for every call: the window's surface changes with
+// its size.
+bool stillHolds(const DeviceContext& dc)
 {
-    if (surfaces && surfaceOwner)
-        surfaces->surfaceChanged(surfaceOwner, device.translated(offset));
+    const KeptTarget& kept = dc.kept;
+    const std::shared_ptr<Bitmap>& bitmap = dc.state.bitmap.object;
+    return kept.made && dc.kind == DcKind::Memory && !kept.bitmap.owner_before(bitmap)
+        && !bitmap.owner_before(kept.bitmap) && kept.clip == dc.state.clip;
 }
 
-std::optional<DrawTarget> drawTarget(DeviceContext& dc)
+} // namespace
+
+void DrawTarget::setClip(QRegion clip)
 {
+    m_clip = std::move(clip);
+    m_clipBox = m_clip.boundingRect();
+    m_clipIsBox = m_clip.rectCount() <= 1;
+}
+
+const DrawTarget* drawTarget(DeviceContext& dc)
+{
+    KeptTarget& kept = dc.kept;
+    if (stillHolds(dc))
+        return kept.target ? &*kept.target : nullptr;
     QRect bounds;
-    std::optional<DrawTarget> target = plainTarget(dc, bounds);
-    if (!target)
-        return std::nullopt;
+    kept.target = plainTarget(dc, bounds);
+    kept.made = true;
+    kept.bitmap = dc.state.bitmap.object;
+    kept.clip = dc.state.clip;
+    if (!kept.target)
+        return nullptr;
     QRegion clip(bounds);
     if (dc.kind == DcKind::Window && !dc.parentDc)
-        clip -= target->surfaces->clippedChildren(dc.window);
+        clip -= kept.target->surfaces->clippedChildren(dc.window);
     if (dc.paintRegion)
         clip &= *dc.paintRegion;
     if (dc.state.clip)
         clip &= *dc.state.clip;
-    target->clip = clip;
-    return target;
+    kept.target->setClip(std::move(clip));
+    return &*kept.target;
 }
 
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc)
@@ -71,7 +91,7 @@ std::optional<DrawTarget> sourceTarget(DeviceContext& dc)
     QRect bounds;
     std::optional<DrawTarget> target = plainTarget(dc, bounds);
     if (target)
-        target->clip = QRegion(bounds);
+        target->setClip(QRegion(bounds));
     return target;
 }
 

@@ -2,14 +2,16 @@
 // surface, where its device origin lies in them, and its clip.
 #pragma once
 
-#include "win/gdi/dc_state.h"
 #include "win/gdi/surface_provider.h"
 
 #include <QRect>
 #include <QRegion>
+#include <memory>
 #include <optional>
 
 namespace win::detail {
+
+struct DeviceContext;
 
 struct DrawTarget {
     PixelRows rows;
@@ -17,20 +19,51 @@ struct DrawTarget {
     // origin in its parent's surface.
     QPoint offset;
     bool monochrome = false;
-    // The device pixels the call may change or read.
-    QRegion clip;
     // A window's surface: the window and who shows its changes.
     HWND surfaceOwner = nullptr;
     SurfaceProvider* surfaces = nullptr;
 
     uint32_t* at(int x, int y) const { return rows.row(y + offset.y()) + x + offset.x(); }
-    bool contains(int x, int y) const { return clip.contains(QPoint(x, y)); }
+
+    // The device pixels the call may change or read.
+    const QRegion& clip() const { return m_clip; }
+    const QRect& clipBox() const { return m_clipBox; }
+    // The clip is its bounding box: pixels are tested against the box alone.
+    bool clipIsBox() const { return m_clipIsBox; }
+    void setClip(QRegion clip);
+    bool contains(int x, int y) const
+    {
+        if (!m_clipIsBox)
+            return m_clip.contains(QPoint(x, y));
+        return x >= m_clipBox.left() && x <= m_clipBox.right() && y >= m_clipBox.top()
+            && y <= m_clipBox.bottom();
+    }
+
     // Shows changed device pixels on the screen.
-    void changed(const QRect& device) const;
+    void changed(const QRect& device) const
+    {
+        if (surfaces && surfaceOwner)
+            surfaces->surfaceChanged(surfaceOwner, device.translated(offset));
+    }
+
+private:
+    QRegion m_clip;
+    QRect m_clipBox;
+    bool m_clipIsBox = true;
 };
 
-// The surface within the DC's clip; none for a DC that draws on nothing.
-std::optional<DrawTarget> drawTarget(DeviceContext& dc);
+// A memory DC's target kept between its calls, with the bitmap and clip it
+// was made from: while they stay the same it still holds.
+struct KeptTarget {
+    bool made = false;
+    std::weak_ptr<Bitmap> bitmap;
+    std::optional<QRegion> clip;
+    std::optional<DrawTarget> target;
+};
+
+// The surface within the DC's clip; null for a DC that draws on nothing. It
+// belongs to the DC and holds until the next call of this on the same DC.
+const DrawTarget* drawTarget(DeviceContext& dc);
 // The whole surface, whatever the clip: what a blit reads.
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc);
 // The device pixels of the surface itself (no clip); empty when none.

@@ -16,28 +16,35 @@ using namespace detail;
 constexpr RopIndex kPatCopy = 0xF0;
 constexpr RopIndex kDstInvert = 0x55;
 
-Spans spansOfBox(const QRect& box)
+// The rectangle's corners, when there is one, then the rest.
+std::vector<long long> rectArgs(const RECT* rect, std::initializer_list<long long> rest)
 {
-    Spans spans;
-    for (int y = box.top(); y < box.top() + box.height(); ++y)
-        spans.push_back({y, box.left(), box.left() + box.width()});
-    return spans;
+    std::vector<long long> args;
+    if (rect)
+        args = {rect->left, rect->top, rect->right, rect->bottom};
+    args.insert(args.end(), rest);
+    return args;
 }
 
-int fillBoxes(const DcCall& call, const std::vector<QRect>& boxes, const BrushRef& brush, RopIndex rop)
+// Boxes that may overlap: each pixel is painted once.
+int fillBoxes(const DcCall& call, std::initializer_list<QRect> boxes, const BrushRef& brush, RopIndex rop)
 {
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;
+    const bool monochrome = painter->target().monochrome;
+    const FillSource source = brush ? FillSource::ofBrush(brush, call.state(), monochrome, true)
+                                    : FillSource::solid(0, monochrome);
+    if (boxes.size() == 1) {
+        painter->paint(*boxes.begin(), source, rop);
+        return TRUE;
+    }
     Spans spans;
     for (const QRect& box : boxes) {
         const Spans part = spansOfBox(box.intersected(painter->limit()));
         spans.insert(spans.end(), part.begin(), part.end());
     }
     normalize(spans);
-    const bool monochrome = painter->target().monochrome;
-    const FillSource source = brush ? FillSource::ofBrush(brush, call.state(), monochrome, true)
-                                    : FillSource::solid(0, monochrome);
     painter->paint(spans, source, rop);
     return TRUE;
 }
@@ -46,8 +53,8 @@ int fillBoxes(const DcCall& call, const std::vector<QRect>& boxes, const BrushRe
 // `qualifies` accepts, within the target's clip.
 template<typename Qualifies> Spans floodFrom(const DrawTarget& target, QPoint start, Qualifies qualifies)
 {
-    const QRect bounds = target.clip.boundingRect();
-    const bool simpleClip = target.clip.rectCount() == 1;
+    const QRect bounds = target.clipBox();
+    const bool simpleClip = target.clipIsBox();
     std::vector<uint8_t> visited(static_cast<size_t>(bounds.width()) * static_cast<size_t>(bounds.height()));
     const auto seen = [&](int x, int y) -> uint8_t& {
         return visited[static_cast<size_t>(y - bounds.top()) * static_cast<size_t>(bounds.width())
@@ -94,10 +101,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
     if (!detail::checkGuiThread())
         return 0;
-    const DcCall call(hdc, "FillRect",
-        rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom, argOf(brush)}
-             : std::vector<long long>{argOf(brush)});
-    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    const DcCall call(hdc, "FillRect", [=] { return rectArgs(rect, {argOf(brush)}); });
+    const BrushRef fill = brushOfHandle(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);
@@ -109,10 +114,8 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
 {
     if (!detail::checkGuiThread())
         return 0;
-    const DcCall call(hdc, "FrameRect",
-        rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom, argOf(brush)}
-             : std::vector<long long>{argOf(brush)});
-    const BrushRef fill = brushOfHandle(gdiState(), brush);
+    const DcCall call(hdc, "FrameRect", [=] { return rectArgs(rect, {argOf(brush)}); });
+    const BrushRef fill = brushOfHandle(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
     const Mapping& mapping = call.mapping();
@@ -136,9 +139,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "InvertRect",
-        rect ? std::vector<long long>{rect->left, rect->top, rect->right, rect->bottom}
-             : std::vector<long long>{});
+    const DcCall call(hdc, "InvertRect", [=] { return rectArgs(rect, {}); });
     if (!call || !rect)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);

@@ -13,6 +13,16 @@ namespace win::detail {
 std::vector<QPoint> devicePoints(const Mapping& mapping, const POINT* points, size_t count);
 std::vector<long long> flattened(const std::vector<QPoint>& points);
 std::vector<long long> flattened(const POINT* points, size_t count);
+// What a recorder shows of a call drawing groups of points: the counts, then
+// the points (none when either list is missing).
+template<typename Count>
+std::vector<long long> countsAndPoints(const Count* counts, size_t groups, const POINT* points, size_t total)
+{
+    std::vector<long long> values(counts, counts ? counts + groups : counts);
+    const std::vector<long long> coordinates = flattened(points, points ? total : 0);
+    values.insert(values.end(), coordinates.begin(), coordinates.end());
+    return values;
+}
 
 // An open polyline with the pen. A thin pen's dashes start at `firstStep`;
 // returns the step after the last pixel.

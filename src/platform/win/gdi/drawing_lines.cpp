@@ -2,8 +2,11 @@
 #include "win/gdi/drawing_lines.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
+
+#include <array>
 
 namespace win {
 
@@ -16,18 +19,18 @@ constexpr RopIndex kPatCopy = 0xF0;
 // The pixel set, or CLR_INVALID when it lies outside what the DC can draw on.
 COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
 {
-    const DcCall call(hdc, name, {x, y, color});
+    const DcCall call(hdc, name, [=] { return std::vector<long long>{x, y, color}; });
     if (!call)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
-    call.device({device.x(), device.y()});
-    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
-    if (!painter || !painter->target().contains(device.x(), device.y()))
+    call.device([=] { return std::vector<long long>{device.x(), device.y()}; });
+    const DrawTarget* target = drawTarget(call.dc());
+    if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;
-    const bool monochrome = painter->target().monochrome;
-    painter->paint(
-        {{device.y(), device.x(), device.x() + 1}}, FillSource::solid(color, monochrome), kPatCopy);
-    return colorOf(pixelOf(color & 0xFFFFFF, monochrome));
+    const uint32_t pixel = pixelOf(color & 0xFFFFFF, target->monochrome);
+    applyRopPixel(target->at(device.x(), device.y()), 0, pixel, kPatCopy);
+    target->changed(QRect(device, QSize(1, 1)));
+    return colorOf(pixel);
 }
 
 // Lines on from the current position; it ends at the last point.
@@ -37,7 +40,7 @@ BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
     std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
     const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
     device.insert(device.end(), rest.begin(), rest.end());
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     if (count > 0)
         state.position = points[count - 1];
     if (pathLinesTo(call.dc(), device))
@@ -63,6 +66,64 @@ BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color)
     return setPixel(hdc, "SetPixelV", x, y, color) != CLR_INVALID ? TRUE : FALSE;
 }
 
+int SetPixelsV(HDC hdc, const POINT* points, const COLORREF* colors, int count)
+{
+    if (!detail::checkGuiThread())
+        return 0;
+    DeviceContext* dc = gdiState().dc(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (!points || !colors || count <= 0)
+        return 0;
+    if (dc->observer) {
+        int set = 0;
+        for (int i = 0; i < count; ++i)
+            set += SetPixelV(hdc, points[i].x, points[i].y, colors[i]);
+        return set;
+    }
+    const DrawTarget* target = drawTarget(*dc);
+    if (!target)
+        return 0;
+    const Mapping& mapping = dc->state.mapping;
+    const bool shown = target->surfaces != nullptr;
+    // A run of pixels side by side on one row, in the order given: a pixel
+    // given twice starts a new run, so that the later colour stays.
+    constexpr int kLongestRun = 256;
+    std::array<uint32_t, kLongestRun> run;
+    int runLength = 0;
+    QPoint runStart;
+    QRect changed;
+    const auto paintRun = [&] {
+        if (runLength == 0)
+            return;
+        applyRopSpan(
+            target->at(runStart.x(), runStart.y()), nullptr, run.data(), nullptr, runLength, kPatCopy);
+        if (shown)
+            changed |= QRect(runStart, QSize(runLength, 1));
+        runLength = 0;
+    };
+    int set = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint device = mapping.toDevice(points[i].x, points[i].y);
+        if (!target->contains(device.x(), device.y()))
+            continue;
+        ++set;
+        const bool goesOn = runLength > 0 && runLength < kLongestRun && device.y() == runStart.y()
+            && device.x() == runStart.x() + runLength;
+        if (!goesOn) {
+            paintRun();
+            runStart = device;
+        }
+        run[static_cast<size_t>(runLength++)] = pixelOf(colors[i] & 0xFFFFFF, target->monochrome);
+    }
+    paintRun();
+    if (!changed.isEmpty())
+        target->changed(changed);
+    return set;
+}
+
 COLORREF GetPixel(HDC hdc, int x, int y)
 {
     if (!detail::checkGuiThread())
@@ -72,7 +133,7 @@ COLORREF GetPixel(HDC hdc, int x, int y)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
     call.device({device.x(), device.y()});
-    const std::optional<DrawTarget> target = drawTarget(call.dc());
+    const DrawTarget* target = drawTarget(call.dc());
     if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;
     return colorOf(*target->at(device.x(), device.y()));
@@ -110,7 +171,7 @@ BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "PolylineTo", flattened(points, points ? count : 0));
+    const DcCall call(hdc, "PolylineTo", [&] { return flattened(points, points ? count : 0); });
     if (!call || !points)
         return FALSE;
     return linesTo(call, points, count);
@@ -120,12 +181,12 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(
-        hdc, "Polyline", flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0));
+    const DcCall call(hdc, "Polyline",
+        [&] { return flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0); });
     if (!call || !points || count < 2)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, static_cast<size_t>(count));
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     if (pathFigure(call.dc(), device, false))
         return TRUE;
     if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
@@ -140,14 +201,11 @@ BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polyl
     size_t total = 0;
     for (DWORD i = 0; counts && i < polylines; ++i)
         total += counts[i];
-    std::vector<long long> args(counts, counts ? counts + polylines : counts);
-    const std::vector<long long> coordinates = flattened(points, points ? total : 0);
-    args.insert(args.end(), coordinates.begin(), coordinates.end());
-    const DcCall call(hdc, "PolyPolyline", std::move(args));
+    const DcCall call(hdc, "PolyPolyline", [&] { return countsAndPoints(counts, polylines, points, total); });
     if (!call || !points || !counts)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, total);
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     size_t offset = 0;
     for (DWORD i = 0; i < polylines; ++i) {
@@ -164,11 +222,11 @@ BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "PolyBezier", flattened(points, points ? count : 0));
+    const DcCall call(hdc, "PolyBezier", [&] { return flattened(points, points ? count : 0); });
     if (!call || !points || count < 4 || (count - 1) % 3 != 0)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, count);
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathFigure(call.dc(), curve, false))
         return TRUE;
@@ -181,14 +239,14 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(hdc, "PolyBezierTo", flattened(points, points ? count : 0));
+    const DcCall call(hdc, "PolyBezierTo", [&] { return flattened(points, points ? count : 0); });
     if (!call || !points || count < 3 || count % 3 != 0)
         return FALSE;
     DcState& state = call.state();
     std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
     const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
     device.insert(device.end(), rest.begin(), rest.end());
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     state.position = points[count - 1];
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathLinesTo(call.dc(), curve))

@@ -13,6 +13,11 @@ namespace win {
 // or CLR_INVALID. Both set the pixel as given, whatever the raster operation.
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color);
+// The layer's own call for drawing many pixels at once: point i in colour
+// i, as SetPixelV would set them one after the other, with neighbouring
+// pixels of a row going through the raster operation as one run. A recorder
+// hears one SetPixelV call per point. Returns the number of pixels set.
+int SetPixelsV(HDC hdc, const POINT* points, const COLORREF* colors, int count);
 // CLR_INVALID outside the surface or the clip.
 COLORREF GetPixel(HDC hdc, int x, int y);
 

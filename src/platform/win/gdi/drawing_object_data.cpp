@@ -1,7 +1,5 @@
 #include "win/gdi/drawing_object_data.h"
 
-#include "win/gdi/raster/raster_ops.h"
-
 namespace win::detail {
 
 Bitmap::Bitmap(int width, int height, bool monochrome)
@@ -23,21 +21,6 @@ void Bitmap::makeDibSection(bool bottomUp)
     if (bottomUp && m_rows.height > 0)
         m_rows = {m_storage.data() + static_cast<ptrdiff_t>(m_rows.height - 1) * m_rows.width, -m_rows.width,
             m_rows.width, m_rows.height};
-}
-
-uint32_t pixelOf(COLORREF color, bool monochrome)
-{
-    const uint32_t red = GetRValue(color);
-    const uint32_t green = GetGValue(color);
-    const uint32_t blue = GetBValue(color);
-    if (monochrome)
-        return red + green + blue > 382 ? kWhite : kBlack;
-    return kOpaque | red << 16 | green << 8 | blue;
-}
-
-COLORREF colorOf(uint32_t pixel)
-{
-    return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
 }
 
 } // namespace win::detail

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "win/core/gdi_handles.h"
+#include "win/gdi/raster/raster_ops.h"
 #include "win/gdi/text/fonts.h"
 
 #include <QRegion>
@@ -103,9 +104,20 @@ struct GdiObject {
     bool stock = false;
 };
 
-// 0xFFRRGGBB of a colour; black or white (the nearer one) for a monochrome
-// target.
-uint32_t pixelOf(COLORREF color, bool monochrome = false);
-COLORREF colorOf(uint32_t pixel);
+// 0xFFRRGGBB of a colour (see raster_ops.h); black or white (the nearer one)
+// for a monochrome target.
+inline uint32_t pixelOf(COLORREF color, bool monochrome = false)
+{
+    const uint32_t red = GetRValue(color);
+    const uint32_t green = GetGValue(color);
+    const uint32_t blue = GetBValue(color);
+    if (monochrome)
+        return red + green + blue > 382 ? kWhite : kBlack;
+    return kOpaque | red << 16 | green << 8 | blue;
+}
+inline COLORREF colorOf(uint32_t pixel)
+{
+    return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
+}
 
 } // namespace win::detail

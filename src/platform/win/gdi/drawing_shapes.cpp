@@ -270,12 +270,12 @@ BOOL Polygon(HDC hdc, const POINT* points, int count)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const DcCall call(
-        hdc, "Polygon", flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0));
+    const DcCall call(hdc, "Polygon",
+        [&] { return flattened(points, points && count > 0 ? static_cast<size_t>(count) : 0); });
     if (!call || !points || count < 2)
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, static_cast<size_t>(count));
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     if (pathFigure(call.dc(), device, true))
         return TRUE;
     drawPolygons(call, device, {count});
@@ -289,10 +289,9 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons)
     size_t total = 0;
     for (int i = 0; counts && i < polygons; ++i)
         total += static_cast<size_t>(std::max(0, counts[i]));
-    std::vector<long long> args(counts, counts && polygons > 0 ? counts + polygons : counts);
-    const std::vector<long long> coordinates = flattened(points, points ? total : 0);
-    args.insert(args.end(), coordinates.begin(), coordinates.end());
-    const DcCall call(hdc, "PolyPolygon", std::move(args));
+    const DcCall call(hdc, "PolyPolygon", [&] {
+        return countsAndPoints(counts, polygons > 0 ? static_cast<size_t>(polygons) : 0, points, total);
+    });
     if (!call || !points || !counts || polygons < 1)
         return FALSE;
     for (int i = 0; i < polygons; ++i) {
@@ -300,7 +299,7 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons)
             return FALSE;
     }
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, total);
-    call.device(flattened(device));
+    call.device([&] { return flattened(device); });
     drawPolygons(call, device, std::vector<int>(counts, counts + polygons));
     return TRUE;
 }

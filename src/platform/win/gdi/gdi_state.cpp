@@ -104,14 +104,19 @@ DeviceContext& GdiState::addDc(DcKind kind, HWND window)
     return added;
 }
 
-DeviceContext* GdiState::dc(HDC hdc)
+DeviceContext* GdiState::findDc(HDC hdc)
 {
     const auto found = m_dcs.find(idOfHandle(hdc));
-    return found == m_dcs.end() ? nullptr : found->second.get();
+    if (found == m_dcs.end())
+        return nullptr;
+    m_lastDc = found->second.get();
+    return m_lastDc;
 }
 
 void GdiState::removeDc(HDC hdc)
 {
+    if (m_lastDc && m_lastDc->handle == hdc)
+        m_lastDc = nullptr;
     m_dcs.erase(idOfHandle(hdc));
 }
 

@@ -26,7 +26,7 @@ public:
 
     // A DC in its default state.
     DeviceContext& addDc(DcKind kind, HWND window);
-    DeviceContext* dc(HDC hdc);
+    DeviceContext* dc(HDC hdc) { return m_lastDc && m_lastDc->handle == hdc ? m_lastDc : findDc(hdc); }
     void removeDc(HDC hdc);
     DcState defaultState(DcKind kind);
 
@@ -42,9 +42,12 @@ public:
 
 private:
     uintptr_t nextId() { return m_nextId++; }
+    DeviceContext* findDc(HDC hdc);
 
     std::unordered_map<uintptr_t, GdiObject> m_objects;
     std::unordered_map<uintptr_t, std::unique_ptr<DeviceContext>> m_dcs;
+    // The DC found last: drawing makes many calls in a row on one DC.
+    DeviceContext* m_lastDc = nullptr;
     std::unordered_map<uintptr_t, HDC> m_ownDcs;
     std::unordered_map<int, HGDIOBJ> m_stock;
     SurfaceProvider* m_surfaces = nullptr;

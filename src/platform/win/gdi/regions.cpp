@@ -51,7 +51,7 @@ QRegion toDevice(const QRegion& region, const Mapping& mapping)
     return device;
 }
 
-BOOL paintRegion(HDC hdc, const char* name, HRGN region, const std::vector<long long>& args,
+BOOL paintRegion(HDC hdc, const char* name, HRGN region, std::initializer_list<long long> args,
     const std::function<void(FigurePainter&, const Spans&)>& paint)
 {
     const DcCall call(hdc, name, args);
@@ -62,7 +62,7 @@ BOOL paintRegion(HDC hdc, const char* name, HRGN region, const std::vector<long 
     call.deviceBox(device.boundingRect());
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (painter)
-        paint(*painter, spansOfRegion(device & painter->target().clip));
+        paint(*painter, spansOfRegion(device & painter->target().clip()));
     return TRUE;
 }
 

@@ -76,8 +76,8 @@ int complexityOf(const QRegion& region)
 
 QRegion drawableRegion(DeviceContext& dc)
 {
-    const std::optional<DrawTarget> target = drawTarget(dc);
-    return target ? target->clip : QRegion();
+    const DrawTarget* target = drawTarget(dc);
+    return target ? target->clip() : QRegion();
 }
 
 int selectClip(DeviceContext& dc, const std::optional<QRegion>& region, int mode)

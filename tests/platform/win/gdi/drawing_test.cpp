@@ -3,7 +3,9 @@
 // device's counter-clockwise direction, and all of it under the kit's y-up
 // mapping.
 #include "gdi_test_support.h"
+#include "win/core/last_error.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -471,6 +473,92 @@ TEST(GdiDraw, SetPixelSetsTheColourWhateverTheRasterOperation)
     EXPECT_FALSE(SetPixelV(canvas.dc(), 3, 3, kRed));
     EXPECT_EQ(GetPixel(canvas.dc(), 2, 2), CLR_INVALID);
     EXPECT_EQ(canvas.at(3, 3), kBlue);
+}
+
+// Point i in colour i, on DCs set up alike: once through SetPixelsV, once
+// through SetPixelV point by point.
+TEST(GdiDraw, SetPixelsVSetsWhatSetPixelVWouldPointByPoint)
+{
+    constexpr int kWidth = 300; // a row longer than one run
+    constexpr int kHeight = 6;
+    std::vector<POINT> points;
+    std::vector<COLORREF> colours;
+    const auto add = [&](int x, int y, COLORREF colour) {
+        points.push_back({x, y});
+        colours.push_back(colour);
+    };
+    for (int x = 0; x < kWidth; ++x)
+        add(x, 1, RGB(static_cast<BYTE>(x), 40, static_cast<BYTE>(255 - x)));
+    add(5, 1, kGreen); // again: the later colour stays
+    for (int x = 9; x >= 3; --x)
+        add(x, 3, kBlue);
+    add(4, 4, kRed);
+    add(5, 4, kWhite);
+    add(4, 5, kGreen);
+    for (const POINT beyond : {POINT{-1, 2}, POINT{kWidth, 2}, POINT{100000, 4}, POINT{2, -7}})
+        add(beyond.x, beyond.y, kRed);
+
+    struct Case {
+        const char* name;
+        bool monochrome;
+        std::function<void(HDC)> setUp;
+    };
+    const Case cases[] = {
+        {"plain", false, [](HDC) {}},
+        {"the raster operation does not count", false, [](HDC hdc) { SetROP2(hdc, R2_XORPEN); }},
+        {"y-up mapping", false, [](HDC hdc) { setYUp(hdc, kWidth, kHeight); }},
+        {"moved origin", false, [](HDC hdc) { SetWindowOrgEx(hdc, 2, -1, nullptr); }},
+        {"clip of two boxes", false,
+            [](HDC hdc) {
+                const HRGN clip = CreateRectRgn(0, 0, 50, kHeight);
+                const HRGN more = CreateRectRgn(100, 2, 200, 4);
+                CombineRgn(clip, clip, more, RGN_OR);
+                SelectClipRgn(hdc, clip);
+                DeleteObject(clip);
+                DeleteObject(more);
+            }},
+        {"monochrome", true, [](HDC) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage pictures[2];
+        int set[2] = {0, 0};
+        for (int way = 0; way < 2; ++way) {
+            const HDC hdc = CreateCompatibleDC(nullptr);
+            const HBITMAP bitmap = CreateBitmap(kWidth, kHeight, 1, c.monochrome ? 1 : 32, nullptr);
+            const HGDIOBJ previous = SelectObject(hdc, bitmap);
+            c.setUp(hdc);
+            if (way == 0) {
+                set[way] = SetPixelsV(hdc, points.data(), colours.data(), static_cast<int>(points.size()));
+            } else {
+                for (size_t i = 0; i < points.size(); ++i)
+                    set[way] += SetPixelV(hdc, points[i].x, points[i].y, colours[i]);
+            }
+            SelectObject(hdc, previous);
+            DeleteDC(hdc);
+            pictures[way] = imageFromBitmap(bitmap);
+            DeleteObject(bitmap);
+        }
+        EXPECT_GT(set[1], 0);
+        EXPECT_EQ(set[0], set[1]);
+        EXPECT_EQ(pictures[0], pictures[1]);
+    }
+}
+
+TEST(GdiDraw, SetPixelsVRefusesWhatItCannotDraw)
+{
+    Canvas canvas(4, 4);
+    const POINT point{1, 1};
+    const COLORREF colour = kRed;
+    EXPECT_EQ(SetPixelsV(canvas.dc(), &point, &colour, 0), 0);
+    EXPECT_EQ(SetPixelsV(canvas.dc(), nullptr, &colour, 1), 0);
+    EXPECT_EQ(SetPixelsV(canvas.dc(), &point, nullptr, 1), 0);
+    const HDC gone = CreateCompatibleDC(nullptr);
+    DeleteDC(gone);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(SetPixelsV(gone, &point, &colour, 1), 0);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(canvas.at(1, 1), kWhite);
 }
 
 TEST(GdiDraw, EveryBinaryRasterOperationOnAKnownBackground)

@@ -55,6 +55,20 @@ TEST(GdiRecorder, PointListsAndBlits)
     EXPECT_EQ(recorder.calls("LineTo").front().deviceText(), "LineTo[1,1,5,1]");
 }
 
+TEST(GdiRecorder, HearsAPixelGroupAsOneSetPixelVPerPoint)
+{
+    Canvas canvas(10, 10);
+    SetViewportOrgEx(canvas.dc(), 1, 2, nullptr);
+    test::GdiRecorder recorder(canvas.dc());
+    const POINT points[] = {{1, 1}, {2, 1}, {40, 1}};
+    const COLORREF colours[] = {kRed, kGreen, kBlue};
+    EXPECT_EQ(SetPixelsV(canvas.dc(), points, colours, 3), 2);
+    EXPECT_EQ(
+        recorder.texts(), (Texts{"SetPixelV(1,1,255)", "SetPixelV(2,1,65280)", "SetPixelV(40,1,16711680)"}));
+    EXPECT_EQ(recorder.calls()[1].deviceText(), "SetPixelV[3,3]");
+    EXPECT_EQ(canvas.at(3, 3), kGreen);
+}
+
 TEST(GdiRecorder, AttachesToAnyDcAndLetsGo)
 {
     Canvas first(4, 4);

@@ -4,13 +4,14 @@
 #include "win/gdi/drawing_objects.h"
 
 #include <algorithm>
+#include <array>
 
 namespace win::detail {
 
-FigurePainter::FigurePainter(DeviceContext& dc, DrawTarget target)
+FigurePainter::FigurePainter(Made, DeviceContext& dc, const DrawTarget& target)
     : m_dc(&dc)
-    , m_target(std::move(target))
-    , m_limit(m_target.clip.boundingRect())
+    , m_target(&target)
+    , m_limit(target.clipBox())
 {
     const Pen* pen = dc.state.pen.object.get();
     m_penDraws = pen && pen->lineStyle != PS_NULL;
@@ -23,10 +24,11 @@ FigurePainter::FigurePainter(DeviceContext& dc, DrawTarget target)
 
 std::optional<FigurePainter> FigurePainter::of(DeviceContext& dc)
 {
-    std::optional<DrawTarget> target = drawTarget(dc);
-    if (!target)
-        return std::nullopt;
-    return FigurePainter(dc, std::move(*target));
+    // Made in place: the painter is not copied on its way out.
+    std::optional<FigurePainter> painter;
+    if (const DrawTarget* target = drawTarget(dc))
+        painter.emplace(Made{}, dc, *target);
+    return painter;
 }
 
 bool FigurePainter::penInsideFrame() const
@@ -154,15 +156,15 @@ void FigurePainter::paintPen(const Spans& on, const Spans& gaps)
     const Pen* pen = state.pen.object.get();
     if (!pen)
         return;
-    paint(on, FillSource::solid(pen->color, m_target.monochrome), rop2());
+    paint(on, FillSource::solid(pen->color, m_target->monochrome), rop2());
     if (state.bkMode == OPAQUE && !gaps.empty())
-        paint(subtract(gaps, on), FillSource::solid(state.bkColor, m_target.monochrome), rop2());
+        paint(subtract(gaps, on), FillSource::solid(state.bkColor, m_target->monochrome), rop2());
 }
 
 void FigurePainter::fillWithBrush(const Spans& spans)
 {
     const DcState& state = m_dc->state;
-    paint(spans, FillSource::ofBrush(state.brush.object, state, m_target.monochrome, state.bkMode == OPAQUE),
+    paint(spans, FillSource::ofBrush(state.brush.object, state, m_target->monochrome, state.bkMode == OPAQUE),
         rop2());
 }
 
@@ -170,22 +172,56 @@ void FigurePainter::paint(const Spans& spans, const FillSource& source, RopIndex
 {
     if (source.paintsNothing() || spans.empty())
         return;
-    const Spans inside = clipped(spans, m_target.clip);
-    if (inside.empty())
-        return;
-    std::vector<uint32_t> pattern;
-    std::vector<uint8_t> mask;
+    // Only a window's surface needs to know what changed.
+    const bool shown = m_target->surfaces != nullptr;
     QRect changed;
-    for (const Span& span : inside) {
-        const int count = span.x1 - span.x0;
-        pattern.resize(static_cast<size_t>(count));
-        mask.resize(static_cast<size_t>(count));
-        const bool masked = source.fetch(span.x0, span.y, count, pattern.data(), mask.data());
-        applyRopSpan(m_target.at(span.x0, span.y), nullptr, pattern.data(), masked ? mask.data() : nullptr,
-            count, rop);
-        changed |= QRect(span.x0, span.y, count, 1);
+    const auto paintSpan = [&](const Span& span) {
+        paintInside(span, source, rop);
+        if (shown)
+            changed |= QRect(span.x0, span.y, span.x1 - span.x0, 1);
+    };
+    if (m_target->clipIsBox() && ordered(spans)) {
+        const QRect& box = m_target->clipBox();
+        for (const Span& span : spans) {
+            const int x0 = std::max(span.x0, box.left());
+            const int x1 = std::min(span.x1, box.left() + box.width());
+            if (x0 < x1 && span.y >= box.top() && span.y <= box.bottom())
+                paintSpan({span.y, x0, x1});
+        }
+    } else {
+        for (const Span& span : clipped(spans, m_target->clip()))
+            paintSpan(span);
     }
-    m_target.changed(changed);
+    if (!changed.isEmpty())
+        m_target->changed(changed);
+}
+
+void FigurePainter::paint(const QRect& box, const FillSource& source, RopIndex rop)
+{
+    if (!m_target->clipIsBox()) {
+        paint(spansOfBox(box & m_limit), source, rop);
+        return;
+    }
+    const QRect inside = box & m_target->clipBox();
+    if (source.paintsNothing() || inside.isEmpty())
+        return;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        paintInside({y, inside.left(), inside.left() + inside.width()}, source, rop);
+    m_target->changed(inside);
+}
+
+void FigurePainter::paintInside(const Span& span, const FillSource& source, RopIndex rop)
+{
+    // The pattern is fetched in pieces of a fixed size: no buffer to allocate.
+    constexpr int kPiece = 256;
+    std::array<uint32_t, kPiece> pattern;
+    std::array<uint8_t, kPiece> mask;
+    for (int x = span.x0; x < span.x1; x += kPiece) {
+        const int count = std::min(kPiece, span.x1 - x);
+        const bool masked = source.fetch(x, span.y, count, pattern.data(), mask.data());
+        applyRopSpan(
+            m_target->at(x, span.y), nullptr, pattern.data(), masked ? mask.data() : nullptr, count, rop);
+    }
 }
 
 void FigurePainter::drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline)

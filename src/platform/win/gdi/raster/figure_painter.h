@@ -2,6 +2,7 @@
 // the shared part of every drawing call. Figures arrive in device pixels.
 #pragma once
 
+#include "win/gdi/dc_state.h"
 #include "win/gdi/draw_target.h"
 #include "win/gdi/raster/fill_source.h"
 #include "win/gdi/raster/raster_ops.h"
@@ -13,12 +14,15 @@
 namespace win::detail {
 
 class FigurePainter {
+    struct Made { }; // only of() makes one
+
 public:
     // None when the DC draws on nothing.
     static std::optional<FigurePainter> of(DeviceContext& dc);
+    FigurePainter(Made, DeviceContext& dc, const DrawTarget& target);
 
     const QRect& limit() const { return m_limit; }
-    DrawTarget& target() { return m_target; }
+    const DrawTarget& target() const { return *m_target; }
     DeviceContext& dc() { return *m_dc; }
 
     // The selected pen.
@@ -40,8 +44,10 @@ public:
     // The selected brush with the raster operation; hatch gaps by the
     // background mode.
     void fillWithBrush(const Spans& spans);
-    // Any source with any ternary operation; the spans are clipped here.
+    // Any source with any ternary operation; the spans or the box are
+    // clipped here.
     void paint(const Spans& spans, const FillSource& source, RopIndex rop);
+    void paint(const QRect& box, const FillSource& source, RopIndex rop);
     RopIndex rop2() const { return ropIndexOfRop2(m_dc->state.rop2); }
 
     // A closed figure: the fill (the figure's pixels less the outline), then
@@ -49,13 +55,15 @@ public:
     void drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline);
 
 private:
-    FigurePainter(DeviceContext& dc, DrawTarget target);
     StrokeStyle strokeStyle(bool dashed) const;
     std::vector<double> dashPattern() const;
     void paintPen(const Spans& on, const Spans& gaps);
+    // A span inside the clip.
+    void paintInside(const Span& span, const FillSource& source, RopIndex rop);
 
     DeviceContext* m_dc;
-    DrawTarget m_target;
+    // The DC's own (see drawTarget()): no drawing call runs on the DC meanwhile.
+    const DrawTarget* m_target;
     QRect m_limit;
     bool m_penDraws = false;
     int m_penWidth = 1;

@@ -21,40 +21,42 @@ uint32_t evaluate(uint32_t d, uint32_t s, uint32_t p, RopIndex index)
     return (result & 0x00FFFFFF) | kOpaque;
 }
 
-// One pixel; the common operations without the minterm loop.
-uint32_t ropPixel(uint32_t d, uint32_t s, uint32_t p, RopIndex index)
+// Calls `visit` with the operation as a function of (d, s, p): the common
+// operations directly, the others through the minterm loop. Choosing once
+// per run keeps the choice out of the pixel loop.
+template<typename Visit> decltype(auto) withOperation(RopIndex index, Visit&& visit)
 {
     switch (index) {
     case 0x00:
-        return kBlack;
+        return visit([](uint32_t, uint32_t, uint32_t) { return kBlack; });
     case 0xFF:
-        return kWhite;
+        return visit([](uint32_t, uint32_t, uint32_t) { return kWhite; });
     case 0xCC:
-        return s | kOpaque;
+        return visit([](uint32_t, uint32_t s, uint32_t) { return s | kOpaque; });
     case 0x33:
-        return ~s | kOpaque;
+        return visit([](uint32_t, uint32_t s, uint32_t) { return ~s | kOpaque; });
     case 0xF0:
-        return p | kOpaque;
+        return visit([](uint32_t, uint32_t, uint32_t p) { return p | kOpaque; });
     case 0x0F:
-        return ~p | kOpaque;
+        return visit([](uint32_t, uint32_t, uint32_t p) { return ~p | kOpaque; });
     case 0xAA:
-        return d | kOpaque;
+        return visit([](uint32_t d, uint32_t, uint32_t) { return d | kOpaque; });
     case 0x55:
-        return ~d | kOpaque;
+        return visit([](uint32_t d, uint32_t, uint32_t) { return ~d | kOpaque; });
     case 0x66:
-        return (s ^ d) | kOpaque;
+        return visit([](uint32_t d, uint32_t s, uint32_t) { return (s ^ d) | kOpaque; });
     case 0x88:
-        return (s & d) | kOpaque;
+        return visit([](uint32_t d, uint32_t s, uint32_t) { return (s & d) | kOpaque; });
     case 0xEE:
-        return (s | d) | kOpaque;
+        return visit([](uint32_t d, uint32_t s, uint32_t) { return (s | d) | kOpaque; });
     case 0x5A:
-        return (p ^ d) | kOpaque;
+        return visit([](uint32_t d, uint32_t, uint32_t p) { return (p ^ d) | kOpaque; });
     case 0xA0:
-        return (p & d) | kOpaque;
+        return visit([](uint32_t d, uint32_t, uint32_t p) { return (p & d) | kOpaque; });
     case 0xFA:
-        return (p | d) | kOpaque;
+        return visit([](uint32_t d, uint32_t, uint32_t p) { return (p | d) | kOpaque; });
     default:
-        return evaluate(d, s, p, index);
+        return visit([index](uint32_t d, uint32_t s, uint32_t p) { return evaluate(d, s, p, index); });
     }
 }
 
@@ -76,6 +78,13 @@ RopIndex ropIndexOfRop2(int rop2)
     return index;
 }
 
+void applyRopPixel(uint32_t* destination, uint32_t source, uint32_t pattern, RopIndex index)
+{
+    if (index != kNop)
+        *destination
+            = withOperation(index, [&](auto operation) { return operation(*destination, source, pattern); });
+}
+
 void applyRopSpan(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, const uint8_t* mask,
     int count, RopIndex index)
 {
@@ -83,13 +92,15 @@ void applyRopSpan(uint32_t* destination, const uint32_t* source, const uint32_t*
         return;
     const bool readsSource = ropReadsSource(index);
     const bool readsPattern = ropReadsPattern(index);
-    for (int i = 0; i < count; ++i) {
-        if (mask && !mask[i])
-            continue;
-        const uint32_t s = readsSource ? source[i] : 0;
-        const uint32_t p = readsPattern ? pattern[i] : 0;
-        destination[i] = ropPixel(destination[i], s, p, index);
-    }
+    withOperation(index, [&](auto operation) {
+        for (int i = 0; i < count; ++i) {
+            if (mask && !mask[i])
+                continue;
+            const uint32_t s = readsSource ? source[i] : 0;
+            const uint32_t p = readsPattern ? pattern[i] : 0;
+            destination[i] = operation(destination[i], s, p);
+        }
+    });
 }
 
 } // namespace win::detail

@@ -31,6 +31,8 @@ constexpr bool ropReadsPattern(RopIndex index)
     return (((index >> 4) ^ index) & 0x0F) != 0;
 }
 
+// One pixel, with the source and pattern pixels for it.
+void applyRopPixel(uint32_t* destination, uint32_t source, uint32_t pattern, RopIndex index);
 // Runs `count` pixels. `source` and `pattern` may be null when the operation
 // does not read them; `mask`, when given, picks the pixels that change.
 void applyRopSpan(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, const uint8_t* mask,

@@ -1,6 +1,7 @@
 #include "win/gdi/raster/spans.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace win::detail {
 
@@ -73,6 +74,32 @@ Spans spansOfPixels(const std::vector<QPoint>& pixels)
         spans.push_back({pixel.y(), pixel.x(), pixel.x() + 1});
     normalize(spans);
     return spans;
+}
+
+Spans spansOfBox(const QRect& box)
+{
+    Spans spans;
+    if (box.isEmpty())
+        return spans;
+    spans.reserve(static_cast<size_t>(box.height()));
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        spans.push_back({y, box.left(), box.left() + box.width()});
+    return spans;
+}
+
+bool ordered(const Spans& spans)
+{
+    int row = std::numeric_limits<int>::min();
+    int reach = std::numeric_limits<int>::min(); // the end of the row's last run
+    for (const Span& span : spans) {
+        if (span.x1 <= span.x0)
+            continue;
+        if (span.y < row || (span.y == row && span.x0 < reach))
+            return false;
+        row = span.y;
+        reach = span.x1;
+    }
+    return true;
 }
 
 Spans spansOfRegion(const QRegion& region)

@@ -25,7 +25,11 @@ void normalize(Spans& spans);
 Spans subtract(const Spans& from, const Spans& taken);
 Spans clipped(const Spans& spans, const QRegion& clip);
 Spans spansOfPixels(const std::vector<QPoint>& pixels);
+Spans spansOfBox(const QRect& box);
 Spans spansOfRegion(const QRegion& region);
+// Sorted by row, then x, without overlaps (touching runs allowed): each
+// pixel once.
+bool ordered(const Spans& spans);
 QRegion regionOfSpans(const Spans& spans);
 
 } // namespace win::detail

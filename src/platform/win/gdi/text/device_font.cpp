@@ -204,11 +204,11 @@ QString drawnText(const char* text, int count)
     return withoutControls(utf8Text(text, count));
 }
 
-std::string textArgOf(const char* text, int count)
+std::string_view textArgOf(const char* text, int count)
 {
     if (!text || count <= 0)
         return {};
-    return std::string(text, static_cast<size_t>(count));
+    return std::string_view(text, static_cast<size_t>(count));
 }
 
 } // namespace win::detail

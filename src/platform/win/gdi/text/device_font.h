@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
-#include <string>
+#include <string_view>
 
 namespace win::detail {
 
@@ -59,6 +59,6 @@ QString utf8Text(const char* text, int count);
 QString withoutControls(QString text);
 QString drawnText(const char* text, int count);
 // The bytes as a recorder shows them; empty for no text.
-std::string textArgOf(const char* text, int count);
+std::string_view textArgOf(const char* text, int count);
 
 } // namespace win::detail

@@ -98,11 +98,14 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
         return 0;
     if (text && count == -1)
         count = static_cast<int>(std::strlen(text));
-    std::vector<long long> args{count};
-    if (rect)
-        args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
-    args.push_back(format);
-    const DcCall call(hdc, "DrawTextA", std::move(args), textArgOf(text, count));
+    const auto args = [&] {
+        std::vector<long long> values{count};
+        if (rect)
+            values.insert(values.end(), {rect->left, rect->top, rect->right, rect->bottom});
+        values.push_back(format);
+        return values;
+    };
+    const DcCall call(hdc, "DrawTextA", args, textArgOf(text, count));
     if (!call || !rect || count < 0 || (!text && count > 0))
         return 0;
     // With DT_TABSTOP the second byte is the tab width, not flags.
