@@ -1,5 +1,6 @@
 // The note window: its caption and countdown, closing, the minimum time of
 // a text, and the layout of text and picture in the note font.
+#include "dialogs/dlgmsg.h"
 #include "dialogs/note_bitmaps.h"
 #include "dialogs/waitbox.h"
 #include "win/message/sleep.h"
@@ -16,17 +17,10 @@ using dialogs::NotePicture;
 using dialogs::WAITBOX;
 using dialogs::WaitBoxSettings;
 
-// A box as the message object makes them: 15 seconds, wrapped at 300 pixels
-// in a fixed text area, the bitmap on the right, hidden on close.
+// A box as the message object makes them.
 WaitBoxSettings messageBoxSettings()
 {
-    WaitBoxSettings settings;
-    settings.countdown = 15;
-    settings.wrapWidth = 300;
-    settings.fixedWidth = true;
-    settings.pictureRight = true;
-    settings.hideOnClose = true;
-    return settings;
+    return dialogs::DLGMSG::boxSettings();
 }
 
 NotePicture errorBitmap()
