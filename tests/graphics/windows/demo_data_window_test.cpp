@@ -131,7 +131,7 @@ TEST(DemoDataWindow, AChangedSelectionRepaintsOverTheGradient)
     kitdemo::DemoForm form;
     ASSERT_TRUE(kitdemo::showAndSettle(form));
     form.selectShifts();
-    ASSERT_TRUE(kitdemo::settlePainting(form.HANDLE()));
+    ASSERT_TRUE(testsupport::settlePainting(form.HANDLE()));
     const QImage picture = kitdemo::surfacePicture(form);
     testsupport::expectMatchesReference(
         picture, "demo_data_window_shifts.png", testsupport::PictureText::shown);
