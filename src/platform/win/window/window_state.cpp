@@ -5,6 +5,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
+#include "win/window/top_level_flags.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
@@ -137,7 +138,11 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     const bool wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
-    widget->setEnabled(enable);
+    // The windows it owns keep their own state.
+    if (enable)
+        widget->setEnabled(true);
+    else
+        detail::disableKeepingOwnedWindows(*widget);
     SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }

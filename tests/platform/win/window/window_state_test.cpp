@@ -1,4 +1,5 @@
 // Showing, enabling, text and focus.
+#include "win/menus/menus.h"
 #include "win/window/qt_bridge.h"
 #include "window_test_support.h"
 
@@ -38,6 +39,43 @@ TEST(Windows, ShowAndEnableReportChangesOnce)
     EXPECT_EQ(log.sequence({WM_ENABLE}), (Sequence{{top, WM_ENABLE}, {top, WM_ENABLE}}));
     EXPECT_EQ(log.of(WM_ENABLE).back().wParam, WPARAM{TRUE});
 }
+TEST(Windows, AWindowTakesInputWhileItsOwnerIsDisabled)
+{
+    // A modal dialog disables its owner and must take the input itself, with
+    // its focus where it was, with or without a menu bar on the owner; one
+    // made meanwhile too, and one the program disabled itself stays so.
+    for (const bool withMenu : {false, true}) {
+        SCOPED_TRACE(withMenu ? "owner with a menu bar" : "owner without one");
+        Windows windows;
+        MessageLog log;
+        const HWND owner = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        if (withMenu) {
+            const HMENU bar = CreateMenu();
+            AppendMenuA(bar, MF_STRING, 1, "&Program");
+            ASSERT_TRUE(SetMenu(owner, bar));
+        }
+        const HWND dialog = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
+        const HWND list = windows.child(log, dialog);
+        const HWND disabled = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
+        EnableWindow(disabled, FALSE);
+        SetFocus(list);
+        ASSERT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list));
+
+        EnableWindow(owner, FALSE);
+        const HWND later = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
+
+        EXPECT_FALSE(widgetOf(owner)->isEnabled());
+        EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+        EXPECT_TRUE(widgetOf(list)->isEnabled());
+        EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list)) << "the dialog keeps its focus";
+        EXPECT_TRUE(widgetOf(later)->isEnabled());
+        EXPECT_FALSE(widgetOf(disabled)->isEnabled());
+        EnableWindow(owner, TRUE);
+        EXPECT_TRUE(widgetOf(owner)->isEnabled());
+        EXPECT_FALSE(widgetOf(disabled)->isEnabled());
+    }
+}
+
 TEST(Windows, TextGoesThroughMessagesAndIsCutWhole)
 {
     Windows windows;
