@@ -1,5 +1,6 @@
 #include "frame/winshell.h"
 
+#include "dialogs/dlgmsg.h"
 #include "frame/globals.h"
 #include "frame/icoapp_qd.h"
 #include "frame/language_table.h"
@@ -46,6 +47,8 @@ WINSHELL::WINSHELL(gui::APP* application)
     SPRACHENLADEN();
     // Needs the language table, to check the stored language.
     frame::PROFILLADEN(*this, kDefaultWidth, kDefaultHeight);
+    m_msg = std::make_unique<dialogs::DLGMSG>();
+    dialogs::g_msg = m_msg.get();
     SETMENUEITEMS();
     m_menu = MENUEXTRA::create(*this, m_menuTable, 0, {}, {}, {}, 2);
     MENUESHELL();
@@ -157,6 +160,11 @@ void WINSHELL::CLOSE(gui::EVENT& event)
 {
     PROFILSICHERN();
     FENFENSTERSCHLIESSEN();
+    if (m_msg) {
+        // Clears g_msg.
+        m_msg->DESTROY();
+        m_msg.reset();
+    }
     if (MainWindow* main = g_mainWin) {
         main->window().ENDWINDOW(true);
         g_mainWin = nullptr;

@@ -26,6 +26,10 @@ namespace gui {
 class APP;
 }
 
+namespace dialogs {
+class DLGMSG;
+}
+
 namespace frame {
 
 class MENUEXTRA;
@@ -143,6 +147,8 @@ private:
     void showRegisteredWindows(bool minimised, int showState);
 
     gui::APP* m_application; // not owned
+    // The message object; g_msg points to it while it lives.
+    std::unique_ptr<dialogs::DLGMSG> m_msg;
     rt::ArrayRef m_menuTable;
     std::shared_ptr<MENUEXTRA> m_menu;
     NumberedTexts m_texts;

@@ -1,10 +1,12 @@
 // The shell's language: applying g_language to itself, and the switch of the
 // whole program to another language.
+#include "dialogs/dlgsprache.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
 #include "frame/menuextra.h"
 #include "frame/winshell.h"
 #include "gui/help_display.h"
+#include "gui/window_guard.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +50,15 @@ void WINSHELL::SPRACHE()
 }
 
 void WINSHELL::PROSPRACHE()
-{ }
+{
+    const gui::WindowGuard<WINSHELL> self(*this);
+    dialogs::DLGSPRACHE dialog(*this);
+    dialog.SHOW();
+    // A cancel, or the current language chosen again, changes nothing: no
+    // text is read anew and the help display stays.
+    if (self && dialog.RESULT() != 0 && dialog.CSPRACHE() != g_language)
+        switchLanguage(dialog.CSPRACHE());
+}
 
 void WINSHELL::switchLanguage(const std::string& language)
 {

@@ -2,11 +2,16 @@
 // keeps its check marks and grey entries, the help display is made anew for
 // the language's help file, and the data window and the views are told in
 // order.
+#include "dialogs/dlgsprache.h"
 #include "frame/menuextra.h"
 #include "gui/help_display.h"
 #include "shell_fixture.h"
+#include "win/dialogs/modal.h"
 #include "win/menus/menus.h"
 #include "win/system/html_help.h"
+#include "win/window/window_tree.h"
+
+#include <optional>
 
 namespace {
 
@@ -69,6 +74,72 @@ TEST_F(ShellTest, SwitchingToGermanChangesEveryTextOfTheShell)
     made.switchLanguage("eng");
     EXPECT_EQ(programCaption(made), "&Program");
     EXPECT_EQ(made.HELPDISPLAY()->fileName(), frame::g_root + "tessaric_e.chm");
+}
+
+// Plays the user in the language dialog: selects a row (from 1; 0 keeps the
+// preselected one) and accepts, or cancels.
+class LanguageChoice : public win::ModalAnswerer {
+public:
+    explicit LanguageChoice(int row, bool accept = true)
+        : m_row(row)
+        , m_accept(accept)
+        , m_previous(win::setModalAnswerer(this))
+    { }
+    ~LanguageChoice() override { win::setModalAnswerer(m_previous); }
+
+    std::optional<win::ModalAnswer> answerTo(const win::ModalCall&) override
+    {
+        ++calls;
+        for (win::HWND top = win::GetWindow(win::GetDesktopWindow(), win::GW_CHILD); top;
+             top = win::GetWindow(top, win::GW_HWNDNEXT)) {
+            auto* dialog = dynamic_cast<dialogs::DLGSPRACHE*>(gui::WINDOW::GetObjectByHandle(top));
+            if (dialog && m_row)
+                dialog->list().setCurrentItemNo(m_row);
+        }
+        return win::ModalAnswer{m_accept ? 1 : 0, {}};
+    }
+    int calls = 0;
+
+private:
+    int m_row;
+    bool m_accept;
+    win::ModalAnswerer* m_previous;
+};
+
+TEST_F(ShellTest, TheLanguageCommandSwitchesOnlyToAnotherLanguage)
+{
+    struct Case {
+        const char* what;
+        int row; // English 1, German 2
+        bool accept;
+        const char* language;
+        bool helpMadeAgain;
+    };
+    const Case cases[] = {
+        {"German chosen", 2, true, "ger", true},
+        {"English again", 1, true, "eng", false},
+        {"cancelled", 2, false, "eng", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        frame::WINSHELL& made = makeShell();
+        makeMainWindow();
+        win::test::HelpRecorder help;
+        made.HELPDISPLAY()->SHOW("HelpContents");
+        LanguageChoice user(each.row, each.accept);
+
+        ASSERT_TRUE(made.callMethod("PROSPRACHE"));
+
+        EXPECT_EQ(user.calls, 1);
+        EXPECT_EQ(frame::g_language, each.language);
+        EXPECT_EQ(programCaption(made), each.helpMadeAgain ? "&Programm" : "&Program");
+        EXPECT_EQ(help.calls().size(), each.helpMadeAgain ? 2u : 1u) << "the old display closes its help";
+        EXPECT_EQ(log, each.helpMadeAgain ? Log{"main SPRACHE"} : Log{});
+        log.clear();
+        main.reset();
+        shell.reset();
+        frame::g_language = "eng";
+    }
 }
 
 TEST_F(ShellTest, TheDataWindowHearsOfANewLanguageFirstThenTheViewsInTheirOrder)

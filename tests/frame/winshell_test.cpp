@@ -2,8 +2,8 @@
 // question, the order of the end, refusals), resizing with the views, the
 // messages it hands to the data window, the option toggles and the status
 // bar's menu descriptions.
+#include "dialogs/dlgmsg.h"
 #include "frame/menuextra.h"
-#include "gui/form_window.h"
 #include "gui/help_display.h"
 #include "gui/statusbar.h"
 #include "reacting_window.h"
@@ -40,6 +40,8 @@ TEST_F(ShellTest, ConstructionLeavesTheShellReadyButHidden)
     frame::WINSHELL& made = makeShell();
 
     EXPECT_EQ(g_shell, &made);
+    ASSERT_NE(dialogs::g_msg, nullptr);
+    EXPECT_NE(dialogs::g_msg->errorBox(), nullptr);
     EXPECT_FALSE(made.ISVISIBLE());
     EXPECT_NE(made.ICON(), nullptr);
     EXPECT_EQ(made.CAPTION(), "Tessaric 7.01");
@@ -120,12 +122,12 @@ TEST_F(ShellTest, TheStartUpPauseHoldsTheShellDisabledForItsPasses)
     }
 }
 
-TEST_F(ShellTest, AUsersCloseIsRefusedWhileAModalDialogRunsAboveTheShell)
+TEST_F(ShellTest, AUsersCloseIsRefusedWhileTheLanguageDialogRuns)
 {
     frame::WINSHELL& made = makeShell();
     made.SHOW();
-    // The answerer plays the user: while the modal loop runs above the shell,
-    // the user closes the shell through the window manager.
+    // The user closes the shell through the window manager while the modal
+    // loop of the language dialog runs above it, then cancels the dialog.
     class CloseWhileModal : public win::ModalAnswerer {
     public:
         explicit CloseWhileModal(const gui::WINDOW& shell)
@@ -133,25 +135,27 @@ TEST_F(ShellTest, AUsersCloseIsRefusedWhileAModalDialogRunsAboveTheShell)
             , m_previous(win::setModalAnswerer(this))
         { }
         ~CloseWhileModal() override { win::setModalAnswerer(m_previous); }
-        std::optional<win::ModalAnswer> answerTo(const win::ModalCall&) override
+        std::optional<win::ModalAnswer> answerTo(const win::ModalCall& call) override
         {
+            // What the dialog's loop marks while it runs.
             const win::ModalLoopScope loop(nullptr, m_shell.HANDLE());
             closeAsTheWindowManager(m_shell);
             win::SendMessageA(m_shell.HANDLE(), win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
             stillOpen = m_shell.ISVISIBLE();
+            dialog = call.kind;
             return win::ModalAnswer{0, {}};
         }
         bool stillOpen = false;
+        std::string dialog;
 
     private:
         const gui::WINDOW& m_shell;
         win::ModalAnswerer* m_previous;
     } user(made);
 
-    gui::DIALOGWINDOW dialog(&made,
-        gui::RESOURCEID(gui::DialogTemplate{"dlgTest", "Test", 0, 100, 50, "MS Shell Dlg", 8, {}}), true);
-    dialog.SHOW();
+    made.PROSPRACHE();
 
+    EXPECT_EQ(user.dialog, "DIALOGWINDOW");
     EXPECT_TRUE(user.stillOpen);
     EXPECT_NE(made.HANDLE(), nullptr);
 }
@@ -204,6 +208,7 @@ TEST_F(ShellTest, ClosingEndsEverythingInOrderAfterWritingEverySetting)
         openView(name).whenClosing = settingsWritten;
     main.whenClosing = [&] {
         return std::string(frame::g_openWindows->empty() ? "no views" : "views")
+            + (dialogs::g_msg ? ", messages" : ", no messages")
             + (made.HELPDISPLAY() ? ", help" : ", no help");
     };
     frame::g_boxNTv2.resize(2);
@@ -212,7 +217,9 @@ TEST_F(ShellTest, ClosingEndsEverythingInOrderAfterWritingEverySetting)
 
     made.PROBEENDEN();
 
-    EXPECT_EQ(log, (Log{"POLYGUELT closes, saved", "FLAECHEN closes, saved", "main closes, no views, help"}));
+    EXPECT_EQ(log,
+        (Log{"POLYGUELT closes, saved", "FLAECHEN closes, saved",
+            "main closes, no views, no messages, help"}));
     EXPECT_EQ(made.HANDLE(), nullptr);
     EXPECT_EQ(frame::g_mainWin, nullptr);
     EXPECT_EQ(made.HELPDISPLAY(), nullptr);
