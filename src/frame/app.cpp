@@ -38,9 +38,11 @@ void App::START()
     WINSHELL& shell = gui::makeOwnedByWindow<WINSHELL>(this);
     const gui::WindowGuard<WINSHELL> alive(shell);
     shell.SHOW();
-    if (alive)
+    // A shell ended during its pause has ended the program already.
+    if (alive) {
         showMainWindow(shell);
-    Exec();
+        Exec();
+    }
     // The brushes are objects of the window layer: they go before the
     // application does, however the loop ended.
     releaseWindowColours();
