@@ -1,13 +1,15 @@
 // The library's controls: binding to a template's controls with their
-// hyperlabels, buttons running their owner's methods, conditional controls,
-// edits, radio groups, colours, fonts and pointers.
+// hyperlabels, buttons running their owner's methods and showing icons,
+// conditional controls, edits, radio groups, colours, fonts and pointers.
 #include "gui/control.h"
 #include "gui/font.h"
 #include "gui/form_window.h"
+#include "gui/icon.h"
 #include "gui/pointer.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi/device_contexts.h"
 #include "win/paint/window_dcs.h"
+#include "win/resources/bitmap_loading.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/window.h"
@@ -128,6 +130,29 @@ TEST(Controls, AReadOnlyPaneKeepsWindowsLineEnds)
     EXPECT_NE(style & win::ES_READONLY, 0u);
     EXPECT_NE(style & win::WS_VSCROLL, 0u);
     EXPECT_NE(style & win::WS_HSCROLL, 0u);
+}
+
+TEST(Controls, APushButtonShowsTheIconItKeeps)
+{
+    Form form;
+    gui::PUSHBUTTON button(form, 500, gui::POINT{5, 5}, gui::DIMENSION{40, 40}, "", win::BS_ICON);
+    auto application = std::make_shared<gui::ICON>(gui::ICONAPPLICATION);
+    auto question = std::make_shared<gui::ICON>(gui::ICONQUESTIONMARK);
+    const auto shown
+        = [&button] { return win::SendMessageA(button.HANDLE(), win::BM_GETIMAGE, win::IMAGE_ICON, 0); };
+
+    button.setImage(application);
+    EXPECT_EQ(shown(), reinterpret_cast<win::LRESULT>(application->handle()));
+    EXPECT_EQ(button.IMAGE(), application);
+
+    const std::weak_ptr<gui::ICON> first = application;
+    application.reset();
+    EXPECT_FALSE(first.expired()) << "kept while shown";
+    button.setImage(question);
+    EXPECT_EQ(shown(), reinterpret_cast<win::LRESULT>(question->handle()));
+    EXPECT_TRUE(first.expired());
+    button.setImage(nullptr);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST(Controls, ARadioGroupsValueIsItsPressedButton)
