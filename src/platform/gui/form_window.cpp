@@ -11,6 +11,9 @@
 #include "win/window/user_close.h"
 #include "win/window/window_geometry.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace gui {
 
 namespace {
@@ -53,7 +56,8 @@ void createTemplateControls(win::HWND parent, const DialogTemplate& form, gui::F
     }
 }
 
-FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, gui::FONT& font)
+FORMSURFACE::FORMSURFACE(
+    DATAWINDOW& owner, int width, int height, const DialogTemplate* form, gui::FONT& font)
     : WINDOW(&owner)
 {
     attach(win::CreateWindowExA(0, windowClassNameForLibrary(), "", win::WS_CHILD | win::WS_CLIPSIBLINGS, 0,
@@ -125,6 +129,35 @@ void DATAWINDOW::VIEWFORM()
 {
     if (m_surface)
         m_surface->SHOW(win::SW_SHOW);
+}
+
+EDIT* DATAWINDOW::field(std::string_view name) const
+{
+    const auto sameName = [name](std::string_view other) {
+        return std::ranges::equal(name, other, [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        });
+    };
+    for (WINDOW* child : GETALLCHILDREN()) {
+        auto* edit = dynamic_cast<EDIT*>(child);
+        if (edit && edit->HYPERLABEL() && sameName(edit->HYPERLABEL()->NAMESYM))
+            return edit;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> DATAWINDOW::FIELDGET(std::string_view name) const
+{
+    const EDIT* edit = field(name);
+    return edit ? std::optional(edit->TEXTVALUE()) : std::nullopt;
+}
+
+bool DATAWINDOW::FIELDPUT(std::string_view name, std::string_view value)
+{
+    EDIT* edit = field(name);
+    if (edit)
+        edit->setTextValue(value);
+    return edit != nullptr;
 }
 
 void DATAWINDOW::DESTROY()

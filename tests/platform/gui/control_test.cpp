@@ -1,6 +1,7 @@
 // The library's controls: binding to a template's controls with their
 // hyperlabels, buttons running their owner's methods and showing icons,
-// conditional controls, edits, radio groups, colours, fonts and pointers.
+// conditional controls, edits and the form's fields, radio groups, colours,
+// fonts and pointers.
 #include "gui/control.h"
 #include "gui/font.h"
 #include "gui/form_window.h"
@@ -35,6 +36,7 @@ const gui::DialogTemplate& testForm()
             DialogItem{"STATIC", "Label", 104, 100, 10, 60, 10, win::SS_LEFT, 0, "oDCFixedText1"},
             DialogItem{"EDIT", "", 105, 100, 30, 90, 40,
                 win::ES_MULTILINE | win::ES_READONLY | win::WS_VSCROLL | win::WS_HSCROLL, 0, "oDCMLEData"},
+            DialogItem{"EDIT", "", 106, 100, 80, 90, 12, win::ES_AUTOHSCROLL, 0, "oDCSLEPath"},
         }};
     return form;
 }
@@ -50,6 +52,7 @@ public:
         two = std::make_unique<gui::RADIOBUTTON>(*this, gui::RESOURCEID(103));
         label = std::make_unique<gui::FIXEDTEXT>(*this, gui::RESOURCEID(104));
         pane = std::make_unique<gui::MULTILINEEDIT>(*this, gui::RESOURCEID(105));
+        path = std::make_unique<gui::SINGLELINEEDIT>(*this, gui::RESOURCEID(106));
         VIEWFORM();
     }
 
@@ -59,6 +62,7 @@ public:
     std::unique_ptr<gui::RADIOBUTTON> two;
     std::unique_ptr<gui::FIXEDTEXT> label;
     std::unique_ptr<gui::MULTILINEEDIT> pane;
+    std::unique_ptr<gui::SINGLELINEEDIT> path;
 };
 
 TEST(Controls, TemplateControlsAreNamedAfterTheirFieldsWithoutPrefix)
@@ -130,6 +134,23 @@ TEST(Controls, AReadOnlyPaneKeepsWindowsLineEnds)
     EXPECT_NE(style & win::ES_READONLY, 0u);
     EXPECT_NE(style & win::WS_VSCROLL, 0u);
     EXPECT_NE(style & win::WS_HSCROLL, 0u);
+}
+
+TEST(Controls, AFormsFieldIsTheTextOfItsEditOfThatName)
+{
+    Form form;
+    EXPECT_TRUE(form.FIELDPUT("MLEDATA", "first\r\nsecond"));
+    EXPECT_TRUE(form.FIELDPUT("SLEPATH", "/data/grid.gsb"));
+    EXPECT_EQ(form.pane->TEXTVALUE(), "first\r\nsecond");
+    EXPECT_EQ(form.FIELDGET("MLEDATA"), "first\r\nsecond");
+    EXPECT_EQ(form.FIELDGET("slePath"), "/data/grid.gsb");
+
+    // A control that is no edit, and a name no control has, are no fields.
+    EXPECT_EQ(form.FIELDGET("FIXEDTEXT1"), std::nullopt);
+    EXPECT_FALSE(form.FIELDPUT("FIXEDTEXT1", "x"));
+    EXPECT_EQ(form.label->CAPTION(), "Label");
+    EXPECT_EQ(form.FIELDGET("NOSUCHFIELD"), std::nullopt);
+    EXPECT_FALSE(form.FIELDPUT("NOSUCHFIELD", "x"));
 }
 
 TEST(Controls, APushButtonShowsTheIconItKeeps)
