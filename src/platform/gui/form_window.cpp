@@ -19,6 +19,7 @@ namespace gui {
 namespace {
 
 constexpr win::DWORD kDialogStyle = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU;
+constexpr win::DWORD kFrameStyles = win::WS_BORDER | win::WS_DLGFRAME | win::WS_THICKFRAME;
 
 std::shared_ptr<FONT> fontOf(const DialogTemplate* form)
 {
@@ -92,11 +93,17 @@ DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
 {
     keepFont(m_formFont);
     const win::RECT client = pixelSizeOf(m_template);
-    const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS : win::WS_OVERLAPPEDWINDOW;
+    const win::DWORD frame = m_template ? m_template->style & kFrameStyles : 0;
+    const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS | frame : win::WS_OVERLAPPEDWINDOW;
     const win::SIZE outer = outerSize(style, client);
     attach(createLibraryWindow(
                owner, style, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
         false);
+    if (owner && m_template) {
+        const win::RECT at = dialogUnitsToPixels(m_template->x, m_template->y, 0, 0);
+        win::SetWindowPos(HANDLE(), nullptr, at.left, at.top, 0, 0,
+            win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    }
     m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom, m_template, *m_formFont);
 }
 

@@ -37,8 +37,9 @@ public:
 class DATAWINDOW : public WINDOW {
 public:
     // Without an owner the data window is a framed top-level window; with
-    // one, a child window in the owner's canvas. `controlId` names the data
-    // window as a control of the owner's own template; unused.
+    // one, a child window in the owner's canvas, where the template places
+    // it, with the template's frame styles. `controlId` names the data window
+    // as a control of the owner's own template; unused.
     DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int controlId = 0);
 
     win::LRESULT DISPATCH(EVENT& event) override;

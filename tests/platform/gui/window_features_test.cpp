@@ -1,6 +1,6 @@
 // The small features of every window: caption icons, stacking, caption
-// boxes, class names, children, font and text measure, show states, and a
-// note window without owner.
+// boxes, a child's frame and place, class names, children, font and text
+// measure, show states, and a note window without owner.
 #include "gui/app_window.h"
 #include "gui/control.h"
 #include "gui/form_window.h"
@@ -85,6 +85,42 @@ TEST(WindowFeatures, SwitchedOffBoxesLeaveTheCaptionWhenTheWindowIsFirstShown)
     window.ENABLEMAXBOX(true);
     EXPECT_NE(window.style() & win::WS_MAXIMIZEBOX, 0U);
     EXPECT_EQ(win::widgetOf(window.HANDLE())->windowFlags(), flags);
+}
+
+TEST(WindowFeatures, AChildDataWindowLiesWhereItsTemplateSaysAndLosesItsBorderOnRequest)
+{
+    static const gui::DialogTemplate form = [] {
+        gui::DialogTemplate made;
+        made.name = "dlgFramed_qd";
+        made.style = win::WS_CHILD | win::WS_BORDER;
+        made.cx = 100;
+        made.cy = 80;
+        made.x = 20;
+        made.y = 16;
+        return made;
+    }();
+    gui::TOPAPPWINDOW owner;
+    gui::DATAWINDOW data(&owner, gui::RESOURCEID(form));
+    // 20 x 16 dialog units: 30 x 26 pixels from the canvas's top-left corner.
+    win::RECT place;
+    win::GetWindowRect(data.HANDLE(), &place);
+    win::MapWindowPoints(nullptr, owner.HANDLE(), reinterpret_cast<win::POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 30);
+    EXPECT_EQ(place.top, 26);
+    EXPECT_EQ(place.right - place.left, 150);
+    EXPECT_EQ(place.bottom - place.top, 130);
+    EXPECT_NE(data.style() & win::WS_BORDER, 0U);
+
+    data.ENABLEBORDER(false);
+    EXPECT_EQ(data.style() & (win::WS_BORDER | win::WS_DLGFRAME | win::WS_THICKFRAME), 0U);
+    EXPECT_EQ(data.CANVASAREA().size, (gui::DIMENSION{150, 130}));
+    data.ENABLEBORDER(true);
+    EXPECT_NE(data.style() & win::WS_BORDER, 0U);
+
+    // A top-level window keeps the frame of its caption.
+    const win::DWORD framed = owner.style();
+    owner.ENABLEBORDER(false);
+    EXPECT_EQ(owner.style(), framed);
 }
 
 TEST(WindowFeatures, EachClassGivesItsOwnClassName)
