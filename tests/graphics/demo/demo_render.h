@@ -3,8 +3,7 @@
 #pragma once
 
 #include "demo/demo_form.h"
-#include "pump_until.h"
-#include "win/paint/paint_cycle.h"
+#include "settle_painting.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/win_widget.h"
 
@@ -12,30 +11,7 @@
 
 namespace kitdemo {
 
-inline bool waitsForPaint(win::HWND hwnd)
-{
-    win::RECT update;
-    if (win::GetUpdateRect(hwnd, &update, win::FALSE))
-        return true;
-    for (win::HWND child = win::GetWindow(hwnd, win::GW_CHILD); child;
-         child = win::GetWindow(child, win::GW_HWNDNEXT)) {
-        if (win::IsWindowVisible(child) && waitsForPaint(child))
-            return true;
-    }
-    return false;
-}
-
-// Runs the loop until nothing waits for a paint (10 s at most, a safety net).
-inline bool settlePainting(win::HWND hwnd)
-{
-    // Five quiet rounds after the first look, more than needed: a paint may
-    // invalidate what it covers.
-    int quietLooks = 0;
-    return testsupport::pumpUntil([&] {
-        quietLooks = waitsForPaint(hwnd) ? 0 : quietLooks + 1;
-        return quietLooks > 5;
-    });
-}
+using testsupport::settlePainting;
 
 // Shows the form with the focus on its first control and lets it paint.
 inline bool showAndSettle(DemoForm& form)
