@@ -175,6 +175,11 @@ ShellHooks& shellHooks()
     return LayerState::get().shell;
 }
 
+UrlHooks& urlHooks()
+{
+    return LayerState::get().urls;
+}
+
 ScreenOverrides& screenOverrides()
 {
     return LayerState::get().screens;

@@ -22,6 +22,7 @@
 #include "win/resources/icon_table.h"
 #include "win/resources/module_resources.h"
 #include "win/shell/program_start.h"
+#include "win/shell/url_open.h"
 #include "win/system/html_help.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
@@ -60,8 +61,9 @@ public:
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
     DialogTable dialogs;
-    // A test's recorder of program starts.
+    // A test's recorder of program starts and one of opened addresses.
     ShellHooks shell;
+    UrlHooks urls;
     // The modal loops running now, for the user's close of the windows below.
     ModalLoops modalLoops;
     // What destroyed windows owned, and the application's loop that releases it.
