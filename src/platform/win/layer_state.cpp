@@ -41,6 +41,7 @@ LayerState::LayerState(QObject* application)
     g_current = this;
     gdi.setSurfaceProvider(&surfaces);
     addStandardControls(classes);
+    help.service = &helpViewers;
     // Post routines run at the start of QApplication's destructor, while
     // widgets may still be deleted.
     qAddPostRoutine(&LayerState::destroy);

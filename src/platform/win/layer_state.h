@@ -11,6 +11,7 @@
 #include "win/dialogs/dialog_table.h"
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
+#include "win/help/help_viewers.h"
 #include "win/menus/accelerator_table.h"
 #include "win/menus/menu_table.h"
 #include "win/message/message_loop.h"
@@ -72,6 +73,9 @@ public:
     // Installed by tests: a clock that stands still, a recorder of help calls.
     ClockOverrides clocks;
     HelpSinks help;
+    // The help calls' real path, installed in `help`; it keeps only the
+    // handles of the viewers' windows.
+    HelpViewers helpViewers;
 
     // The window layer's hooks: timers, DCs, update regions, menus and
     // accelerators lie above it.
