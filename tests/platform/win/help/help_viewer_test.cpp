@@ -112,6 +112,11 @@ TEST_F(HelpViewerTest, EachFileHasOneViewerOwnedByTheCallersWindowWithTheFilesTi
     EXPECT_STREQ(caption, "Tessaric-Hilfe");
     EXPECT_EQ(page(german), "/start.htm");
     EXPECT_NE(text(german).find("Gültigkeitsbereiche"), std::string::npos);
+    // A modal dialog of the owner (help from its help button) disables the
+    // owner, never the viewer.
+    EnableWindow(m_owner, FALSE);
+    EXPECT_TRUE(widgetOf(german)->isEnabled() && widgetOf(english)->isEnabled());
+    EnableWindow(m_owner, TRUE);
 
     // Closing all (the display of a language that is left) ends both; the
     // next call makes a new viewer.
