@@ -39,11 +39,38 @@ TEST(Windows, ShowAndEnableReportChangesOnce)
     EXPECT_EQ(log.sequence({WM_ENABLE}), (Sequence{{top, WM_ENABLE}, {top, WM_ENABLE}}));
     EXPECT_EQ(log.of(WM_ENABLE).back().wParam, WPARAM{TRUE});
 }
-TEST(Windows, AWindowTakesInputWhileItsOwnerIsDisabled)
+TEST(Windows, OwnedWindowsKeepTheirOwnStateWhenTheirOwnerIsDisabled)
 {
-    // A modal dialog disables its owner and must take the input itself, with
-    // its focus where it was, with or without a menu bar on the owner; one
-    // made meanwhile too, and one the program disabled itself stays so.
+    // A modal dialog disables its owner; the dialog, and a help window the
+    // owner owns, stay usable, as on Windows.
+    Windows windows;
+    MessageLog log;
+    const HWND owner = windows.top(log);
+    const HWND dialog = windows.top(log, WS_OVERLAPPEDWINDOW, owner);
+    const HWND control = windows.child(log, dialog);
+    const HWND closed = windows.top(log, WS_OVERLAPPEDWINDOW, owner);
+    const HWND nested = windows.top(log, WS_OVERLAPPEDWINDOW, closed);
+    EnableWindow(closed, FALSE);
+
+    EnableWindow(owner, FALSE);
+    EXPECT_FALSE(widgetOf(owner)->isEnabled());
+    EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+    EXPECT_TRUE(widgetOf(control)->isEnabled());
+    // A window disabled by itself stays so, and so do its own children, but
+    // the windows it owns follow their own state.
+    EXPECT_FALSE(widgetOf(closed)->isEnabled());
+    EXPECT_TRUE(widgetOf(nested)->isEnabled());
+
+    EnableWindow(owner, TRUE);
+    EXPECT_TRUE(widgetOf(owner)->isEnabled());
+    EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+    EXPECT_FALSE(widgetOf(closed)->isEnabled());
+}
+
+TEST(Windows, AnOwnedWindowKeepsItsFocusWhateverItsOwnerIsAndOneMadeMeanwhileIsEnabled)
+{
+    // With or without a menu bar on the owner (the bar's frame is then the
+    // owner's Qt window), the dialog keeps the control that had its focus.
     for (const bool withMenu : {false, true}) {
         SCOPED_TRACE(withMenu ? "owner with a menu bar" : "owner without one");
         Windows windows;
@@ -56,8 +83,6 @@ TEST(Windows, AWindowTakesInputWhileItsOwnerIsDisabled)
         }
         const HWND dialog = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
         const HWND list = windows.child(log, dialog);
-        const HWND disabled = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
-        EnableWindow(disabled, FALSE);
         SetFocus(list);
         ASSERT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list));
 
@@ -66,13 +91,8 @@ TEST(Windows, AWindowTakesInputWhileItsOwnerIsDisabled)
 
         EXPECT_FALSE(widgetOf(owner)->isEnabled());
         EXPECT_TRUE(widgetOf(dialog)->isEnabled());
-        EXPECT_TRUE(widgetOf(list)->isEnabled());
         EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list)) << "the dialog keeps its focus";
         EXPECT_TRUE(widgetOf(later)->isEnabled());
-        EXPECT_FALSE(widgetOf(disabled)->isEnabled());
-        EnableWindow(owner, TRUE);
-        EXPECT_TRUE(widgetOf(owner)->isEnabled());
-        EXPECT_FALSE(widgetOf(disabled)->isEnabled());
     }
 }
 
