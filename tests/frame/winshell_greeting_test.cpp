@@ -62,8 +62,8 @@ TEST_F(ShellTest, TheFirstPictureIsTheGreeting)
         std::filesystem::path(TSQ_FRAME_DIFFERING_DIR) / "shell_greeting.png");
     EXPECT_TRUE(verdict.matches) << verdict.report;
 
-    // The drawing area is the canvas above the status bar's strip, whose
-    // height is that of a menu bar.
+    // The picture is the whole canvas as the shell painted it; the status
+    // bar, a child window, draws over its lower strip on its own.
     const int width = picture.width();
     const int height = picture.height();
     // The title: white letters centred on the middle, 0.3 of the height
