@@ -2,53 +2,13 @@
 
 #include "frame/getpfade.h"
 #include "frame/globals.h"
-#include "frame/icoapp_qd.h"
+#include "frame/settings_profile.h"
+#include "frame/winshell.h"
 #include "gui/boxes.h"
+#include "gui/window_guard.h"
 #include "sondrik.h"
-#include "win/window.h"
-#include "win/window/window_class.h"
 
 namespace frame {
-
-namespace {
-
-constexpr const char* kFrameClass = "TessaricFrame";
-// The shell's default size until the shell itself exists.
-constexpr int kDefaultWidth = 796;
-constexpr int kDefaultHeight = 624;
-
-win::LRESULT frameProcedure(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam)
-{
-    switch (message) {
-    case win::WM_DESTROY:
-        win::PostQuitMessage(0);
-        return 0;
-    default:
-        return win::DefWindowProcA(hwnd, message, wParam, lParam);
-    }
-}
-
-// Stands for the shell window until it is built: a plain top-level window
-// captioned with the product name; closing it ends the program.
-bool showFrameWindow(const ICOAPP_QD& icon)
-{
-    win::WNDCLASSA frameClass{};
-    frameClass.lpfnWndProc = frameProcedure;
-    frameClass.lpszClassName = kFrameClass;
-    frameClass.hIcon = icon.handle();
-    win::WNDCLASSA existing{};
-    if (!win::GetClassInfoA(nullptr, kFrameClass, &existing) && !win::RegisterClassA(&frameClass))
-        return false;
-    const win::HWND frame
-        = win::CreateWindowExA(0, kFrameClass, g_title.c_str(), win::WS_OVERLAPPEDWINDOW, win::CW_USEDEFAULT,
-            win::CW_USEDEFAULT, kDefaultWidth, kDefaultHeight, nullptr, nullptr, nullptr, nullptr);
-    if (!frame)
-        return false;
-    win::ShowWindow(frame, win::SW_SHOW);
-    return true;
-}
-
-} // namespace
 
 void App::START()
 {
@@ -74,12 +34,23 @@ void App::START()
     // Long library calls keep the windows alive through this hook.
     seteventhook(&gui::APP::ProcessPendingEvents);
 
-    const ICOAPP_QD icon;
-    if (!showFrameWindow(icon)) {
-        Quit(1);
-        return;
+    // The shell's window owns it; its close ends the loop.
+    WINSHELL& shell = gui::makeOwnedByWindow<WINSHELL>(this);
+    const gui::WindowGuard<WINSHELL> alive(shell);
+    shell.SHOW();
+    // A shell ended during its pause has ended the program already.
+    if (alive) {
+        showMainWindow(shell);
+        Exec();
     }
-    Exec();
+    // The brushes are objects of the window layer: they go before the
+    // application does, however the loop ended.
+    releaseWindowColours();
+}
+
+void App::showMainWindow(WINSHELL&)
+{
+    // The main data window comes here, in the shell's canvas, once it is built.
 }
 
 } // namespace frame

@@ -1,5 +1,7 @@
 #include "frame/globals.h"
 
+#include "frame/shell_services.h"
+
 namespace frame {
 
 // Defined empty here; resetGlobals() holds the initial values, and runs once
@@ -28,6 +30,7 @@ std::string g_dirNTv2, g_dirShape, g_dirPoly, g_dirResult, g_dirProto, g_dirBmp;
 std::string g_colorString;
 int g_gradient;
 int g_gradDir;
+bool g_greetingPainted;
 
 void resetGlobals()
 {
@@ -56,6 +59,8 @@ void resetGlobals()
         text->clear();
     g_gradient = 0;
     g_gradDir = 0;
+    g_greetingPainted = false;
+    g_openWindows.reset();
 }
 
 namespace {

@@ -88,6 +88,10 @@ extern std::string g_colorString;
 extern int g_gradient;
 extern int g_gradDir;
 
+// Whether the shell has painted its greeting picture in this run: it paints
+// it once, during the start-up pause.
+extern bool g_greetingPainted;
+
 // Gives every variable above its initial value again (the runtime does this
 // once before the start method; tests do it before each start-up).
 void resetGlobals();

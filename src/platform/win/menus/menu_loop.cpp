@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -36,9 +37,13 @@ void sendSelect(HWND window, const MenuPlace& place)
     sendForQtEvent(window, WM_MENUSELECT, selectParameter(place), reinterpret_cast<LPARAM>(place.menu));
 }
 
+// The bar is in the keyboard's hands while it has the focus with a header
+// selected. Leaving it with Escape deselects the header, and the focus stays
+// with the bar when nothing had it before.
 bool hasKeyboard(const Menu& bar)
 {
-    return bar.host && bar.host->hasFocus();
+    const auto* host = qobject_cast<const QMenuBar*>(bar.host.data());
+    return host && host->hasFocus() && host->activeAction();
 }
 
 bool anyPopupOpen(HMENU bar)
@@ -86,7 +91,8 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        // Escape leaves the bar without taking its focus away.
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress)
             checkLoopEndedSoon(m_menu);
         return false;
     }

@@ -144,6 +144,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     } else {
         QWidget* ownerWidget = owner ? windows.find(owner)->widget.data() : nullptr;
         widget->setParent(ownerWidget, detail::topLevelFlags(style, exStyle));
+        // Not disabled with a disabled owner.
+        detail::keepOwnEnabling(*widget);
         // A top-level window shows its class's icon in its caption and the task bar.
         if (windowClass->info.hIcon)
             widget->setWindowIcon(qiconOf(windowClass->info.hIcon));

@@ -5,6 +5,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/window_class.h"
+#include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
 
@@ -93,7 +94,9 @@ bool refusesUserClose(HWND hwnd)
     const WindowEntry* entry = windows.find(hwnd);
     if (!entry || (entry->style & WS_CHILD))
         return false;
-    if (entry->widget->testAttribute(Qt::WA_ForceDisabled))
+    // EnableWindow disables the window's outer widget: the menu bar's frame
+    // when it has one.
+    if (detail::outerWidget(*entry)->testAttribute(Qt::WA_ForceDisabled))
         return true;
     if (!(entry->style & WS_SYSMENU) || (entry->windowClass->info.style & CS_NOCLOSE) || entry->closeDisabled)
         return true;

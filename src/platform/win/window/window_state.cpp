@@ -5,6 +5,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
+#include "win/window/top_level_flags.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
@@ -22,21 +23,6 @@ QWidget* widgetFor(HWND hwnd)
 {
     const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
     return entry ? detail::outerWidget(*entry) : nullptr;
-}
-
-// Qt disables a widget's child windows with it, but on Windows an owned
-// window keeps its own state: a modal dialog disables its owner and stays
-// usable, as does a help window the owner owns. The windows owned by the
-// widget's window that are not disabled themselves are enabled again; each
-// takes its own children and owned windows along.
-void keepOwnedWindowsEnabled(QWidget* widget)
-{
-    const QWidget* window = widget->window();
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        if (child->isWindow() && child->parentWidget()->window() == window
-            && !child->testAttribute(Qt::WA_ForceDisabled))
-            child->setEnabled(true);
-    }
 }
 
 // Some of Qt's platforms activate every window they show, whatever Qt asked
@@ -152,9 +138,11 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     const bool wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
-    widget->setEnabled(enable);
-    if (!enable)
-        keepOwnedWindowsEnabled(widget);
+    // The windows it owns keep their own state.
+    if (enable)
+        widget->setEnabled(true);
+    else
+        detail::disableKeepingOwnedWindows(*widget);
     SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }

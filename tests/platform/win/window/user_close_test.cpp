@@ -1,5 +1,6 @@
 // When the user may close a top-level window, and the caption buttons that a
 // window switched off.
+#include "win/menus/menus.h"
 #include "win/window/key_codes.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/user_close.h"
@@ -111,6 +112,27 @@ TEST(UserClose, IsRefusedWhileDisabledSwitchedOffOrBelowAModalLoop)
             EXPECT_EQ(IsWindow(family.top) != FALSE, each.refused);
         }
     }
+}
+
+TEST(UserClose, ADisabledWindowWithAMenuBarRefusesTheWindowManagersClose)
+{
+    // The menu bar puts a frame around the window's widget: the window
+    // manager closes the frame, and the window is disabled all the same.
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_STRING, 1, "&Program");
+    ASSERT_TRUE(SetMenu(top, bar));
+    EnableWindow(top, FALSE);
+
+    widgetOf(top)->window()->close();
+
+    EXPECT_TRUE(log.of(WM_CLOSE).empty());
+    EXPECT_TRUE(IsWindow(top));
+    EnableWindow(top, TRUE);
+    widgetOf(top)->window()->close();
+    EXPECT_FALSE(IsWindow(top));
 }
 
 TEST(UserClose, TheModalWindowAndWhatItOwnsStayClosableAndTheLoopsEndIsTheRefusalsEnd)

@@ -1,4 +1,5 @@
 // Showing, enabling, text and focus.
+#include "win/menus/menus.h"
 #include "win/window/qt_bridge.h"
 #include "window_test_support.h"
 
@@ -64,6 +65,35 @@ TEST(Windows, OwnedWindowsKeepTheirOwnStateWhenTheirOwnerIsDisabled)
     EXPECT_TRUE(widgetOf(owner)->isEnabled());
     EXPECT_TRUE(widgetOf(dialog)->isEnabled());
     EXPECT_FALSE(widgetOf(closed)->isEnabled());
+}
+
+TEST(Windows, AnOwnedWindowKeepsItsFocusWhateverItsOwnerIsAndOneMadeMeanwhileIsEnabled)
+{
+    // With or without a menu bar on the owner (the bar's frame is then the
+    // owner's Qt window), the dialog keeps the control that had its focus.
+    for (const bool withMenu : {false, true}) {
+        SCOPED_TRACE(withMenu ? "owner with a menu bar" : "owner without one");
+        Windows windows;
+        MessageLog log;
+        const HWND owner = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        if (withMenu) {
+            const HMENU bar = CreateMenu();
+            AppendMenuA(bar, MF_STRING, 1, "&Program");
+            ASSERT_TRUE(SetMenu(owner, bar));
+        }
+        const HWND dialog = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
+        const HWND list = windows.child(log, dialog);
+        SetFocus(list);
+        ASSERT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list));
+
+        EnableWindow(owner, FALSE);
+        const HWND later = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
+
+        EXPECT_FALSE(widgetOf(owner)->isEnabled());
+        EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+        EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list)) << "the dialog keeps its focus";
+        EXPECT_TRUE(widgetOf(later)->isEnabled());
+    }
 }
 
 TEST(Windows, TextGoesThroughMessagesAndIsCutWhole)

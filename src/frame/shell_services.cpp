@@ -1,0 +1,92 @@
+#include "frame/shell_services.h"
+
+#include "gui/window.h"
+
+#include <algorithm>
+
+namespace frame {
+
+std::optional<std::vector<ChildWindowEntry>> g_openWindows;
+ShellServices* g_shell = nullptr;
+
+void dropClosedWindows()
+{
+    if (g_openWindows)
+        std::erase_if(*g_openWindows, [](const ChildWindowEntry& row) { return !row.window; });
+}
+
+void ShellServices::WININIT()
+{
+    g_openWindows.emplace();
+}
+
+void ShellServices::WINEXIT()
+{
+    g_openWindows.reset();
+}
+
+void ShellServices::REGISTERCHILD(
+    gui::WINDOW& window, std::string name, int id, std::string fileStem, int outputType)
+{
+    if (!g_openWindows)
+        return;
+    dropClosedWindows();
+    g_openWindows->push_back(
+        {gui::WindowGuard<gui::WINDOW>(window), std::move(name), id, std::move(fileStem), outputType});
+}
+
+void ShellServices::REMOVECHILD(const gui::WINDOW& window)
+{
+    if (!g_openWindows)
+        return;
+    dropClosedWindows();
+    const auto row = std::find_if(g_openWindows->begin(), g_openWindows->end(),
+        [&window](const ChildWindowEntry& each) { return each.window.get() == &window; });
+    if (row != g_openWindows->end())
+        g_openWindows->erase(row);
+    if (!g_openWindows->empty())
+        g_openWindows->back().window->TOTOP();
+    // The memory of a closed view is given back by its owner at once; there
+    // is no collection to force.
+}
+
+bool ShellServices::WINGET(std::string_view name, gui::WINDOW*& window)
+{
+    if (!g_openWindows)
+        return false;
+    dropClosedWindows();
+    for (const ChildWindowEntry& row : *g_openWindows) {
+        if (row.name == name) {
+            window = row.window.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t ShellServices::WINCOUNT()
+{
+    dropClosedWindows();
+    return g_openWindows ? g_openWindows->size() : 0;
+}
+
+bool ShellServices::WININDEX(
+    std::size_t n, gui::WINDOW** window, std::string* name, int* id, std::string* fileStem, int* outputType)
+{
+    if (n < 1 || n > WINCOUNT())
+        return false;
+    const ChildWindowEntry& row = (*g_openWindows)[n - 1];
+    if (window)
+        *window = row.window.get();
+    if (name)
+        *name = row.name;
+    if (id)
+        *id = row.id;
+    if (fileStem)
+        *fileStem = row.fileStem;
+    if (outputType)
+        *outputType = row.outputType;
+    return true;
+}
+
+} // namespace frame
