@@ -1,11 +1,16 @@
-// What the shell and the dialogs ask of the program's main data window,
-// without knowing its class: its window, and the methods the shell forwards
-// to it (language, tooltips, colours, size, and the Actions menu's commands).
+// What the shell, the dialogs and the views ask of the program's main data
+// window, without knowing its class: its window, the methods the shell
+// forwards to it (language, tooltips, colours, size, and the Actions menu's
+// commands), and what the views and the result printout read of it (the file
+// slots, the busy state's controls, the icon button, the three panes).
 #pragma once
 
+#include <string>
+
 namespace gui {
+class MULTILINEEDIT;
 class WINDOW;
-}
+} // namespace gui
 
 namespace frame {
 
@@ -30,6 +35,26 @@ public:
     virtual void BUTDRUCKERG() = 0;
     virtual void BUTSAVEERG() = 0;
     virtual void BUTEDITPROTODATEI() = 0;
+
+    // The file slots: the full paths of the NTv2 input, the shapefile and the
+    // NTv2 output, empty while a slot is free.
+    virtual const std::string& _CDATEINTV2() const = 0;
+    virtual const std::string& _CDATEISHAPE() const = 0;
+    virtual const std::string& _CDATEIPOLY() const = 0;
+
+    // The busy state: the window's conditional controls, the shell's menu,
+    // its system menu and minimise box off, and on again (the icon button
+    // shown again).
+    virtual void CONTROLSAUSSCHALTEN() = 0;
+    virtual void CONTROLSEINSCHALTEN() = 0;
+    // The icon button, which a long painting blinks by hiding and showing it.
+    virtual gui::WINDOW& iconButton() = 0;
+    // Lets the user choose a finished output file and reads it into the output
+    // slot (with `openViews` false the views are not opened again).
+    virtual void BUTLESENPOLY(bool openViews) = 0;
+    // The three text panes: 1 NTv2 input, 2 shapefile, 3 NTv2 output; null
+    // for another number.
+    virtual gui::MULTILINEEDIT* pane(int number) = 0;
 };
 
 // The main data window while it exists, else null. Not owned here: the data

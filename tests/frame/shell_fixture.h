@@ -79,6 +79,14 @@ public:
     void BUTDRUCKERG() override { m_log.push_back("main BUTDRUCKERG"); }
     void BUTSAVEERG() override { m_log.push_back("main BUTSAVEERG"); }
     void BUTEDITPROTODATEI() override { m_log.push_back("main BUTEDITPROTODATEI"); }
+    const std::string& _CDATEINTV2() const override { return m_noFile; }
+    const std::string& _CDATEISHAPE() const override { return m_noFile; }
+    const std::string& _CDATEIPOLY() const override { return m_noFile; }
+    void CONTROLSAUSSCHALTEN() override { m_log.push_back("main CONTROLSAUSSCHALTEN"); }
+    void CONTROLSEINSCHALTEN() override { m_log.push_back("main CONTROLSEINSCHALTEN"); }
+    gui::WINDOW& iconButton() override { return *this; }
+    void BUTLESENPOLY(bool) override { m_log.push_back("main BUTLESENPOLY"); }
+    gui::MULTILINEEDIT* pane(int) override { return nullptr; }
     win::LRESULT DISPATCH(gui::EVENT& event) override
     {
         if (event.MESSAGE() == win::WM_SIZING || event.MESSAGE() == win::WM_EXITSIZEMOVE
@@ -96,6 +104,7 @@ public:
 
 private:
     Log& m_log;
+    const std::string m_noFile;
 };
 
 class ShellTest : public ::testing::Test {
