@@ -4,10 +4,8 @@
 #include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/figure_geometry.h"
 #include "win/gdi/path_recording.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace win {
 
@@ -15,20 +13,10 @@ namespace {
 
 using namespace detail;
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
-
-double degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
-}
-
-// The box of a wide pen's path: through the outermost pixels' centres, or
-// half a pen further in for PS_INSIDEFRAME.
+// The box of a wide pen's path (see figure_geometry.h).
 QRectF penBox(const FigurePainter& painter, const QRect& box)
 {
-    const double inset = painter.penInsideFrame() ? (painter.penWidth() - 1) / 2.0 : 0;
-    return QRectF(box.left() + inset, box.top() + inset, std::max(0.0, box.width() - 1 - 2 * inset),
-        std::max(0.0, box.height() - 1 - 2 * inset));
+    return detail::penBox(box, painter.penWidth(), painter.penInsideFrame());
 }
 
 QRect lessRightAndBottom(const QRect& box)
@@ -60,63 +48,11 @@ void drawRowFigure(const DcCall& call, const QRect& box, ShapeOf shapeOf, PathOf
     }
 }
 
-// Where an arc of the ellipse in `box` runs: from the line towards the start
-// point to the line towards the end point, in the DC's arc direction.
-struct ArcGeometry {
-    QRect box;
-    QPointF centre;
-    QPoint start; // the ends on the ellipse, in whole pixels
-    QPoint end;
-    double startAngle = 0;
-    double endAngle = 0;
-    double sweep = 0; // positive: counter-clockwise
-};
-
-ArcGeometry arcGeometry(const DcCall& call, const QRect& box, int xStart, int yStart, int xEnd, int yEnd)
+ArcGeometry arcOf(const DcCall& call, const QRect& box, int xStart, int yStart, int xEnd, int yEnd)
 {
     const Mapping& mapping = call.mapping();
-    ArcGeometry arc;
-    arc.box = box;
-    arc.centre = ellipseCentre(box);
-    const QPointF towardsStart = mapping.toDevice(xStart, yStart);
-    const QPointF towardsEnd = mapping.toDevice(xEnd, yEnd);
-    arc.start = ellipsePointTowards(box, towardsStart).toPoint();
-    arc.end = ellipsePointTowards(box, towardsEnd).toPoint();
-    arc.startAngle = deviceAngle(arc.centre, towardsStart);
-    arc.endAngle = deviceAngle(arc.centre, towardsEnd);
-    const bool counterClockwise = call.state().arcDirection == AD_COUNTERCLOCKWISE;
-    double turn = std::fmod(
-        counterClockwise ? arc.endAngle - arc.startAngle : arc.startAngle - arc.endAngle, kFullTurn);
-    if (turn <= 1e-9)
-        turn += kFullTurn;
-    arc.sweep = counterClockwise ? turn : -turn;
-    return arc;
-}
-
-// The arc as a path for a wide pen. Qt's arc angles are those of the
-// ellipse's parameter, not of the line from its centre.
-void addArc(QPainterPath& path, const QRectF& ellipse, const ArcGeometry& arc, bool moveFirst)
-{
-    const double a = std::max(ellipse.width() / 2, 1e-9);
-    const double b = std::max(ellipse.height() / 2, 1e-9);
-    const auto parameter
-        = [&](double angle) { return degrees(std::atan2(std::sin(angle) / b, std::cos(angle) / a)); };
-    const double start = parameter(arc.startAngle);
-    double sweep = parameter(arc.endAngle) - start;
-    if (arc.sweep > 0) {
-        while (sweep <= 1e-9)
-            sweep += 360;
-        if (std::abs(arc.sweep - kFullTurn) < 1e-9)
-            sweep = 360;
-    } else {
-        while (sweep >= -1e-9)
-            sweep -= 360;
-        if (std::abs(arc.sweep + kFullTurn) < 1e-9)
-            sweep = -360;
-    }
-    if (moveFirst)
-        path.arcMoveTo(ellipse, start);
-    path.arcTo(ellipse, start, sweep);
+    return arcGeometry(box, mapping.toDevice(xStart, yStart), mapping.toDevice(xEnd, yEnd),
+        call.state().arcDirection == AD_COUNTERCLOCKWISE);
 }
 
 // The outline pixels of the ellipse that lie on the arc, in drawing order.
@@ -168,7 +104,7 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
     if (!call)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
-    const ArcGeometry arc = arcGeometry(call, box, xStart, yStart, xEnd, yEnd);
+    const ArcGeometry arc = arcOf(call, box, xStart, yStart, xEnd, yEnd);
     call.device({box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), arc.start.x(),
         arc.start.y(), arc.end.x(), arc.end.y()});
     DcState& state = call.state();
