@@ -6,6 +6,7 @@
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/figure_geometry.h"
 #include "win/gdi/path_recording.h"
+#include "win/gdi/recording.h"
 
 namespace win {
 
@@ -113,6 +114,16 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
         const QPoint logicalEnd = call.mapping().toLogical(arc.end.x(), arc.end.y());
         state.position = {logicalEnd.x(), logicalEnd.y()};
     }
+    if (records(call.dc())) {
+        const ArcShape shape = kind == ArcKind::Arc ? ArcShape::Arc
+            : kind == ArcKind::Chord                ? ArcShape::Chord
+                                                    : ArcShape::Pie;
+        record(call.dc(),
+            ArcItem{shape, box, call.mapping().toDevice(xStart, yStart), call.mapping().toDevice(xEnd, yEnd),
+                state.arcDirection == AD_COUNTERCLOCKWISE,
+                fromPosition ? std::optional<QPoint>(position) : std::nullopt});
+        return TRUE;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
         return TRUE;
@@ -170,6 +181,10 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
 
 void drawPolygons(const DcCall& call, const std::vector<QPoint>& points, const std::vector<int>& counts)
 {
+    if (records(call.dc())) {
+        record(call.dc(), PolygonsItem{points, counts});
+        return;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return;
@@ -249,6 +264,10 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
     call.deviceBox(box);
+    if (records(call.dc())) {
+        record(call.dc(), BoxItem{BoxShape::Rectangle, box, {}});
+        return TRUE;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
         return TRUE;
@@ -300,6 +319,10 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
     const int width = call.mapping().lengthToDeviceX(cornerWidth);
     const int height = call.mapping().lengthToDeviceY(cornerHeight);
     call.device({box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), width, height});
+    if (records(call.dc())) {
+        record(call.dc(), BoxItem{BoxShape::RoundRect, box, {width, height}});
+        return TRUE;
+    }
     drawRowFigure(
         call, box,
         [&](const QRect& shapeBox, const QRect& limit) {
@@ -322,6 +345,10 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
     call.deviceBox(box);
+    if (records(call.dc())) {
+        record(call.dc(), BoxItem{BoxShape::Ellipse, box, {}});
+        return TRUE;
+    }
     drawRowFigure(
         call, box, [](const QRect& shapeBox, const QRect& limit) { return ellipseShape(shapeBox, limit); },
         [](const QRectF& pathBox) {
