@@ -1,0 +1,81 @@
+// CreateDCA for printers and the printers this computer has.
+#include "win/print/printer_dc.h"
+
+#include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
+#include "win/gdi/gdi_state.h"
+#include "win/print/printer_device.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstring>
+
+namespace win {
+
+namespace {
+
+using namespace detail;
+
+bool cupsPrinterExists(const std::string& name)
+{
+    return !name.empty() && !QPrinterInfo::printerInfo(QString::fromStdString(name)).isNull();
+}
+
+} // namespace
+
+HDC CreateDCA(LPCSTR, LPCSTR device, LPCSTR port, const DEVMODEA* settings)
+{
+    if (!detail::checkGuiThread())
+        return nullptr;
+    if (settings && settings->dmSize != sizeof(DEVMODEA))
+        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    PrinterSetup setup;
+    setup.device = device ? device : "";
+    if (setup.pdf()) {
+        setup.output = port ? port : "";
+    } else {
+        if (!cupsPrinterExists(setup.device))
+            return failWith(ERROR_INVALID_PRINTER_NAME, nullptr);
+        // The printer's own paper, unless the settings name another.
+        setPaperOf(setup, QPrinterInfo::printerInfo(QString::fromStdString(setup.device)).defaultPageSize());
+    }
+    if (settings)
+        setup = withSettings(setup, *settings);
+    std::unique_ptr<QPrinter> printer;
+    if (!setup.pdf()) {
+        printer = cupsPrinterOf(setup);
+        if (!printer)
+            return failWith(ERROR_INVALID_PRINTER_NAME, nullptr);
+    }
+    DeviceContext& dc = gdiState().addDc(DcKind::Recording, nullptr);
+    dc.recording = std::make_unique<PrinterDevice>(std::move(setup), std::move(printer));
+    return dc.handle;
+}
+
+BOOL GetDefaultPrinterA(LPSTR buffer, DWORD* size)
+{
+    if (!detail::checkGuiThread())
+        return FALSE;
+    if (!size)
+        return failWith(ERROR_INVALID_PARAMETER, FALSE);
+    const QString cups = QPrinterInfo::defaultPrinterName();
+    const std::string name = cups.isEmpty() ? std::string(PDF_PRINTER_NAME) : cups.toStdString();
+    const DWORD needed = static_cast<DWORD>(name.size() + 1);
+    if (!buffer || *size < needed) {
+        *size = needed;
+        return failWith(ERROR_INSUFFICIENT_BUFFER, FALSE);
+    }
+    std::memcpy(buffer, name.c_str(), needed);
+    *size = needed;
+    return TRUE;
+}
+
+BOOL PrinterExists(LPCSTR device)
+{
+    if (!detail::checkGuiThread())
+        return FALSE;
+    const std::string name = device ? device : "";
+    return name == PDF_PRINTER_NAME || cupsPrinterExists(name) ? TRUE : FALSE;
+}
+
+} // namespace win
