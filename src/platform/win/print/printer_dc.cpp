@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstring>
+#include <optional>
 
 namespace win {
 
@@ -21,6 +22,19 @@ bool cupsPrinterExists(const std::string& name)
     return !name.empty() && !QPrinterInfo::printerInfo(QString::fromStdString(name)).isNull();
 }
 
+// The printer's own setup; none for a printer that is not there.
+std::optional<PrinterSetup> ownSetupOf(LPCSTR device)
+{
+    PrinterSetup setup;
+    setup.device = device ? device : "";
+    if (setup.pdf())
+        return setup;
+    if (!cupsPrinterExists(setup.device))
+        return std::nullopt;
+    setPaperOf(setup, QPrinterInfo::printerInfo(QString::fromStdString(setup.device)).defaultPageSize());
+    return setup;
+}
+
 } // namespace
 
 HDC CreateDCA(LPCSTR, LPCSTR device, LPCSTR port, const DEVMODEA* settings)
@@ -29,16 +43,12 @@ HDC CreateDCA(LPCSTR, LPCSTR device, LPCSTR port, const DEVMODEA* settings)
         return nullptr;
     if (settings && settings->dmSize != sizeof(DEVMODEA))
         return failWith(ERROR_INVALID_PARAMETER, nullptr);
-    PrinterSetup setup;
-    setup.device = device ? device : "";
-    if (setup.pdf()) {
+    std::optional<PrinterSetup> own = ownSetupOf(device);
+    if (!own)
+        return failWith(ERROR_INVALID_PRINTER_NAME, nullptr);
+    PrinterSetup setup = *own;
+    if (setup.pdf())
         setup.output = port ? port : "";
-    } else {
-        if (!cupsPrinterExists(setup.device))
-            return failWith(ERROR_INVALID_PRINTER_NAME, nullptr);
-        // The printer's own paper, unless the settings name another.
-        setPaperOf(setup, QPrinterInfo::printerInfo(QString::fromStdString(setup.device)).defaultPageSize());
-    }
     if (settings)
         setup = withSettings(setup, *settings);
     std::unique_ptr<QPrinter> printer;
@@ -50,6 +60,25 @@ HDC CreateDCA(LPCSTR, LPCSTR device, LPCSTR port, const DEVMODEA* settings)
     DeviceContext& dc = gdiState().addDc(DcKind::Recording, nullptr);
     dc.recording = std::make_unique<PrinterDevice>(std::move(setup), std::move(printer));
     return dc.handle;
+}
+
+LONG DocumentPropertiesA(HWND, HANDLE, LPCSTR device, DEVMODEA* output, const DEVMODEA* input, DWORD mode)
+{
+    if (!detail::checkGuiThread())
+        return -1;
+    if ((mode & (DM_IN_BUFFER | DM_OUT_BUFFER)) == 0)
+        return static_cast<LONG>(sizeof(DEVMODEA));
+    const bool readsInput = (mode & DM_IN_BUFFER) != 0;
+    if ((readsInput && (!input || input->dmSize != sizeof(DEVMODEA))) || ((mode & DM_OUT_BUFFER) && !output))
+        return failWith(ERROR_INVALID_PARAMETER, -1);
+    std::optional<PrinterSetup> setup = ownSetupOf(device);
+    if (!setup)
+        return failWith(ERROR_INVALID_PRINTER_NAME, -1);
+    if (readsInput)
+        setup = withSettings(*setup, *input);
+    if (mode & DM_OUT_BUFFER)
+        *output = settingsOf(*setup);
+    return 1;
 }
 
 BOOL GetDefaultPrinterA(LPSTR buffer, DWORD* size)

@@ -67,6 +67,21 @@ struct DEVMODEA {
 // ends it, and a job that is still running is cancelled.
 HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const DEVMODEA* settings);
 
+// DocumentPropertiesA's modes.
+inline constexpr DWORD DM_OUT_BUFFER = 2;
+inline constexpr DWORD DM_IN_BUFFER = 8;
+
+// The settings `device` prints with: its own (the PDF printer: A4; a CUPS
+// printer: its paper; portrait, one copy), changed by `input` where its
+// dmFields say when `mode` has DM_IN_BUFFER, written to `output` with every
+// field filled (the paper's width and length too) when `mode` has
+// DM_OUT_BUFFER. There are no printer handles here: `printer` is not looked
+// at, the device names the printer. IDOK (1) when done; with `mode` 0 the
+// size of the record; -1 for a printer that is not there
+// (ERROR_INVALID_PRINTER_NAME) or a record of the wrong size.
+LONG DocumentPropertiesA(
+    HWND owner, HANDLE printer, LPCSTR device, DEVMODEA* output, const DEVMODEA* input, DWORD mode);
+
 // The default printer's name: CUPS's default, else the PDF printer. `size`
 // is the buffer's size in bytes and receives what the name needs with its
 // zero byte; FALSE with ERROR_INSUFFICIENT_BUFFER when it does not fit.

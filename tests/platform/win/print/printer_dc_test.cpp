@@ -97,3 +97,38 @@ TEST(PrinterDc, DeviceCapsDescribeThePageAt600Dpi)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrinterDc, DocumentPropertiesGiveThePrintersOwnSettingsAndChanges)
+{
+    EXPECT_EQ(DocumentPropertiesA(nullptr, nullptr, PDF_PRINTER_NAME, nullptr, nullptr, 0),
+        static_cast<LONG>(sizeof(DEVMODEA)));
+    DEVMODEA own;
+    ASSERT_EQ(DocumentPropertiesA(nullptr, nullptr, PDF_PRINTER_NAME, &own, nullptr, DM_OUT_BUFFER), 1);
+    EXPECT_STREQ(own.dmDeviceName, PDF_PRINTER_NAME);
+    EXPECT_EQ(own.dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(own.dmPaperWidth, 2100);
+    EXPECT_EQ(own.dmPaperLength, 2970);
+    EXPECT_EQ(own.dmOrientation, DMORIENT_PORTRAIT);
+    EXPECT_EQ(own.dmCopies, 1);
+
+    DEVMODEA change;
+    change.dmFields = DM_ORIENTATION | DM_PAPERWIDTH | DM_PAPERLENGTH;
+    change.dmOrientation = DMORIENT_LANDSCAPE;
+    change.dmPaperWidth = 1000;
+    change.dmPaperLength = 1500;
+    DEVMODEA changed;
+    ASSERT_EQ(DocumentPropertiesA(
+                  nullptr, nullptr, PDF_PRINTER_NAME, &changed, &change, DM_IN_BUFFER | DM_OUT_BUFFER),
+        1);
+    EXPECT_EQ(changed.dmOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(changed.dmPaperSize, 0);
+    EXPECT_EQ(changed.dmPaperWidth, 1000);
+    EXPECT_EQ(changed.dmCopies, 1);
+
+    EXPECT_EQ(DocumentPropertiesA(nullptr, nullptr, "No such printer", &changed, nullptr, DM_OUT_BUFFER), -1);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+}
+
+} // namespace
