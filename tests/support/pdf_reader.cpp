@@ -94,13 +94,13 @@ QImage pdfPage(const std::filesystem::path& pdf, int dpi, int page, const QRect&
 {
     QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
         QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-aa"),
-        QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png")};
+        QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no")};
     if (!crop.isEmpty())
         arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
                   << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
                   << QStringLiteral("-H") << QString::number(crop.height());
     arguments << pathOf(pdf);
-    return QImage::fromData(run(kPdfToPpm, arguments), "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(run(kPdfToPpm, arguments), "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace testsupport

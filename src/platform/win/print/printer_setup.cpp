@@ -85,7 +85,8 @@ QPageSize pageSizeOf(const PrinterSetup& setup)
             return QPageSize(paper.id);
     }
     if (setup.paperWidth > 0 && setup.paperLength > 0)
-        return QPageSize(QSizeF(setup.paperWidth / 10.0, setup.paperLength / 10.0), QPageSize::Millimeter);
+        return QPageSize(QSizeF(setup.paperWidth / 10.0, setup.paperLength / 10.0), QPageSize::Millimeter,
+            QString(), QPageSize::ExactMatch);
     return QPageSize(QPageSize::A4);
 }
 
