@@ -5,7 +5,9 @@
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/raster/figure_painter.h"
+#include "win/gdi/recording.h"
 
+#include <QImage>
 #include <algorithm>
 #include <vector>
 
@@ -169,13 +171,57 @@ struct Transfer {
     RopIndex background = 0xCC;
 };
 
+// A transfer onto a DC that keeps a display list: the picture it leaves on
+// white paper, as one image at the source's resolution, or an area painted
+// through the operation when it reads no source. A device that keeps no
+// pixels cannot mask, combine a source with a pattern or be a source itself:
+// such transfers fail, as on a printer without those capabilities (a DC
+// that keeps a display list is no source either, see transfer()).
+BOOL recordTransfer(const DcCall& call, const Transfer& job, bool readsSource, bool readsPattern)
+{
+    const QRect& rect = job.destination.rect;
+    if (job.mask || (readsSource && readsPattern))
+        return FALSE;
+    if (!readsSource) {
+        const BrushRef brush = readsPattern ? call.state().brush.object : BrushRef();
+        if (!rect.isEmpty())
+            record(call.dc(), AreaItem{QRegion(rect), brush, true, job.foreground});
+        return TRUE;
+    }
+    const QRect& sourceRect = job.sourceSide.rect;
+    if (rect.isEmpty() || sourceRect.isEmpty())
+        return TRUE;
+    if (static_cast<long long>(sourceRect.width()) * sourceRect.height() > kMostSourcePixels)
+        return FALSE;
+    const SourceBlock block = readSource(*job.source, sourceRect, call.state(), false);
+    QImage image(sourceRect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < block.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < block.width; ++x) {
+            uint32_t pixel = kWhite;
+            if (block.has(x, y))
+                applyRopPixel(&pixel, block.at(x, y), kBlack, job.foreground);
+            row[x] = pixel;
+        }
+    }
+    const bool mirrorX = job.destination.reversedX != job.sourceSide.reversedX;
+    const bool mirrorY = job.destination.reversedY != job.sourceSide.reversedY;
+    if (mirrorX || mirrorY)
+        image = image.mirrored(mirrorX, mirrorY);
+    record(call.dc(), ImageItem{std::move(image), rect});
+    return TRUE;
+}
+
 BOOL transfer(const DcCall& call, const Transfer& job)
 {
     const bool readsSource = ropReadsSource(job.foreground) || (job.mask && ropReadsSource(job.background));
     const bool readsPattern
         = ropReadsPattern(job.foreground) || (job.mask && ropReadsPattern(job.background));
-    if (readsSource && !job.source)
+    // A DC that keeps a display list has no pixels to read.
+    if (readsSource && (!job.source || records(*job.source)))
         return FALSE;
+    if (records(call.dc()))
+        return recordTransfer(call, job, readsSource, readsPattern);
     const QRect& rect = job.destination.rect;
     if (job.mask
         && !QRect(0, 0, job.mask->width(), job.mask->height()).contains(QRect(job.maskOrigin, rect.size())))

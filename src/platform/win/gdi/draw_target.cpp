@@ -14,6 +14,7 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
     DrawTarget target;
     switch (dc.kind) {
     case DcKind::Screen:
+    case DcKind::Recording:
         return std::nullopt;
     case DcKind::Memory: {
         Bitmap* bitmap = dc.state.bitmap.object.get();
@@ -97,6 +98,8 @@ std::optional<DrawTarget> sourceTarget(DeviceContext& dc)
 
 QRect surfaceBounds(DeviceContext& dc)
 {
+    if (dc.recording)
+        return dc.recording->bounds();
     QRect bounds;
     return plainTarget(dc, bounds) ? bounds : QRect();
 }
