@@ -10,6 +10,7 @@
 #include "win/gdi/drawing_objects.h"
 #include "win/gdi/drawing_shapes.h"
 #include "win/gdi/mapping_modes.h"
+#include "win/gdi/palettes.h"
 #include "win/gdi/paths.h"
 #include "win/gdi/regions.h"
 #include "win/gdi/text/draw_text.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "win/core/gdi_handles.h"
+#include "win/gdi/palettes.h"
 #include "win/gdi/raster/raster_ops.h"
 #include "win/gdi/text/fonts.h"
 
@@ -90,7 +91,14 @@ struct Font {
     LOGFONTA logFont;
 };
 
-struct Palette { };
+struct Palette {
+    std::vector<PALETTEENTRY> entries;
+
+    // The entries as pixels (0xFFRRGGBB), for colour matching.
+    std::vector<uint32_t> colours() const;
+    // The stock DEFAULT_PALETTE: the 20 static colours of the system.
+    static Palette systemDefault();
+};
 
 using PenRef = std::shared_ptr<const Pen>;
 using BrushRef = std::shared_ptr<const Brush>;

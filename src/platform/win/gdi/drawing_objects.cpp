@@ -298,7 +298,9 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
         return bitmapObject(**bitmap, size, buffer);
     if (const FontRef* font = std::get_if<FontRef>(&found->value))
         return copyOut((*font)->logFont, size, buffer);
-    // Regions and palettes have nothing to tell.
+    if (const PaletteRef* palette = std::get_if<PaletteRef>(&found->value))
+        return copyOut(static_cast<WORD>((*palette)->entries.size()), size, buffer);
+    // Regions have nothing to tell.
     return failWith(ERROR_INVALID_PARAMETER, 0);
 }
 
@@ -351,30 +353,6 @@ DWORD GetObjectType(HGDIOBJ object)
     default:
         return OBJ_PAL;
     }
-}
-
-HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
-{
-    if (!detail::checkGuiThread())
-        return nullptr;
-    const DcCall call(hdc, "SelectPalette", {argOf(palette), forceBackground});
-    if (!call)
-        return nullptr;
-    const PaletteRef* found = objectAs<PaletteRef>(call.gdi(), palette);
-    if (!found)
-        return failWith(ERROR_INVALID_HANDLE, nullptr);
-    DcState& state = call.state();
-    const HGDIOBJ previous = state.palette.handle;
-    state.palette = {palette, *found};
-    return static_cast<HPALETTE>(previous);
-}
-
-UINT RealizePalette(HDC hdc)
-{
-    if (!detail::checkGuiThread())
-        return 0;
-    const DcCall call(hdc, "RealizePalette", {});
-    return 0;
 }
 
 } // namespace win
