@@ -130,7 +130,10 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMA
     if (!info || usage != DIB_RGB_COLORS)
         return failWith(ERROR_INVALID_PARAMETER, 0);
     BITMAPINFOHEADER& header = info->bmiHeader;
-    if (!bits && header.biBitCount == 0) {
+    // Asked for the header alone, the caller may have no room for a colour
+    // table: none is written.
+    const bool headerOnly = !bits && header.biBitCount == 0;
+    if (headerOnly) {
         header.biWidth = bitmap->width();
         header.biHeight = bitmap->height();
         header.biPlanes = 1;
@@ -141,6 +144,8 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMA
     if (!layout || !canWriteDib(layout->bitCount))
         return failWith(ERROR_INVALID_PARAMETER, 0);
     header.biSizeImage = static_cast<DWORD>(layout->stride * static_cast<size_t>(bitmap->height()));
+    if (headerOnly)
+        return bitmap->height();
     if (layout->bitCount == 1) {
         info->bmiColors[0] = {0, 0, 0, 0};
         (&info->bmiColors[0])[1] = {255, 255, 255, 0};

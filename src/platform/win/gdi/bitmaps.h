@@ -79,7 +79,8 @@ HBITMAP CreateDIBSection(
 
 // Rows [start, start + lines) counted from the bottom of the DIB described by
 // `info` (1, 24 or 32 bits per pixel). Without bits, GetDIBits fills in the
-// header (all of it when biBitCount is 0). The result is the number of rows.
+// header: all of it and nothing more when biBitCount is 0, else its image
+// size and the colour table. The result is the number of rows.
 int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
 int SetDIBits(
     HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);

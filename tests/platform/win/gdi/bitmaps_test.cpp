@@ -159,6 +159,23 @@ TEST(GdiBitmap, GetDibitsCountsRowsFromTheBottom)
     EXPECT_EQ(bits[12], 0xC0); // top row: white, white, blue
 }
 
+TEST(GdiBitmap, AskedForTheHeaderAloneGetDibitsWritesNoColourTable)
+{
+    // A BITMAPINFO has room for one colour: a monochrome bitmap's two, or an
+    // 8-bit section's 256, would run past it.
+    const HBITMAP mono = CreateBitmap(3, 2, 1, 1, nullptr);
+    const HDC hdc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiColors[0] = {1, 2, 3, 4};
+    EXPECT_EQ(GetDIBits(hdc, mono, 0, 2, nullptr, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info.bmiHeader.biBitCount, 1);
+    EXPECT_EQ(info.bmiHeader.biSizeImage, 8u);
+    EXPECT_EQ(info.bmiColors[0].rgbGreen, 2) << "the colour table is left alone";
+    DeleteDC(hdc);
+    DeleteObject(mono);
+}
+
 TEST(GdiBitmap, SetDibitsWritesRowsFromTheBottom)
 {
     Canvas canvas(2, 3);
