@@ -19,6 +19,11 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
         Bitmap* bitmap = dc.state.bitmap.object.get();
         if (!bitmap)
             return std::nullopt;
+        // The caller may have written an 8-bit section's indexes since.
+        if (bitmap->indexed()) {
+            bitmap->readIndexes();
+            target.indexed = bitmap;
+        }
         target.rows = bitmap->rows();
         target.monochrome = bitmap->monochrome();
         bounds = QRect(0, 0, bitmap->width(), bitmap->height());
@@ -45,13 +50,14 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
 
 // A memory DC's kept target holds while its bitmap and clip stay the same. A
 // window DC's is made anew for every call: the window's surface changes with
-// its size.
+// its size; so is an 8-bit DIB section's, whose indexes the caller may write.
 bool stillHolds(const DeviceContext& dc)
 {
     const KeptTarget& kept = dc.kept;
     const std::shared_ptr<Bitmap>& bitmap = dc.state.bitmap.object;
-    return kept.made && dc.kind == DcKind::Memory && !kept.bitmap.owner_before(bitmap)
-        && !bitmap.owner_before(kept.bitmap) && kept.clip == dc.state.clip;
+    return kept.made && dc.kind == DcKind::Memory && !(bitmap && bitmap->indexed())
+        && !kept.bitmap.owner_before(bitmap) && !bitmap.owner_before(kept.bitmap)
+        && kept.clip == dc.state.clip;
 }
 
 } // namespace

@@ -22,6 +22,8 @@ struct DrawTarget {
     // A window's surface: the window and who shows its changes.
     HWND surfaceOwner = nullptr;
     SurfaceProvider* surfaces = nullptr;
+    // An 8-bit DIB section, whose indexes follow what is drawn on its rows.
+    Bitmap* indexed = nullptr;
 
     uint32_t* at(int x, int y) const { return rows.row(y + offset.y()) + x + offset.x(); }
 
@@ -39,11 +41,14 @@ struct DrawTarget {
             && y <= m_clipBox.bottom();
     }
 
-    // Shows changed device pixels on the screen.
+    // Shows changed device pixels on the screen, or gives them their index
+    // in an 8-bit DIB section.
     void changed(const QRect& device) const
     {
         if (surfaces && surfaceOwner)
             surfaces->surfaceChanged(surfaceOwner, device.translated(offset));
+        if (indexed)
+            indexed->matchIndexes(device.translated(offset));
     }
 
 private:

@@ -109,10 +109,11 @@ TEST(GdiBitmap, ADibSectionsPixelsAreTheCallers)
         EXPECT_EQ(described.dsBmih.biHeight, info.bmiHeader.biHeight);
         DeleteObject(section);
     }
-    BITMAPINFO eight = header32(3, 2);
-    eight.bmiHeader.biBitCount = 8;
+    // 24 bits per pixel makes no section (8 bits: indexed_bitmaps_test.cpp).
+    BITMAPINFO other = header32(3, 2);
+    other.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    EXPECT_EQ(CreateDIBSection(nullptr, &eight, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    EXPECT_EQ(CreateDIBSection(nullptr, &other, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);
 }
 
