@@ -5,6 +5,7 @@
 #include "win/gdi/bitmaps.h"
 #include "win/gdi/blits.h"
 #include "win/gdi/device_contexts.h"
+#include "win/gdi/dib_transfers.h"
 #include "win/gdi/drawing_fills.h"
 #include "win/gdi/drawing_lines.h"
 #include "win/gdi/drawing_objects.h"
