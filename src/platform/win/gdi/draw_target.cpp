@@ -8,8 +8,12 @@ namespace win::detail {
 
 namespace {
 
-// Without a clip: the pixels and where the device lies in them.
-std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
+// Without a clip: the pixels and where the device lies in them. A window DC
+// draws on the window's surface; read, it gives the window's captured
+// picture.
+enum class Use { draw, read };
+
+std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds, Use use = Use::draw)
 {
     DrawTarget target;
     switch (dc.kind) {
@@ -31,14 +35,18 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
     }
     case DcKind::Window: {
         SurfaceProvider* surfaces = gdiState().surfaceProvider();
-        const std::optional<WindowSurface> surface
-            = surfaces ? surfaces->surfaceOf(dc.window, dc.parentDc) : std::nullopt;
+        std::optional<WindowSurface> surface;
+        if (surfaces) {
+            surface = use == Use::draw ? surfaces->surfaceOf(dc.window, dc.parentDc, dc.wholeWindow)
+                                       : surfaces->capturedSurface(dc.window, dc.parentDc, dc.wholeWindow);
+        }
         if (!surface)
             return std::nullopt;
         target.rows = surface->rows;
         target.offset = surface->offset;
         target.surfaceOwner = surface->owner;
         target.surfaces = surfaces;
+        target.keeper = std::move(surface->keeper);
         bounds = QRect(-surface->offset, QSize(surface->rows.width, surface->rows.height));
         break;
     }
@@ -95,7 +103,7 @@ const DrawTarget* drawTarget(DeviceContext& dc)
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc)
 {
     QRect bounds;
-    std::optional<DrawTarget> target = plainTarget(dc, bounds);
+    std::optional<DrawTarget> target = plainTarget(dc, bounds, Use::read);
     if (target)
         target->setClip(QRegion(bounds));
     return target;
