@@ -1,6 +1,6 @@
 // BMP files: 24-bit rows padded to four bytes, bottom row first, whatever
 // the bitmap, read back by netpbm's bmptopnm; failures leave no file.
-#include "picture_tools.h"
+#include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "views/pictures/bmp_writer.h"

@@ -1,7 +1,7 @@
 // GIF files of bitmaps: the file byte by byte for the known sample, the
 // halftone reduction of true-colour pictures read back by giflib's and
 // netpbm's tools, the busy flag, and failures that leave no file.
-#include "picture_tools.h"
+#include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "views/pictures/gif_writer.h"

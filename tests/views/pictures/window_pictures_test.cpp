@@ -2,7 +2,7 @@
 // the panes' text over the window's picture, the caption the layer draws,
 // upright rows, and the windows that write no file.
 #include "gui/app_window.h"
-#include "picture_tools.h"
+#include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "views/pictures/gif_writer.h"

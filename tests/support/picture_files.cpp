@@ -1,4 +1,4 @@
-#include "picture_tools.h"
+#include "picture_files.h"
 
 #include <QProcess>
 #include <QStandardPaths>
