@@ -212,8 +212,7 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     const bool readsSource = ropReadsSource(job.foreground) || (job.mask && ropReadsSource(job.background));
     const bool readsPattern
         = ropReadsPattern(job.foreground) || (job.mask && ropReadsPattern(job.background));
-    // A DC that keeps a display list has no pixels to read.
-    if (readsSource && (!job.source || records(*job.source)))
+    if (readsSource && !job.source)
         return FALSE;
     if (records(call.dc()))
         return recordTransfer(call, job, readsSource, readsPattern);
@@ -342,7 +341,8 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop);
-    if (DeviceContext* from = call.gdi().dc(source)) {
+    // A DC that keeps a display list has no pixels to read: it is no source.
+    if (DeviceContext* from = call.gdi().dc(source); from && !records(*from)) {
         job.source = sourcePixelsOf(*from);
         job.sourceSide = sideOf(from->state.mapping, xSource, ySource, widthSource, heightSource);
     }
@@ -377,7 +377,8 @@ BOOL MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, i
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop4);
     job.background = static_cast<RopIndex>((rop4 >> 24) & 0xFF);
-    if (DeviceContext* from = call.gdi().dc(source)) {
+    // A DC that keeps a display list has no pixels to read: it is no source.
+    if (DeviceContext* from = call.gdi().dc(source); from && !records(*from)) {
         job.source = sourcePixelsOf(*from);
         job.sourceSide = sideOf(from->state.mapping, xSource, ySource, width, height);
     }
