@@ -1,5 +1,6 @@
 #include "win/test/modal_script.h"
 
+#include "win/dialogs/colour_dialog.h"
 #include "win/dialogs/file_dialogs.h"
 
 namespace win::test {
@@ -22,6 +23,12 @@ ModalScript& ModalScript::answer(int result, std::string text)
 ModalScript& ModalScript::chooseFiles(const std::vector<std::string>& paths, int filterIndex)
 {
     m_answers.push_back(fileChoiceAnswer(paths, filterIndex));
+    return *this;
+}
+
+ModalScript& ModalScript::chooseColour(COLORREF colour)
+{
+    m_answers.push_back(colourChoiceAnswer(colour));
     return *this;
 }
 

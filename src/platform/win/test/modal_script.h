@@ -1,6 +1,7 @@
 // Scripted answers for modal calls (message boxes, dialogs) in tests.
 #pragma once
 
+#include "win/core/gdi_handles.h"
 #include "win/dialogs/modal.h"
 
 #include <cstddef>
@@ -27,6 +28,9 @@ public:
     // or relative to the folder the dialog opens in, and the filter the user
     // ended with. answer(0) cancels a file dialog.
     ModalScript& chooseFiles(const std::vector<std::string>& paths, int filterIndex = 1);
+    // Queues a colour dialog's choice (see colour_dialog.h); answer(0)
+    // cancels a colour dialog.
+    ModalScript& chooseColour(COLORREF colour);
 
     // Every call so far, answered or not, oldest first.
     const std::vector<ModalCall>& calls() const { return m_calls; }
