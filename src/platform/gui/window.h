@@ -2,7 +2,7 @@
 // An object owns one window handle; every message of that window reaches the
 // object's DISPATCH, which hands the message on to the window's previous
 // procedure (or DefWindowProcA) and raises the hooks (EXPOSE, RESIZE, mouse,
-// activation, button clicks).
+// activation, button clicks, edits' focus changes, sliders' moves).
 //
 // Coordinates are y-up: a window's ORIGIN is its lower-left corner, measured
 // from the lower-left corner of the canvas it lies in: its parent's client
@@ -74,14 +74,20 @@ public:
     // Hooks; empty here.
     virtual void EXPOSE(EXPOSEEVENT* event);
     virtual void RESIZE(EVENT& event);
-    virtual void MOUSEBUTTONDOWN(EVENT& event);
-    virtual void MOUSEBUTTONUP(EVENT& event);
-    virtual void MOUSEMOVE(EVENT& event);
+    // The mouse over the window's client area: a button pressed or released
+    // (left, right or middle), or a move.
+    virtual void MOUSEBUTTONDOWN(MOUSEEVENT& event);
+    virtual void MOUSEBUTTONUP(MOUSEEVENT& event);
+    virtual void MOUSEMOVE(MOUSEEVENT& event);
     virtual void ACTIVATE(EVENT& event);
     virtual void DEACTIVATE(EVENT& event);
     // A push button of this window was clicked: runs the method named like
     // the button's hyperlabel, when there is one.
     virtual void BUTTONCLICK(CONTROL& button);
+    // An edit control of this window gained or lost the focus.
+    virtual void EDITFOCUSCHANGE(EDITFOCUSCHANGEEVENT& event);
+    // A slider of this window tells of a move (see SLIDEREVENT).
+    virtual void HORIZONTALSLIDE(SLIDEREVENT& event);
     // A control of this window was enabled or disabled (`enabled` is what
     // was asked; see TEXTCONTROL); nothing here.
     virtual void controlStateChanged(CONTROL& control, bool enabled);
@@ -257,6 +263,11 @@ private:
     // Where SetWindowPos puts the window for a y-up origin and height.
     win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);
+    void mouseMessage(const EVENT& event);
+    // A control's notification that raises a hook of its owner: a button's
+    // click, an edit's focus change; false for any other.
+    bool controlNotification(const EVENT& event);
+    void slideMessage(const EVENT& event);
     win::LRESULT controlColourMessage(EVENT& event);
     // WM_COMMAND of a menu item or an accelerator; WM_MENUSELECT.
     void menuCommand(const EVENT& event);
