@@ -40,6 +40,7 @@
 namespace gui {
 
 class CONTROL;
+class DRAWOBJECT;
 class HELPDISPLAY;
 class ICON;
 class MENU;
@@ -188,6 +189,10 @@ public:
     // text is one empty line, and a text that ends in a line feed ends in
     // an empty line.
     DIMENSION SIZETEXT(std::string_view text) const;
+
+    // Draws the object in the window's canvas (a data window's form surface)
+    // now; called from EXPOSE, it is repainted with the window.
+    void DRAW(const DRAWOBJECT& object);
 
     // The help display of the window, or null. The window owns it: a new one
     // replaces the one before, which is destroyed, and DESTROY destroys it.
