@@ -183,6 +183,9 @@ public:
     // assignment sends it to that control only.
     const std::shared_ptr<gui::FONT>& FONT() const { return m_font; }
     virtual void setFont(std::shared_ptr<gui::FONT> font);
+    // Assigns the font as setFont does and repaints the window, so that the
+    // new font shows at once.
+    void CHANGEFONT(std::shared_ptr<gui::FONT> font);
     // The size of the text in the window's font (without one, the default
     // GUI font), in pixels: the widest line and the height of all lines.
     // Lines end at line feeds (a CR before one is no character); an empty

@@ -1,6 +1,6 @@
 // What a window shows of the library's drawing: a rectangle object drawn in
 // its EXPOSE, in y-up coordinates, with its pen and brush, repainted with
-// the window.
+// the window; and a font changed with CHANGEFONT.
 #include "gui/app_window.h"
 #include "gui/control.h"
 #include "gui/draw_object.h"
@@ -105,6 +105,51 @@ TEST(WindowDrawing, APenKeepsItsColourStyleAndWidth)
     const gui::PEN odd(kBlue, 42, 0);
     EXPECT_EQ(odd.lineStyle(), gui::LINESOLID) << "an unknown style is solid";
     EXPECT_EQ(odd.width(), 1);
+}
+
+// How many of the text's pixels are dark.
+int darkPixels(const gui::WINDOW& owner, const gui::WINDOW& control)
+{
+    win::RECT box;
+    win::GetWindowRect(control.HANDLE(), &box);
+    win::POINT topLeft{box.left, box.top};
+    win::ScreenToClient(owner.HANDLE(), &topLeft);
+    const win::HDC hdc = win::GetDC(owner.HANDLE());
+    int dark = 0;
+    for (int y = 0; y < box.bottom - box.top; ++y) {
+        for (int x = 0; x < box.right - box.left; ++x) {
+            const win::COLORREF colour = win::GetPixel(hdc, topLeft.x + x, topLeft.y + y);
+            dark += win::GetRValue(colour) + win::GetGValue(colour) + win::GetBValue(colour) < 200;
+        }
+    }
+    win::ReleaseDC(owner.HANDLE(), hdc);
+    return dark;
+}
+
+TEST(WindowDrawing, ChangeFontShowsTheNewFontAtOnce)
+{
+    gui::TOPAPPWINDOW window;
+    window.setSize({300, 200});
+    window.SHOW();
+    gui::FIXEDTEXT text(window, 100, gui::POINT{10, 100}, gui::DIMENSION{250, 50}, "Wg");
+    ASSERT_TRUE(settlePainting(window.HANDLE()));
+    const int before = darkPixels(window, text);
+
+    auto big = std::make_shared<gui::FONT>(gui::FONTSWISS, 24, "Arial");
+    big->setBold(true);
+    text.CHANGEFONT(big);
+    EXPECT_EQ(text.FONT(), big);
+    EXPECT_EQ(
+        reinterpret_cast<win::HFONT>(win::SendMessageA(text.HANDLE(), win::WM_GETFONT, 0, 0)), big->HANDLE());
+    ASSERT_TRUE(settlePainting(window.HANDLE()));
+    EXPECT_GT(darkPixels(window, text), 2 * before) << "the text shows in the bigger font";
+
+    // A window's new font measures its texts and goes to its controls.
+    const gui::DIMENSION small = window.SIZETEXT("Wg");
+    auto other = std::make_shared<gui::FONT>(gui::FONTSWISS, 20, "Arial");
+    window.CHANGEFONT(other);
+    EXPECT_GT(window.SIZETEXT("Wg").height, small.height);
+    EXPECT_EQ(text.FONT(), other);
 }
 
 } // namespace
