@@ -47,6 +47,7 @@ WIN_CONCERNS = [
     "dialogs",
     "menus",
     "shell",
+    "help",
 ]
 # The tests' helpers may include anything; production code never includes them.
 WIN_TEST = "test"

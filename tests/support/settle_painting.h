@@ -1,5 +1,5 @@
-// Running the loop until a window and its visible children have painted
-// everything that waits, so that a test can read their picture.
+// Running the loop until a window and its visible children have painted:
+// what a test waits for before it reads their pictures.
 #pragma once
 
 #include "pump_until.h"
@@ -8,6 +8,7 @@
 
 namespace testsupport {
 
+// Whether the window or one of its visible descendants waits for a paint.
 inline bool waitsForPaint(win::HWND hwnd)
 {
     win::RECT update;

@@ -1,9 +1,11 @@
 #include "gui/control.h"
 
+#include "gui/icon.h"
 #include "win/controls/standard_controls.h"
 #include "win/controls/tooltips.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_objects.h"
+#include "win/resources/bitmap_loading.h"
 #include "win/window.h"
 #include "win/window/window_geometry.h"
 
@@ -151,6 +153,14 @@ PUSHBUTTON::PUSHBUTTON(WINDOW& owner, const ControlId& id, std::optional<POINT> 
     std::optional<DIMENSION> size, std::string_view text, win::DWORD style)
     : BUTTON(owner, id, origin, size, "BUTTON", style | win::BS_PUSHBUTTON | win::WS_TABSTOP, text)
 { }
+
+void PUSHBUTTON::setImage(std::shared_ptr<gui::ICON> icon)
+{
+    win::SendMessageA(HANDLE(), win::BM_SETIMAGE, win::IMAGE_ICON,
+        reinterpret_cast<win::LPARAM>(icon ? icon->handle() : nullptr));
+    // The one shown before goes only now that it is no longer shown.
+    m_image = std::move(icon);
+}
 
 win::LRESULT CHECKABLEBUTTON::DISPATCH(EVENT& event)
 {

@@ -106,6 +106,15 @@ class PUSHBUTTON : public BUTTON {
 public:
     PUSHBUTTON(WINDOW& owner, const ControlId& id, std::optional<POINT> origin = {},
         std::optional<DIMENSION> size = {}, std::string_view text = {}, win::DWORD style = 0);
+
+    // The icon a button with BS_ICON shows in the middle of its face instead
+    // of its caption (BM_SETIMAGE); null for none. The button keeps it alive
+    // while it shows it.
+    const std::shared_ptr<gui::ICON>& IMAGE() const { return m_image; }
+    void setImage(std::shared_ptr<gui::ICON> icon);
+
+private:
+    std::shared_ptr<gui::ICON> m_image;
 };
 
 // What check boxes and radio buttons share: setting the check state first

@@ -61,12 +61,18 @@ inline std::string controlNameOf(std::string_view fieldName)
 struct DialogTemplate {
     std::string name;
     std::string caption;
+    // A child data window takes its frame styles (WS_BORDER, WS_DLGFRAME,
+    // WS_THICKFRAME) from here.
     win::DWORD style = 0;
     int cx = 0; // dialog units
     int cy = 0;
     std::string fontFace = "MS Shell Dlg";
     int fontPoints = 8;
     std::vector<DialogItem> items;
+    // Where a child data window starts in its owner's canvas, in dialog
+    // units from the top-left corner.
+    int x = 0;
+    int y = 0;
 
     const DialogItem* item(int id) const
     {

@@ -11,11 +11,15 @@
 #include "win/window/user_close.h"
 #include "win/window/window_geometry.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace gui {
 
 namespace {
 
 constexpr win::DWORD kDialogStyle = win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU;
+constexpr win::DWORD kFrameStyles = win::WS_BORDER | win::WS_DLGFRAME | win::WS_THICKFRAME;
 
 std::shared_ptr<FONT> fontOf(const DialogTemplate* form)
 {
@@ -53,7 +57,8 @@ void createTemplateControls(win::HWND parent, const DialogTemplate& form, gui::F
     }
 }
 
-FORMSURFACE::FORMSURFACE(DATAWINDOW& owner, int width, int height, const DialogTemplate* form, gui::FONT& font)
+FORMSURFACE::FORMSURFACE(
+    DATAWINDOW& owner, int width, int height, const DialogTemplate* form, gui::FONT& font)
     : WINDOW(&owner)
 {
     attach(win::CreateWindowExA(0, windowClassNameForLibrary(), "", win::WS_CHILD | win::WS_CLIPSIBLINGS, 0,
@@ -88,11 +93,17 @@ DATAWINDOW::DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int)
 {
     keepFont(m_formFont);
     const win::RECT client = pixelSizeOf(m_template);
-    const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS : win::WS_OVERLAPPEDWINDOW;
+    const win::DWORD frame = m_template ? m_template->style & kFrameStyles : 0;
+    const win::DWORD style = owner ? win::WS_CHILD | win::WS_CLIPSIBLINGS | frame : win::WS_OVERLAPPEDWINDOW;
     const win::SIZE outer = outerSize(style, client);
     attach(createLibraryWindow(
                owner, style, 0, outer.cx, outer.cy, m_template ? m_template->caption.c_str() : ""),
         false);
+    if (owner && m_template) {
+        const win::RECT at = dialogUnitsToPixels(m_template->x, m_template->y, 0, 0);
+        win::SetWindowPos(HANDLE(), nullptr, at.left, at.top, 0, 0,
+            win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    }
     m_surface = std::make_unique<FORMSURFACE>(*this, client.right, client.bottom, m_template, *m_formFont);
 }
 
@@ -125,6 +136,35 @@ void DATAWINDOW::VIEWFORM()
 {
     if (m_surface)
         m_surface->SHOW(win::SW_SHOW);
+}
+
+EDIT* DATAWINDOW::field(std::string_view name) const
+{
+    const auto sameName = [name](std::string_view other) {
+        return std::ranges::equal(name, other, [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        });
+    };
+    for (WINDOW* child : GETALLCHILDREN()) {
+        auto* edit = dynamic_cast<EDIT*>(child);
+        if (edit && edit->HYPERLABEL() && sameName(edit->HYPERLABEL()->NAMESYM))
+            return edit;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> DATAWINDOW::FIELDGET(std::string_view name) const
+{
+    const EDIT* edit = field(name);
+    return edit ? std::optional(edit->TEXTVALUE()) : std::nullopt;
+}
+
+bool DATAWINDOW::FIELDPUT(std::string_view name, std::string_view value)
+{
+    EDIT* edit = field(name);
+    if (edit)
+        edit->setTextValue(value);
+    return edit != nullptr;
 }
 
 void DATAWINDOW::DESTROY()

@@ -10,10 +10,14 @@
 #include "gui/window.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace gui {
 
 class DATAWINDOW;
+class EDIT;
 
 // The form surface of a data window: it holds the template's controls and
 // is their dialog (keys, default push button); its paint requests become the
@@ -33,8 +37,9 @@ public:
 class DATAWINDOW : public WINDOW {
 public:
     // Without an owner the data window is a framed top-level window; with
-    // one, a child window in the owner's canvas. `controlId` names the data
-    // window as a control of the owner's own template; unused.
+    // one, a child window in the owner's canvas, where the template places
+    // it, with the template's frame styles. `controlId` names the data window
+    // as a control of the owner's own template; unused.
     DATAWINDOW(WINDOW* owner, const RESOURCEID& form, int controlId = 0);
 
     win::LRESULT DISPATCH(EVENT& event) override;
@@ -48,9 +53,17 @@ public:
     // The template's font; it is the window's FONT until another is assigned.
     const std::shared_ptr<gui::FONT>& formFont() const { return m_formFont; }
 
+    // The text of the form's edit field whose hyperlabel has the name
+    // (without regard to case); none when no edit of the form has it.
+    std::optional<std::string> FIELDGET(std::string_view name) const;
+    // Puts the text into that field; false when there is none.
+    bool FIELDPUT(std::string_view name, std::string_view value);
+
     void DESTROY() override;
 
 private:
+    EDIT* field(std::string_view name) const;
+
     const DialogTemplate* m_template = nullptr;
     std::shared_ptr<gui::FONT> m_formFont;
     std::unique_ptr<FORMSURFACE> m_surface;

@@ -7,6 +7,14 @@
 
 namespace gui {
 
+namespace {
+
+// The topics that name the help's contents and index rather than a page.
+constexpr std::string_view kContents = "HelpContents";
+constexpr std::string_view kIndex = "HelpIndex";
+
+} // namespace
+
 HELPDISPLAY::HELPDISPLAY(std::string fileName, WINDOW* owner)
     : m_fileName(std::move(fileName))
     , m_owner(owner)
@@ -28,6 +36,10 @@ void HELPDISPLAY::SHOW(std::string_view topic, HelpLookup lookup)
         link.pszKeywords = text.c_str();
         win::HtmlHelpA(
             caller, m_fileName.c_str(), win::HH_ALINK_LOOKUP, reinterpret_cast<win::DWORD_PTR>(&link));
+    } else if (text == kContents) {
+        win::HtmlHelpA(caller, m_fileName.c_str(), win::HH_DISPLAY_TOC, 0);
+    } else if (text == kIndex) {
+        win::HtmlHelpA(caller, m_fileName.c_str(), win::HH_DISPLAY_INDEX, 0);
     } else {
         win::HtmlHelpA(caller, m_fileName.c_str(), win::HH_DISPLAY_TOPIC,
             reinterpret_cast<win::DWORD_PTR>(text.c_str()));

@@ -1,8 +1,8 @@
 // HELPDISPLAY: a window's help display, made for one compiled help file and
 // its owner. SHOW asks the help for a topic; ENABLEHTMLHELP switches on the
-// HTML help, through which every request goes (win/system/html_help.h). The
-// help viewer is not built yet: until it is, a request reaches only a test's
-// recorder, and nothing shows.
+// HTML help, through which every request goes (win/system/html_help.h): the
+// layer's help viewer for the file opens at the topic, owned by the owner's
+// top-level window.
 #pragma once
 
 #include <string>
@@ -30,7 +30,8 @@ public:
     bool htmlHelpEnabled() const { return m_htmlHelp; }
     const std::string& fileName() const { return m_fileName; }
 
-    // Asks for the topic; nothing without HTML help or after DESTROY.
+    // Asks for the topic; nothing without HTML help or after DESTROY. As a
+    // page, "HelpContents" names the contents and "HelpIndex" the index.
     void SHOW(std::string_view topic, HelpLookup lookup = HelpLookup::Page);
     // Closes what the display opened; safe to call again. The destructor
     // calls it.

@@ -173,6 +173,13 @@ public:
     // that it may still show it, but the box does nothing.
     void ENABLEMAXBOX(bool enable = true);
     void ENABLEMINBOX(bool enable = true);
+    // Switch the frame of a child window (a data window in its owner's
+    // canvas): off takes the frame styles away (WS_BORDER, WS_DLGFRAME,
+    // WS_THICKFRAME, and the edges WS_EX_CLIENTEDGE, WS_EX_STATICEDGE,
+    // WS_EX_WINDOWEDGE, WS_EX_DLGMODALFRAME), on gives it the thin line
+    // (WS_BORDER). A top-level window keeps the frame its caption and the
+    // window manager need.
+    void ENABLEBORDER(bool enable = true);
 
     // The window's child windows that have objects (its controls, on a data
     // window's form surface), in the order they were made.

@@ -1,4 +1,5 @@
-// A window's caption: its icons, its place among the others and its boxes.
+// A window's caption: its icons, its place among the others, its boxes and
+// its frame.
 #include "gui/icon.h"
 #include "gui/window.h"
 #include "win/window.h"
@@ -42,6 +43,19 @@ void WINDOW::ENABLEMAXBOX(bool enable)
 void WINDOW::ENABLEMINBOX(bool enable)
 {
     SETSTYLE(win::WS_MINIMIZEBOX, enable);
+}
+
+void WINDOW::ENABLEBORDER(bool enable)
+{
+    if (!(style() & win::WS_CHILD))
+        return;
+    constexpr win::DWORD kFrames = win::WS_BORDER | win::WS_DLGFRAME | win::WS_THICKFRAME;
+    constexpr win::DWORD kEdges
+        = win::WS_EX_CLIENTEDGE | win::WS_EX_STATICEDGE | win::WS_EX_WINDOWEDGE | win::WS_EX_DLGMODALFRAME;
+    SETSTYLE(kFrames, false);
+    SETEXSTYLE(kEdges, false);
+    if (enable)
+        SETSTYLE(win::WS_BORDER, true);
 }
 
 } // namespace gui

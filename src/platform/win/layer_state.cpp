@@ -41,6 +41,7 @@ LayerState::LayerState(QObject* application)
     g_current = this;
     gdi.setSurfaceProvider(&surfaces);
     addStandardControls(classes);
+    help.service = &helpViewers;
     // Post routines run at the start of QApplication's destructor, while
     // widgets may still be deleted.
     qAddPostRoutine(&LayerState::destroy);
@@ -173,6 +174,11 @@ DialogTable& dialogTable()
 ShellHooks& shellHooks()
 {
     return LayerState::get().shell;
+}
+
+UrlHooks& urlHooks()
+{
+    return LayerState::get().urls;
 }
 
 ScreenOverrides& screenOverrides()

@@ -11,6 +11,7 @@
 #include "win/dialogs/dialog_table.h"
 #include "win/dialogs/modal.h"
 #include "win/gdi/gdi_state.h"
+#include "win/help/help_viewers.h"
 #include "win/menus/accelerator_table.h"
 #include "win/menus/menu_table.h"
 #include "win/message/message_loop.h"
@@ -22,6 +23,7 @@
 #include "win/resources/icon_table.h"
 #include "win/resources/module_resources.h"
 #include "win/shell/program_start.h"
+#include "win/shell/url_open.h"
 #include "win/system/html_help.h"
 #include "win/system/system_metrics.h"
 #include "win/window/class_registry.h"
@@ -60,8 +62,9 @@ public:
     // A test's script and the tests' policy for unanswered modal calls.
     ModalHooks modal;
     DialogTable dialogs;
-    // A test's recorder of program starts.
+    // A test's recorder of program starts and one of opened addresses.
     ShellHooks shell;
+    UrlHooks urls;
     // The modal loops running now, for the user's close of the windows below.
     ModalLoops modalLoops;
     // What destroyed windows owned, and the application's loop that releases it.
@@ -70,6 +73,9 @@ public:
     // Installed by tests: a clock that stands still, a recorder of help calls.
     ClockOverrides clocks;
     HelpSinks help;
+    // The help calls' real path, installed in `help`; it keeps only the
+    // handles of the viewers' windows.
+    HelpViewers helpViewers;
 
     // The window layer's hooks: timers, DCs, update regions, menus and
     // accelerators lie above it.

@@ -11,6 +11,8 @@
 
 namespace kitdemo {
 
+using testsupport::settlePainting;
+
 // Shows the form with the focus on its first control and lets it paint.
 inline bool showAndSettle(DemoForm& form)
 {

@@ -3,48 +3,33 @@
 // radio buttons, and a change of the selection leaves no trace of the old
 // check mark. Beside each comparison, pixel facts that follow from the
 // drawing rules, at places worked out from the controls' rectangles.
+#include "control_places.h"
 #include "demo/demo_render.h"
 #include "kit_canvas.h"
+#include "picture_facts.h"
 #include "win/system/system_colors.h"
-#include "win/window/window_geometry.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-QRgb rgbOf(win::COLORREF colour)
-{
-    return qRgb(win::GetRValue(colour), win::GetGValue(colour), win::GetBValue(colour));
-}
+using testsupport::rgbOf;
 
-// The surface's pixel (x, y from the top left), opaque.
 QRgb at(const QImage& picture, int x, int y)
 {
-    const QRgb pixel = picture.pixel(x, y);
-    return qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    return testsupport::opaqueAt(picture, x, y);
 }
 
 // A control's client rectangle on the form surface.
 win::RECT controlRect(const kitdemo::DemoForm& form, int id)
 {
-    const win::HWND surface = form.FORMWINDOW()->HANDLE();
-    const win::HWND control = win::GetDlgItem(surface, id);
-    win::RECT rect{};
-    win::GetClientRect(control, &rect);
-    win::MapWindowPoints(control, surface, reinterpret_cast<win::POINT*>(&rect), 2);
-    return rect;
+    return testsupport::controlRect(form.FORMWINDOW()->HANDLE(), id);
 }
 
-// The background: one band per row from the data window's light grey (192)
-// at the top to black, reached at the bottom with intensity 10.
+// The background: from the data window's light grey (192) to black.
 void expectGradient(const QImage& picture, int x, int y)
 {
-    const double grey = 192.0 * (picture.height() - 1 - y) / picture.height();
-    const QRgb pixel = at(picture, x, y);
-    EXPECT_TRUE(
-        qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && std::abs(qRed(pixel) - grey) <= 1)
-        << "the gradient at " << x << "," << y << ": " << std::hex << pixel << std::dec << ", grey " << grey;
+    testsupport::expectGreyGradient(picture, x, y, 192);
 }
 
 // What both pictures show: the gradient, the etched frame of the transparent

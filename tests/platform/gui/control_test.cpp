@@ -1,13 +1,16 @@
 // The library's controls: binding to a template's controls with their
-// hyperlabels, buttons running their owner's methods, conditional controls,
-// edits, radio groups, colours, fonts and pointers.
+// hyperlabels, buttons running their owner's methods and showing icons,
+// conditional controls, edits and the form's fields, radio groups, colours,
+// fonts and pointers.
 #include "gui/control.h"
 #include "gui/font.h"
 #include "gui/form_window.h"
+#include "gui/icon.h"
 #include "gui/pointer.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi/device_contexts.h"
 #include "win/paint/window_dcs.h"
+#include "win/resources/bitmap_loading.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/window.h"
@@ -33,6 +36,7 @@ const gui::DialogTemplate& testForm()
             DialogItem{"STATIC", "Label", 104, 100, 10, 60, 10, win::SS_LEFT, 0, "oDCFixedText1"},
             DialogItem{"EDIT", "", 105, 100, 30, 90, 40,
                 win::ES_MULTILINE | win::ES_READONLY | win::WS_VSCROLL | win::WS_HSCROLL, 0, "oDCMLEData"},
+            DialogItem{"EDIT", "", 106, 100, 80, 90, 12, win::ES_AUTOHSCROLL, 0, "oDCSLEPath"},
         }};
     return form;
 }
@@ -48,6 +52,7 @@ public:
         two = std::make_unique<gui::RADIOBUTTON>(*this, gui::RESOURCEID(103));
         label = std::make_unique<gui::FIXEDTEXT>(*this, gui::RESOURCEID(104));
         pane = std::make_unique<gui::MULTILINEEDIT>(*this, gui::RESOURCEID(105));
+        path = std::make_unique<gui::SINGLELINEEDIT>(*this, gui::RESOURCEID(106));
         VIEWFORM();
     }
 
@@ -57,6 +62,7 @@ public:
     std::unique_ptr<gui::RADIOBUTTON> two;
     std::unique_ptr<gui::FIXEDTEXT> label;
     std::unique_ptr<gui::MULTILINEEDIT> pane;
+    std::unique_ptr<gui::SINGLELINEEDIT> path;
 };
 
 TEST(Controls, TemplateControlsAreNamedAfterTheirFieldsWithoutPrefix)
@@ -128,6 +134,46 @@ TEST(Controls, AReadOnlyPaneKeepsWindowsLineEnds)
     EXPECT_NE(style & win::ES_READONLY, 0u);
     EXPECT_NE(style & win::WS_VSCROLL, 0u);
     EXPECT_NE(style & win::WS_HSCROLL, 0u);
+}
+
+TEST(Controls, AFormsFieldIsTheTextOfItsEditOfThatName)
+{
+    Form form;
+    EXPECT_TRUE(form.FIELDPUT("MLEDATA", "first\r\nsecond"));
+    EXPECT_TRUE(form.FIELDPUT("SLEPATH", "/data/grid.gsb"));
+    EXPECT_EQ(form.pane->TEXTVALUE(), "first\r\nsecond");
+    EXPECT_EQ(form.FIELDGET("MLEDATA"), "first\r\nsecond");
+    EXPECT_EQ(form.FIELDGET("slePath"), "/data/grid.gsb");
+
+    // A control that is no edit, and a name no control has, are no fields.
+    EXPECT_EQ(form.FIELDGET("FIXEDTEXT1"), std::nullopt);
+    EXPECT_FALSE(form.FIELDPUT("FIXEDTEXT1", "x"));
+    EXPECT_EQ(form.label->CAPTION(), "Label");
+    EXPECT_EQ(form.FIELDGET("NOSUCHFIELD"), std::nullopt);
+    EXPECT_FALSE(form.FIELDPUT("NOSUCHFIELD", "x"));
+}
+
+TEST(Controls, APushButtonShowsTheIconItKeeps)
+{
+    Form form;
+    gui::PUSHBUTTON button(form, 500, gui::POINT{5, 5}, gui::DIMENSION{40, 40}, "", win::BS_ICON);
+    auto application = std::make_shared<gui::ICON>(gui::ICONAPPLICATION);
+    auto question = std::make_shared<gui::ICON>(gui::ICONQUESTIONMARK);
+    const auto shown
+        = [&button] { return win::SendMessageA(button.HANDLE(), win::BM_GETIMAGE, win::IMAGE_ICON, 0); };
+
+    button.setImage(application);
+    EXPECT_EQ(shown(), reinterpret_cast<win::LRESULT>(application->handle()));
+    EXPECT_EQ(button.IMAGE(), application);
+
+    const std::weak_ptr<gui::ICON> first = application;
+    application.reset();
+    EXPECT_FALSE(first.expired()) << "kept while shown";
+    button.setImage(question);
+    EXPECT_EQ(shown(), reinterpret_cast<win::LRESULT>(question->handle()));
+    EXPECT_TRUE(first.expired());
+    button.setImage(nullptr);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST(Controls, ARadioGroupsValueIsItsPressedButton)

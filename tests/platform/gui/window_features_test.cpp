@@ -1,20 +1,26 @@
 // The small features of every window: caption icons, stacking, caption
-// boxes, class names, children, font and text measure, show states, and a
+// boxes and the close switched off while a shell is busy, a child's frame and
+// place, class names, children, font and text measure, show states, and a
 // note window without owner.
 #include "gui/app_window.h"
 #include "gui/control.h"
 #include "gui/form_window.h"
 #include "gui/icon.h"
+#include "gui/menu.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
 #include "win/resources/icons.h"
 #include "win/system/system_metrics.h"
 #include "win/window.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/user_close.h"
 #include "win/window/window_geometry.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,6 +91,103 @@ TEST(WindowFeatures, SwitchedOffBoxesLeaveTheCaptionWhenTheWindowIsFirstShown)
     window.ENABLEMAXBOX(true);
     EXPECT_NE(window.style() & win::WS_MAXIMIZEBOX, 0U);
     EXPECT_EQ(win::widgetOf(window.HANDLE())->windowFlags(), flags);
+}
+
+// Counts the times a widget is hidden: a native window made anew hides first.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+TEST(WindowFeatures, ABusyPhaseSwitchesTheShellsCloseAndMinimiseBoxOffAsLayerState)
+{
+    struct Shell : gui::TOPAPPWINDOW {
+        bool QUERYCLOSE(gui::EVENT&) override
+        {
+            ++closeAsks;
+            return false;
+        }
+        int closeAsks = 0;
+    };
+    Shell shell;
+    auto bar = std::make_shared<gui::MENU>();
+    auto program = std::make_shared<gui::MENU>();
+    program->APPENDITEM(24501, {"PROBEENDEN", "Exit", "", ""});
+    bar->APPENDITEM(program, "Program");
+    shell.setMenu(bar);
+    shell.SHOW();
+    settle();
+    // The shell's Qt window is the frame that holds its menu bar.
+    QWidget* outer = win::widgetOf(shell.HANDLE())->window();
+    const Qt::WindowFlags flags = outer->windowFlags();
+    const QWindow* native = outer->windowHandle();
+    const HideCounter counter(outer);
+
+    win::EnableSystemClose(shell.HANDLE(), win::FALSE);
+    shell.ENABLEMINBOX(false);
+    outer->close();
+    outer->setWindowState(Qt::WindowMinimized);
+    settle();
+    EXPECT_EQ(shell.closeAsks, 0);
+    EXPECT_FALSE(shell.ISICONIC());
+    EXPECT_TRUE(shell.ISVISIBLE());
+
+    win::EnableSystemClose(shell.HANDLE(), win::TRUE);
+    shell.ENABLEMINBOX(true);
+    outer->close();
+    EXPECT_EQ(shell.closeAsks, 1);
+    outer->setWindowState(Qt::WindowMinimized);
+    settle();
+    EXPECT_TRUE(shell.ISICONIC());
+
+    // Neither the caption's flags nor the native window changed: no flicker.
+    EXPECT_EQ(outer->windowFlags(), flags);
+    EXPECT_EQ(outer->windowHandle(), native);
+    EXPECT_EQ(counter.hides, 0);
+}
+
+TEST(WindowFeatures, AChildDataWindowLiesWhereItsTemplateSaysAndLosesItsBorderOnRequest)
+{
+    static const gui::DialogTemplate form = [] {
+        gui::DialogTemplate made;
+        made.name = "dlgFramed_qd";
+        made.style = win::WS_CHILD | win::WS_BORDER;
+        made.cx = 100;
+        made.cy = 80;
+        made.x = 20;
+        made.y = 16;
+        return made;
+    }();
+    gui::TOPAPPWINDOW owner;
+    gui::DATAWINDOW data(&owner, gui::RESOURCEID(form));
+    // 20 x 16 dialog units: 30 x 26 pixels from the canvas's top-left corner.
+    win::RECT place;
+    win::GetWindowRect(data.HANDLE(), &place);
+    win::MapWindowPoints(nullptr, owner.HANDLE(), reinterpret_cast<win::POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 30);
+    EXPECT_EQ(place.top, 26);
+    EXPECT_EQ(place.right - place.left, 150);
+    EXPECT_EQ(place.bottom - place.top, 130);
+    EXPECT_NE(data.style() & win::WS_BORDER, 0U);
+
+    data.ENABLEBORDER(false);
+    EXPECT_EQ(data.style() & (win::WS_BORDER | win::WS_DLGFRAME | win::WS_THICKFRAME), 0U);
+    EXPECT_EQ(data.CANVASAREA().size, (gui::DIMENSION{150, 130}));
+    data.ENABLEBORDER(true);
+    EXPECT_NE(data.style() & win::WS_BORDER, 0U);
+
+    // A top-level window keeps the frame of its caption.
+    const win::DWORD framed = owner.style();
+    owner.ENABLEBORDER(false);
+    EXPECT_EQ(owner.style(), framed);
 }
 
 TEST(WindowFeatures, EachClassGivesItsOwnClassName)

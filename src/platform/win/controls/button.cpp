@@ -7,10 +7,14 @@
 #include "win/controls/standard_controls.h"
 #include "win/core/gdi_handles.h"
 #include "win/core/message_numbers.h"
+#include "win/gdi/bitmaps.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_fills.h"
+#include "win/gdi/drawing_objects.h"
 #include "win/gdi/regions.h"
 #include "win/gdi/text/fonts.h"
+#include "win/resources/bitmap_loading.h"
+#include "win/resources/icons.h"
 #include "win/system/system_colors.h"
 #include "win/window/dialog_navigation.h"
 #include "win/window/key_codes.h"
@@ -33,9 +37,10 @@ namespace win::detail {
 
 namespace {
 
-// The extra bytes: the state, then WM_SETFONT's font.
+// The extra bytes: the state, WM_SETFONT's font, then BM_SETIMAGE's icon.
 constexpr int kStateOffset = 0;
 constexpr int kFontOffset = sizeof(LONG_PTR);
+constexpr int kImageOffset = 2 * sizeof(LONG_PTR);
 
 // Beside the BST_ bits: a press the mouse or the space key holds.
 constexpr LONG_PTR kMouseHeld = 0x100;
@@ -238,6 +243,53 @@ LRESULT dialogCode(DWORD type)
     }
 }
 
+HICON iconOf(HWND hwnd)
+{
+    return reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kImageOffset));
+}
+
+SIZE iconSize(HICON icon)
+{
+    ICONINFO info;
+    if (!GetIconInfo(icon, &info))
+        return {};
+    BITMAP bitmap;
+    const SIZE size
+        = GetObjectA(info.hbmColor, sizeof bitmap, &bitmap) ? SIZE{bitmap.bmWidth, bitmap.bmHeight} : SIZE{};
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+    return size;
+}
+
+// Where an extent starts in the span from `from` to `to`.
+int placed(Align align, int from, int to, int extent)
+{
+    switch (align) {
+    case Align::Start:
+        return from;
+    case Align::End:
+        return to - extent;
+    default:
+        return from + (to - from - extent) / 2;
+    }
+}
+
+void drawFaceIcon(HDC hdc, HICON icon, const RECT& area, DWORD style)
+{
+    const SIZE size = iconSize(icon);
+    DrawIcon(hdc, placed(horizontalOf(style, Align::Center), area.left, area.right, size.cx),
+        placed(verticalOf(style, Align::Center), area.top, area.bottom, size.cy), icon);
+}
+
+LRESULT setImage(HWND hwnd, WPARAM type, LPARAM image)
+{
+    if (type != IMAGE_ICON)
+        return 0;
+    const LONG_PTR previous = SetWindowLongPtrA(hwnd, kImageOffset, image);
+    repaint(hwnd);
+    return previous;
+}
+
 void paintPushButton(HWND hwnd, HDC hdc, DWORD style, LONG_PTR state)
 {
     // Windows asks, and then paints push buttons in the system colours whatever
@@ -258,8 +310,14 @@ void paintPushButton(HWND hwnd, HDC hdc, DWORD style, LONG_PTR state)
     RECT textArea = face;
     if (pushed)
         textArea = {face.left + 1, face.top + 1, face.right + 1, face.bottom + 1};
-    drawLabel(hdc, textOf(hwnd), textArea,
-        {horizontalOf(style, Align::Center), verticalOf(style, Align::Center), (style & BS_MULTILINE) != 0});
+    const HICON icon = (style & BS_ICON) ? iconOf(hwnd) : nullptr;
+    if (icon) {
+        drawFaceIcon(hdc, icon, textArea, style);
+    } else {
+        drawLabel(hdc, textOf(hwnd), textArea,
+            {horizontalOf(style, Align::Center), verticalOf(style, Align::Center),
+                (style & BS_MULTILINE) != 0});
+    }
     if (state & BST_FOCUS)
         drawFocusFrame(hdc, {edge.left + 3, edge.top + 3, edge.right - 3, edge.bottom - 3});
 }
@@ -446,6 +504,10 @@ LRESULT buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             repaint(hwnd);
         return 0;
     }
+    case BM_GETIMAGE:
+        return wParam == IMAGE_ICON ? GetWindowLongPtrA(hwnd, kImageOffset) : 0;
+    case BM_SETIMAGE:
+        return setImage(hwnd, wParam, lParam);
     case BM_CLICK:
         SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
         SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);

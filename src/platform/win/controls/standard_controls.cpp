@@ -27,8 +27,8 @@ void add(ClassRegistry& registry, LPCSTR name, WNDPROC procedure, int extraBytes
 
 void addStandardControls(ClassRegistry& registry)
 {
-    // Each keeps WM_SETFONT's font (and its state) in its extra bytes.
-    add(registry, "Button", &buttonProcedure, 2 * sizeof(LONG_PTR));
+    // Each keeps WM_SETFONT's font (and its state, its image) in its extra bytes.
+    add(registry, "Button", &buttonProcedure, 3 * sizeof(LONG_PTR));
     add(registry, "Static", &staticProcedure, 2 * sizeof(LONG_PTR));
     add(registry, "Edit", &editProcedure, 2 * sizeof(LONG_PTR), &makeEditWidget);
     addStatusBarClass(registry);

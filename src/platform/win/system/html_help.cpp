@@ -13,6 +13,8 @@ std::string topicOf(UINT command, DWORD_PTR data)
         return {};
     switch (command) {
     case HH_DISPLAY_TOPIC:
+    case HH_DISPLAY_TOC:
+    case HH_DISPLAY_INDEX:
         return reinterpret_cast<LPCSTR>(data);
     case HH_KEYWORD_LOOKUP:
     case HH_ALINK_LOOKUP: {
@@ -30,9 +32,12 @@ HWND HtmlHelpA(HWND caller, LPCSTR file, UINT command, DWORD_PTR data)
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    if (test::HelpRecorder* recorder = detail::helpSinks().innermost)
+    detail::HelpSinks& sinks = detail::helpSinks();
+    if (test::HelpRecorder* recorder = sinks.innermost) {
         recorder->record({caller, file ? file : "", command, topicOf(command, data)});
-    return nullptr;
+        return nullptr;
+    }
+    return sinks.service ? sinks.service->call(caller, file, command, data) : nullptr;
 }
 
 namespace test {

@@ -24,6 +24,21 @@ QWidget* widgetFor(HWND hwnd)
     return entry ? detail::outerWidget(*entry) : nullptr;
 }
 
+// Qt disables a widget's child windows with it, but on Windows an owned
+// window keeps its own state: a modal dialog disables its owner and stays
+// usable, as does a help window the owner owns. The windows owned by the
+// widget's window that are not disabled themselves are enabled again; each
+// takes its own children and owned windows along.
+void keepOwnedWindowsEnabled(QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (child->isWindow() && child->parentWidget()->window() == window
+            && !child->testAttribute(Qt::WA_ForceDisabled))
+            child->setEnabled(true);
+    }
+}
+
 // Some of Qt's platforms activate every window they show, whatever Qt asked
 // for; the window systems with a window manager leave a window shown
 // without activation inactive.
@@ -138,6 +153,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
     widget->setEnabled(enable);
+    if (!enable)
+        keepOwnedWindowsEnabled(widget);
     SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }

@@ -1,6 +1,9 @@
 // Buttons: their check state, clicks by mouse, key and BM_CLICK reaching the
-// parent as BN_CLICKED, radio groups, owner drawing and what they paint.
+// parent as BN_CLICKED, radio groups, owner drawing and what they paint,
+// icons on push buttons among it.
 #include "controls_test_support.h"
+#include "win/resources/bitmap_loading.h"
+#include "win/resources/icons.h"
 #include "win/window/key_codes.h"
 
 #include <QApplication>
@@ -320,6 +323,68 @@ TEST_F(ButtonPicture, TheFocusFrameComesAndGoes)
     settle();
     EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_FOCUS);
     EXPECT_EQ(countOf(frameRow, sysColor(COLOR_BTNFACE)), 74);
+}
+
+TEST_F(ButtonPicture, AnIconButtonShowsItsIconInTheMiddleOfItsFaceInsteadOfItsCaption)
+{
+    // 8 x 6 red pixels, the top-left one transparent.
+    static const char* const kIcon[] = {"8 6 2 1", ". c None", "r c #FF0000", ".rrrrrrr", "rrrrrrrr",
+        "rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr"};
+    const HICON icon = CreateIconFromXpm(kIcon);
+    ASSERT_NE(icon, nullptr);
+    // 80 x 30 with a face from (12, 12) to (88, 38): the icon's corner lies
+    // at (12 + (76 - 8) / 2, 12 + (26 - 6) / 2).
+    const HWND button = control("Button", "Go", BS_PUSHBUTTON | BS_ICON, {10, 10, 90, 40});
+    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)), 0);
+    EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), reinterpret_cast<LRESULT>(icon));
+    EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    settle();
+
+    const RECT face{12, 12, 88, 38};
+    struct Case {
+        const char* name;
+        bool pushed;
+        int x; // the icon's top-left corner
+        int y;
+    };
+    for (const Case& each : {Case{"at rest", false, 46, 22}, Case{"pushed", true, 47, 23}}) {
+        SCOPED_TRACE(each.name);
+        SendMessageA(button, BM_SETSTATE, each.pushed ? TRUE : FALSE, 0);
+        settle();
+        EXPECT_EQ(countOf(face, kRed), 47);
+        EXPECT_EQ(countOf({each.x, each.y, each.x + 8, each.y + 6}, kRed), 47);
+        // The transparent pixel shows the face; so does everything around.
+        EXPECT_EQ(at(each.x, each.y), sysColor(COLOR_BTNFACE));
+        EXPECT_EQ(at(each.x - 1, each.y + 3), sysColor(COLOR_BTNFACE));
+        EXPECT_EQ(at(each.x + 8, each.y + 5), sysColor(COLOR_BTNFACE));
+        // No caption beside it.
+        EXPECT_EQ(countOf(face, sysColor(COLOR_BTNTEXT)), 0);
+    }
+
+    // Bitmaps are not taken; the icon stays.
+    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, 1), 0);
+    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, 0), reinterpret_cast<LRESULT>(icon));
+    DestroyWindow(button);
+    DestroyIcon(icon);
+}
+
+TEST_F(ButtonPicture, AnIconShowsOnlyOnAButtonWithBsIcon)
+{
+    static const char* const kIcon[] = {"2 2 1 1", "r c #FF0000", "rr", "rr"};
+    const HICON icon = CreateIconFromXpm(kIcon);
+    const HWND button = control("Button", "Go", BS_PUSHBUTTON, {10, 10, 90, 40});
+    SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    settle();
+    const RECT face{12, 12, 88, 38};
+    EXPECT_EQ(countOf(face, kRed), 0);
+    EXPECT_GT(countOf(face, sysColor(COLOR_BTNTEXT)), 10);
+
+    SendMessageA(button, BM_SETSTYLE, BS_PUSHBUTTON | BS_ICON, TRUE);
+    settle();
+    EXPECT_EQ(countOf(face, kRed), 4);
+    EXPECT_EQ(countOf(face, sysColor(COLOR_BTNTEXT)), 0);
+    DestroyWindow(button);
+    DestroyIcon(icon);
 }
 
 } // namespace

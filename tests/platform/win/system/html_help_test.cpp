@@ -1,4 +1,4 @@
-// Help calls reach a test's recorder; without a viewer they open nothing.
+// Help calls reach a test's recorder while one lives; then they open nothing.
 #include "win/system/html_help.h"
 
 #include <gtest/gtest.h>

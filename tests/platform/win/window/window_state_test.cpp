@@ -38,6 +38,34 @@ TEST(Windows, ShowAndEnableReportChangesOnce)
     EXPECT_EQ(log.sequence({WM_ENABLE}), (Sequence{{top, WM_ENABLE}, {top, WM_ENABLE}}));
     EXPECT_EQ(log.of(WM_ENABLE).back().wParam, WPARAM{TRUE});
 }
+TEST(Windows, OwnedWindowsKeepTheirOwnStateWhenTheirOwnerIsDisabled)
+{
+    // A modal dialog disables its owner; the dialog, and a help window the
+    // owner owns, stay usable, as on Windows.
+    Windows windows;
+    MessageLog log;
+    const HWND owner = windows.top(log);
+    const HWND dialog = windows.top(log, WS_OVERLAPPEDWINDOW, owner);
+    const HWND control = windows.child(log, dialog);
+    const HWND closed = windows.top(log, WS_OVERLAPPEDWINDOW, owner);
+    const HWND nested = windows.top(log, WS_OVERLAPPEDWINDOW, closed);
+    EnableWindow(closed, FALSE);
+
+    EnableWindow(owner, FALSE);
+    EXPECT_FALSE(widgetOf(owner)->isEnabled());
+    EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+    EXPECT_TRUE(widgetOf(control)->isEnabled());
+    // A window disabled by itself stays so, and so do its own children, but
+    // the windows it owns follow their own state.
+    EXPECT_FALSE(widgetOf(closed)->isEnabled());
+    EXPECT_TRUE(widgetOf(nested)->isEnabled());
+
+    EnableWindow(owner, TRUE);
+    EXPECT_TRUE(widgetOf(owner)->isEnabled());
+    EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+    EXPECT_FALSE(widgetOf(closed)->isEnabled());
+}
+
 TEST(Windows, TextGoesThroughMessagesAndIsCutWhole)
 {
     Windows windows;
