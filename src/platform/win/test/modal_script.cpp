@@ -2,6 +2,7 @@
 
 #include "win/dialogs/colour_dialog.h"
 #include "win/dialogs/file_dialogs.h"
+#include "win/dialogs/folder_dialog.h"
 
 namespace win::test {
 
@@ -29,6 +30,12 @@ ModalScript& ModalScript::chooseFiles(const std::vector<std::string>& paths, int
 ModalScript& ModalScript::chooseColour(COLORREF colour)
 {
     m_answers.push_back(colourChoiceAnswer(colour));
+    return *this;
+}
+
+ModalScript& ModalScript::chooseFolder(const std::string& folder)
+{
+    m_answers.push_back(folderChoiceAnswer(folder));
     return *this;
 }
 

@@ -31,6 +31,9 @@ public:
     // Queues a colour dialog's choice (see colour_dialog.h); answer(0)
     // cancels a colour dialog.
     ModalScript& chooseColour(COLORREF colour);
+    // Queues a folder dialog's choice (see folder_dialog.h): the folder,
+    // absolute or relative to where the dialog opens; answer(0) cancels.
+    ModalScript& chooseFolder(const std::string& folder);
 
     // Every call so far, answered or not, oldest first.
     const std::vector<ModalCall>& calls() const { return m_calls; }
