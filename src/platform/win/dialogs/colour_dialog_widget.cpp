@@ -17,16 +17,10 @@ COLORREF colourOf(const QColor& colour)
         static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()), static_cast<BYTE>(colour.blue()));
 }
 
-QWidget* topWidgetOf(HWND owner)
-{
-    QWidget* widget = widgetOf(owner);
-    return widget ? widget->window() : nullptr;
-}
-
 } // namespace
 
 ColourDialogWidget::ColourDialogWidget(COLORREF initial, const CustomColours& custom, HWND owner)
-    : QColorDialog(qtColourOf(initial), topWidgetOf(owner))
+    : QColorDialog(qtColourOf(initial), dialogParentOf(owner))
 {
     setOption(QColorDialog::DontUseNativeDialog);
     setWindowTitle(QStringLiteral("Color"));

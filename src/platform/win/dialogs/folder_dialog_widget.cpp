@@ -6,18 +6,8 @@
 
 namespace win::detail {
 
-namespace {
-
-QWidget* topWidgetOf(HWND owner)
-{
-    QWidget* widget = widgetOf(owner);
-    return widget ? widget->window() : nullptr;
-}
-
-} // namespace
-
 FolderDialogWidget::FolderDialogWidget(const std::string& title, const std::string& start, HWND owner)
-    : QFileDialog(topWidgetOf(owner))
+    : QFileDialog(dialogParentOf(owner))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::ShowDirsOnly);
