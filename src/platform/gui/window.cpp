@@ -204,7 +204,7 @@ void WINDOW::mouseMessage(const EVENT& event)
 bool WINDOW::controlNotification(const EVENT& event)
 {
     auto* control = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
-    if (!control || !control->OWNER())
+    if (!control || !control->OWNER() || control->OWNER()->m_controlsGoing > 0)
         return false;
     const win::WORD code = win::HIWORD(event.WPARAM());
     // BN_CLICKED from a button of this window (or of its form).
@@ -223,7 +223,7 @@ bool WINDOW::controlNotification(const EVENT& event)
 void WINDOW::slideMessage(const EVENT& event)
 {
     auto* slider = dynamic_cast<SLIDER*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
-    if (!slider || !slider->OWNER())
+    if (!slider || !slider->OWNER() || slider->OWNER()->m_controlsGoing > 0)
         return;
     SLIDEREVENT slide(event, *slider);
     slider->OWNER()->HORIZONTALSLIDE(slide);

@@ -303,6 +303,12 @@ private:
     std::unique_ptr<gui::HELPDISPLAY> m_helpDisplay;
     // Set while a close runs, so that a second one waits for its answer.
     bool m_closing = false;
+    // How many of the window's controls are being destroyed now: their
+    // going moves the focus among the others, which is no user's doing, so
+    // the controls' notifications raise no hooks meanwhile. The window's
+    // own object may be half destroyed then (its members go first).
+    int m_controlsGoing = 0;
+    friend class CONTROL;
     // False once the object is gone; WindowGuards share it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,5 +1,6 @@
 // The hooks a window's messages raise beyond painting: mouse events with
-// their y-up position and button, and edits gaining and losing the focus.
+// their y-up position and button, and edits gaining and losing the focus
+// (but not while a control of the window is being destroyed).
 #include "gui/app_window.h"
 #include "gui/control.h"
 #include "gui/form_window.h"
@@ -129,6 +130,24 @@ TEST(WindowEvents, AnEditGainingAndLosingTheFocusTellsItsOwner)
     EXPECT_EQ(dialog.heard,
         (std::vector<std::pair<std::string, bool>>{
             {"FARBFELD1", true}, {"FARBFELD1", false}, {"FARBFELD2", true}}));
+}
+
+TEST(WindowEvents, AControlGoingMovesTheFocusWithoutRaisingHooks)
+{
+    EditDialog dialog;
+    dialog.SHOW();
+    dialog.second->SETFOCUS();
+    ASSERT_TRUE(pumpUntil([&] { return win::GetFocus() == dialog.second->HANDLE(); }));
+    dialog.heard.clear();
+
+    // Qt hands the focus on to the other edit: no user's doing.
+    dialog.second.reset();
+    EXPECT_TRUE(dialog.heard.empty());
+
+    // The owner hears its controls again afterwards.
+    win::SendMessageA(dialog.HANDLE(), win::WM_COMMAND, win::MAKEWPARAM(100, win::EN_SETFOCUS),
+        reinterpret_cast<win::LPARAM>(dialog.first->HANDLE()));
+    EXPECT_EQ(dialog.heard, (std::vector<std::pair<std::string, bool>>{{"FARBFELD1", true}}));
 }
 
 } // namespace
