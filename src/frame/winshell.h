@@ -7,10 +7,10 @@
 // in a fixed order.
 //
 // The menu runs the shell's commands by their names (registered in the
-// constructor). Built so far: the language dialog and switch (PROSPRACHE),
-// the three option toggles, the forwards of the Actions menu to the data
-// window, closing every view, and ending the program; the other commands
-// are there and do nothing yet.
+// constructor): winshell_commands.cpp the Program and Actions menus,
+// winshell_language.cpp the language, winshell_windows.cpp the Window menu;
+// the other commands (the dialogs, help and the web pages) are still to
+// come and do nothing yet.
 #pragma once
 
 #include "frame/language_texts.h"
@@ -116,9 +116,15 @@ public:
     void PRODRUCKFEN();
     void PROSAVEFEN();
     void PRODATEIBEARBPROTO();
+    // Open the view when it is not registered (through its maker, see
+    // setViewMaker), else ask it to close.
     void PROFLAECHEN();
     void PROPOLYGUELT();
+    // The visible views in a cascade from (10, 10) from the upper left in
+    // steps of 20, in the order they registered, then the shell at the next
+    // step in its default size, on top.
     void FENFENSTERANORDNEN();
+    // Asks every view to close, the last registered first.
     void FENFENSTERSCHLIESSEN();
     void HILTESSARIC();
     void HILHANDBUCHINDEX();
@@ -142,6 +148,8 @@ private:
     void registerCommands();
     // Switches a logical setting and the check mark of its entry.
     void toggleSetting(bool& setting, std::string_view key);
+    // Closes the view registered under `name`, or makes a new one.
+    void toggleView(std::string_view name);
     // Shows every registered view whose minimised state is `minimised` in
     // `showState`, processing the pending events after each.
     void showRegisteredWindows(bool minimised, int showState);
