@@ -8,9 +8,9 @@
 //
 // The menu runs the shell's commands by their names (registered in the
 // constructor): winshell_commands.cpp the Program and Actions menus,
-// winshell_language.cpp the language, winshell_windows.cpp the Window menu;
-// the other commands (the dialogs, help and the web pages) are still to
-// come and do nothing yet.
+// winshell_language.cpp the language, winshell_windows.cpp the Window menu,
+// winshell_help.cpp the Help menu. The dialogs and the web pages are still
+// to come: those commands do nothing yet.
 #pragma once
 
 #include "frame/language_texts.h"
@@ -24,7 +24,8 @@
 
 namespace gui {
 class APP;
-}
+enum class HelpLookup;
+} // namespace gui
 
 namespace dialogs {
 class DLGMSG;
@@ -126,6 +127,8 @@ public:
     void FENFENSTERANORDNEN();
     // Asks every view to close, the last registered first.
     void FENFENSTERSCHLIESSEN();
+    // The help of the program's language: the topic of adding validity areas
+    // (by its keyword), the contents, the index.
     void HILTESSARIC();
     void HILHANDBUCHINDEX();
     void HILSCHLAGWORT();
@@ -150,6 +153,7 @@ private:
     void toggleSetting(bool& setting, std::string_view key);
     // Closes the view registered under `name`, or makes a new one.
     void toggleView(std::string_view name);
+    void showHelp(std::string_view topic, gui::HelpLookup lookup);
     // Shows every registered view whose minimised state is `minimised` in
     // `showState`, processing the pending events after each.
     void showRegisteredWindows(bool minimised, int showState);

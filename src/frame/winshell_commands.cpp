@@ -123,8 +123,8 @@ void WINSHELL::PRODATEIBEARBPROTO()
         g_mainWin->BUTEDITPROTODATEI();
 }
 
-// The commands whose dialogs, help viewer and web pages come later: until
-// then they do nothing.
+// The commands whose dialogs and web pages come later: until then they do
+// nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
 { }
 void WINSHELL::PROEDITOREINSTELLEN()
@@ -136,12 +136,6 @@ void WINSHELL::PRODRUCKFEN()
 void WINSHELL::PROSAVEFEN()
 { }
 void WINSHELL::HILURHEBERHINWEIS()
-{ }
-void WINSHELL::HILTESSARIC()
-{ }
-void WINSHELL::HILHANDBUCHINDEX()
-{ }
-void WINSHELL::HILSCHLAGWORT()
 { }
 void WINSHELL::WWWONLINEINFO()
 { }
