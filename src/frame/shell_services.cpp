@@ -1,5 +1,6 @@
 #include "frame/shell_services.h"
 
+#include "frame/globals.h"
 #include "gui/window.h"
 
 #include <algorithm>
@@ -9,6 +10,11 @@ namespace frame {
 
 std::optional<std::vector<ChildWindowEntry>> g_openWindows;
 ShellServices* g_shell = nullptr;
+
+std::string webPage(std::string_view germanPage, std::string_view englishPage)
+{
+    return std::string(kWebSite) + std::string(g_language == "ger" ? germanPage : englishPage);
+}
 
 void dropClosedWindows()
 {

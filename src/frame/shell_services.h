@@ -83,6 +83,12 @@ void sendToRegisteredWindows(void (Follower::*method)(), bool (*only)(const Chil
     }
 }
 
+// The maker's web site, which every page name of the program follows.
+inline constexpr std::string_view kWebSite = "https://www.tessaric.invalid/";
+// The address of one of the site's pages in the program's language: the
+// German page when g_language is "ger", the English one for every other.
+std::string webPage(std::string_view germanPage, std::string_view englishPage);
+
 // Makes a new view and shows it; the view registers itself (REGISTERCHILD)
 // and checks its menu entry, and undoes both when it closes.
 using ViewMaker = std::function<void()>;

@@ -9,8 +9,10 @@
 // The menu runs the shell's commands by their names (registered in the
 // constructor): winshell_commands.cpp the Program and Actions menus,
 // winshell_language.cpp the language, winshell_windows.cpp the Window menu,
-// winshell_help.cpp the Help menu. The dialogs and the web pages are still
-// to come: those commands do nothing yet.
+// winshell_help.cpp the Help menu, winshell_web.cpp the Web menu and the
+// opening of addresses. The dialogs of the colours, the file tools, the
+// printer set-up, the window output and the about box are still to come:
+// those commands do nothing yet.
 #pragma once
 
 #include "frame/language_texts.h"
@@ -82,6 +84,9 @@ public:
 
     // ShellServices
     gui::WINDOW& window() override { return *this; }
+    // Hands the address to the desktop (ShellExecuteA "open"); an empty one
+    // is the maker's home page in the program's language. Nothing is
+    // reported when no program opens it.
     void OPENURL(const std::string& address) override;
     void PROFILSICHERN() override;
     void CHECKITEM(std::string_view key) override;
@@ -133,6 +138,8 @@ public:
     void HILHANDBUCHINDEX();
     void HILSCHLAGWORT();
     void HILURHEBERHINWEIS();
+    // The maker's pages in the program's language: product information,
+    // questions and answers, the reference, the version history.
     void WWWONLINEINFO();
     void WWWFAQ();
     void WWWREFERENZ1();

@@ -123,8 +123,7 @@ void WINSHELL::PRODATEIBEARBPROTO()
         g_mainWin->BUTEDITPROTODATEI();
 }
 
-// The commands whose dialogs and web pages come later: until then they do
-// nothing.
+// The commands whose dialogs come later: until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
 { }
 void WINSHELL::PROEDITOREINSTELLEN()
@@ -136,16 +135,6 @@ void WINSHELL::PRODRUCKFEN()
 void WINSHELL::PROSAVEFEN()
 { }
 void WINSHELL::HILURHEBERHINWEIS()
-{ }
-void WINSHELL::WWWONLINEINFO()
-{ }
-void WINSHELL::WWWFAQ()
-{ }
-void WINSHELL::WWWREFERENZ1()
-{ }
-void WINSHELL::WWWHISTORIE()
-{ }
-void WINSHELL::OPENURL(const std::string&)
 { }
 
 } // namespace frame
