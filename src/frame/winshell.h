@@ -7,10 +7,12 @@
 // in a fixed order.
 //
 // The menu runs the shell's commands by their names (registered in the
-// constructor). Built so far: the language dialog and switch (PROSPRACHE),
-// the three option toggles, the forwards of the Actions menu to the data
-// window, closing every view, and ending the program; the other commands
-// are there and do nothing yet.
+// constructor): winshell_commands.cpp the Program and Actions menus,
+// winshell_language.cpp the language, winshell_windows.cpp the Window menu,
+// winshell_help.cpp the Help menu, winshell_web.cpp the Web menu and the
+// opening of addresses. The dialogs of the colours, the file tools, the
+// printer set-up, the window output and the about box are still to come:
+// those commands do nothing yet.
 #pragma once
 
 #include "frame/language_texts.h"
@@ -24,7 +26,8 @@
 
 namespace gui {
 class APP;
-}
+enum class HelpLookup;
+} // namespace gui
 
 namespace dialogs {
 class DLGMSG;
@@ -81,6 +84,9 @@ public:
 
     // ShellServices
     gui::WINDOW& window() override { return *this; }
+    // Hands the address to the desktop (ShellExecuteA "open"); an empty one
+    // is the maker's home page in the program's language. Nothing is
+    // reported when no program opens it.
     void OPENURL(const std::string& address) override;
     void PROFILSICHERN() override;
     void CHECKITEM(std::string_view key) override;
@@ -116,14 +122,24 @@ public:
     void PRODRUCKFEN();
     void PROSAVEFEN();
     void PRODATEIBEARBPROTO();
+    // Open the view when it is not registered (through its maker, see
+    // setViewMaker), else ask it to close.
     void PROFLAECHEN();
     void PROPOLYGUELT();
+    // The visible views in a cascade from (10, 10) from the upper left in
+    // steps of 20, in the order they registered, then the shell at the next
+    // step in its default size, on top.
     void FENFENSTERANORDNEN();
+    // Asks every view to close, the last registered first.
     void FENFENSTERSCHLIESSEN();
+    // The help of the program's language: the topic of adding validity areas
+    // (by its keyword), the contents, the index.
     void HILTESSARIC();
     void HILHANDBUCHINDEX();
     void HILSCHLAGWORT();
     void HILURHEBERHINWEIS();
+    // The maker's pages in the program's language: product information,
+    // questions and answers, the reference, the version history.
     void WWWONLINEINFO();
     void WWWFAQ();
     void WWWREFERENZ1();
@@ -142,6 +158,9 @@ private:
     void registerCommands();
     // Switches a logical setting and the check mark of its entry.
     void toggleSetting(bool& setting, std::string_view key);
+    // Closes the view registered under `name`, or makes a new one.
+    void toggleView(std::string_view name);
+    void showHelp(std::string_view topic, gui::HelpLookup lookup);
     // Shows every registered view whose minimised state is `minimised` in
     // `showState`, processing the pending events after each.
     void showRegisteredWindows(bool minimised, int showState);

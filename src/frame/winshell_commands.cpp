@@ -123,21 +123,7 @@ void WINSHELL::PRODATEIBEARBPROTO()
         g_mainWin->BUTEDITPROTODATEI();
 }
 
-void WINSHELL::FENFENSTERSCHLIESSEN()
-{
-    // The last row first: each view leaves the register as it closes, and
-    // the rows still to be visited keep their places.
-    for (std::size_t row = WINCOUNT(); row >= 1; --row) {
-        gui::WINDOW* view = nullptr;
-        if (WININDEX(row, &view, nullptr, nullptr, nullptr, nullptr)) {
-            if (auto* closing = dynamic_cast<ClosesOnRequest*>(view))
-                closing->BUTBEENDEN();
-        }
-    }
-}
-
-// The commands whose dialogs, views, help viewer and web pages come later:
-// until then they do nothing.
+// The commands whose dialogs come later: until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
 { }
 void WINSHELL::PROEDITOREINSTELLEN()
@@ -148,29 +134,7 @@ void WINSHELL::PRODRUCKFEN()
 { }
 void WINSHELL::PROSAVEFEN()
 { }
-void WINSHELL::PROFLAECHEN()
-{ }
-void WINSHELL::PROPOLYGUELT()
-{ }
-void WINSHELL::FENFENSTERANORDNEN()
-{ }
-void WINSHELL::HILTESSARIC()
-{ }
-void WINSHELL::HILHANDBUCHINDEX()
-{ }
-void WINSHELL::HILSCHLAGWORT()
-{ }
 void WINSHELL::HILURHEBERHINWEIS()
-{ }
-void WINSHELL::WWWONLINEINFO()
-{ }
-void WINSHELL::WWWFAQ()
-{ }
-void WINSHELL::WWWREFERENZ1()
-{ }
-void WINSHELL::WWWHISTORIE()
-{ }
-void WINSHELL::OPENURL(const std::string&)
 { }
 
 } // namespace frame
