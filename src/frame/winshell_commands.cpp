@@ -1,4 +1,6 @@
 // The shell's menu commands and the check marks of its options.
+#include "dialogs/dlgmsg.h"
+#include "frame/funclib/folder_choice.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
 #include "frame/menuextra.h"
@@ -24,7 +26,6 @@ constexpr Command kCommands[] = {
     {"PROSPRACHE", &WINSHELL::PROSPRACHE},
     {"PROFARBENEINSTELLEN", &WINSHELL::PROFARBENEINSTELLEN},
     {"PROEDITOREINSTELLEN", &WINSHELL::PROEDITOREINSTELLEN},
-    {"PRODRUCKEREINSTELLEN", &WINSHELL::PRODRUCKEREINSTELLEN},
     {"PROTOOLTIPEINSTELLEN", &WINSHELL::PROTOOLTIPEINSTELLEN},
     {"PROBEGRUESSUNG", &WINSHELL::PROBEGRUESSUNG},
     {"PROENDENACHFRAGE", &WINSHELL::PROENDENACHFRAGE},
@@ -54,6 +55,8 @@ void WINSHELL::registerCommands()
 {
     for (const Command& each : kCommands)
         registerMethod(each.name, [this, method = each.method] { (this->*method)(); });
+    // From the menu, a cancelled set-up needs no notice.
+    registerMethod("PRODRUCKEREINSTELLEN", [this] { PRODRUCKEREINSTELLEN(false); });
 }
 
 void WINSHELL::SETMENUEITEMS()
@@ -136,13 +139,34 @@ void WINSHELL::FENFENSTERSCHLIESSEN()
     }
 }
 
+bool WINSHELL::PRODRUCKEREINSTELLEN(bool notice)
+{
+    if (!g_printer)
+        g_printer.emplace();
+    if (!g_printer->ISVALID()) {
+        if (dialogs::g_msg)
+            dialogs::g_msg->MELDUNGFEHLER(m_texts.text(1));
+        return false;
+    }
+    const gui::PRINTINGDEVICE before = *g_printer;
+    if (g_printer->SETUP(HANDLE()))
+        return true;
+    *g_printer = before;
+    if (notice && dialogs::g_msg)
+        dialogs::g_msg->MELDUNGHINWEIS(m_texts.text(16));
+    return false;
+}
+
+std::string WINSHELL::GETFOLDER()
+{
+    return chooseFolder(this, g_title + " -- " + m_texts.text(15), g_dirProto);
+}
+
 // The commands whose dialogs, views, help viewer and web pages come later:
 // until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
 { }
 void WINSHELL::PROEDITOREINSTELLEN()
-{ }
-void WINSHELL::PRODRUCKEREINSTELLEN()
 { }
 void WINSHELL::PRODRUCKFEN()
 { }
