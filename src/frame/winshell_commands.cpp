@@ -6,6 +6,7 @@
 #include "frame/menuextra.h"
 #include "frame/shell_menu_table.h"
 #include "frame/winshell.h"
+#include "views/dlgfenout.h"
 
 namespace frame {
 
@@ -162,15 +163,23 @@ std::string WINSHELL::GETFOLDER()
     return chooseFolder(this, g_title + " -- " + m_texts.text(15), g_dirProto);
 }
 
+void WINSHELL::PRODRUCKFEN()
+{
+    views::DLGFENOUT dialog(*this, views::DLGFENOUT::kPrint);
+    dialog.SHOW();
+}
+
+void WINSHELL::PROSAVEFEN()
+{
+    views::DLGFENOUT dialog(*this, views::DLGFENOUT::kSave);
+    dialog.SHOW();
+}
+
 // The commands whose dialogs, views, help viewer and web pages come later:
 // until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
 { }
 void WINSHELL::PROEDITOREINSTELLEN()
-{ }
-void WINSHELL::PRODRUCKFEN()
-{ }
-void WINSHELL::PROSAVEFEN()
 { }
 void WINSHELL::PROFLAECHEN()
 { }
