@@ -5,6 +5,7 @@
 // window tells that it follows the shell's broadcasts.
 #pragma once
 
+#include "frame/language_texts.h"
 #include "gui/window_guard.h"
 
 #include <cstddef>
@@ -113,6 +114,15 @@ public:
     virtual void UNCHECKITEM(std::string_view key) = 0;
     virtual void DISABLEALLITEMS() = 0;
     virtual void ENABLEALLITEMS() = 0;
+
+    // The shell's numbered texts (text n is texts().text(n)): the messages
+    // that windows below it show in its words.
+    virtual const NumberedTexts& texts() const = 0;
+    // The printer set-up on g_printer (made for the default printer when
+    // there is none): true when the user confirmed it. A cancel leaves the
+    // printer as it was, and with `notice` says that nothing is printed; a
+    // printer that is not there shows the shell's error and gives false.
+    virtual bool PRODRUCKEREINSTELLEN(bool notice = false) = 0;
 
     // The register of open views (g_openWindows). Rows count from 1.
     // WININIT: an empty register; WINEXIT: none (after every view closed).

@@ -93,6 +93,7 @@ public:
     void UNCHECKITEM(std::string_view key) override;
     void DISABLEALLITEMS() override;
     void ENABLEALLITEMS() override;
+    bool PRODRUCKEREINSTELLEN(bool notice = false) override;
 
     // Applies g_language to the shell: its texts, caption, menu texts, and a
     // new help display for the language's help file.
@@ -112,13 +113,14 @@ public:
     // The menu's commands.
     void PROFARBENEINSTELLEN();
     void PROEDITOREINSTELLEN();
-    void PRODRUCKEREINSTELLEN();
     void PROTOOLTIPEINSTELLEN();
     void PROBEGRUESSUNG();
     void PROENDENACHFRAGE();
     void PROBEENDEN();
     void PRODRUCKERG();
     void PROSAVEERG();
+    // The window-output dialog over the shell: printing the windows, or
+    // saving their pictures.
     void PRODRUCKFEN();
     void PROSAVEFEN();
     void PRODATEIBEARBPROTO();
@@ -146,7 +148,11 @@ public:
     void WWWHISTORIE();
 
     // The shell's numbered texts (text n is text(n)).
-    const NumberedTexts& texts() const { return m_texts; }
+    const NumberedTexts& texts() const override { return m_texts; }
+
+    // Lets the user choose a folder, starting in the protocol's: its full
+    // path in lower case with a trailing "/", or "" after a cancel.
+    std::string GETFOLDER();
     // The menu table and the menu built from it; both empty after CLOSE.
     const rt::ArrayRef& menuTable() const { return m_menuTable; }
     const std::shared_ptr<MENUEXTRA>& shellMenu() const { return m_menu; }

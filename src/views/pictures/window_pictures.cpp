@@ -3,33 +3,12 @@
 #include "views/pictures/bmp_writer.h"
 #include "views/pictures/gif_writer.h"
 #include "views/pictures/memory_bitmap.h"
+#include "views/pictures/window_dc.h"
 #include "win/gdi.h"
 
 namespace views {
 
 namespace {
-
-// A DC of the window or of its client area, released on every way out.
-class WindowDc {
-public:
-    WindowDc(win::HWND hwnd, bool wholeWindow)
-        : m_hwnd(hwnd)
-        , m_dc(wholeWindow ? win::GetWindowDC(hwnd) : win::GetDC(hwnd))
-    { }
-    ~WindowDc()
-    {
-        if (m_dc)
-            win::ReleaseDC(m_hwnd, m_dc);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-
-    win::HDC get() const { return m_dc; }
-
-private:
-    win::HWND m_hwnd;
-    win::HDC m_dc;
-};
 
 gui::DIMENSION pictureSize(const gui::WINDOW& window, bool wholeWindow)
 {
