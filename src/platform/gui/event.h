@@ -1,5 +1,6 @@
 // The event objects that a window's DISPATCH and its hooks receive: the
-// window message's numbers, and for an exposure the area to paint.
+// window message's numbers, and what the hooks need beyond them: the area to
+// paint, the mouse's place and button.
 #pragma once
 
 #include "gui/geometry.h"
@@ -42,6 +43,26 @@ public:
 
 private:
     BOUNDINGBOX m_area;
+};
+
+// A mouse message (WM_LBUTTONDOWN, ..., WM_MOUSEMOVE) of a window whose
+// canvas is `canvasHeight` pixels high.
+class MOUSEEVENT : public EVENT {
+public:
+    MOUSEEVENT(const EVENT& event, win::LONG canvasHeight)
+        : EVENT(event)
+        , m_canvasHeight(canvasHeight)
+    { }
+
+    // The pixel under the mouse in the window's canvas: x from the left, y
+    // upwards from the lowest row, which is 0.
+    POINT POSITION() const;
+    // A left button's press, release or double click; for a move, whether
+    // the left button is held.
+    bool ISLEFTBUTTON() const;
+
+private:
+    win::LONG m_canvasHeight;
 };
 
 } // namespace gui

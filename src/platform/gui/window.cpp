@@ -127,6 +127,8 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
         return 0;
     case win::WM_SIZE: {
         const win::LRESULT result = defaultProcessing(event);
+        if (event.WPARAM() != win::SIZE_MINIMIZED)
+            alignControls();
         if (m_statusBar && m_statusBar->HANDLE())
             win::SendMessageA(m_statusBar->HANDLE(), win::WM_SIZE, event.WPARAM(), event.LPARAM());
         RESIZE(event);
@@ -135,15 +137,11 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
     case win::WM_LBUTTONDOWN:
     case win::WM_RBUTTONDOWN:
     case win::WM_MBUTTONDOWN:
-        MOUSEBUTTONDOWN(event);
-        break;
     case win::WM_LBUTTONUP:
     case win::WM_RBUTTONUP:
     case win::WM_MBUTTONUP:
-        MOUSEBUTTONUP(event);
-        break;
     case win::WM_MOUSEMOVE:
-        MOUSEMOVE(event);
+        mouseMessage(event);
         break;
     case win::WM_ACTIVATE:
         if (win::LOWORD(event.WPARAM()) == win::WA_INACTIVE)
@@ -185,6 +183,46 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
         break;
     }
     return defaultProcessing(event);
+}
+
+void WINDOW::alignControls()
+{
+    win::RECT client{};
+    win::GetClientRect(controlParentHandle(), &client);
+    const win::LONG height = client.bottom;
+    if (m_alignedCanvasHeight >= 0 && height != m_alignedCanvasHeight) {
+        // The layer keeps a child's distance from the upper edge; an aligned
+        // control keeps its y-up origin instead.
+        const win::LONG grown = height - m_alignedCanvasHeight;
+        for (WINDOW* child : GETALLCHILDREN()) {
+            auto* control = dynamic_cast<CONTROL*>(child);
+            if (control && control->OWNERALIGNMENT() == OA_LEFTBOTTOM) {
+                const POINT origin = control->ORIGIN();
+                control->setOrigin({origin.x, origin.y - grown});
+            }
+        }
+    }
+    m_alignedCanvasHeight = height;
+}
+
+void WINDOW::mouseMessage(const EVENT& event)
+{
+    win::RECT client{};
+    win::GetClientRect(event.HWND(), &client);
+    MOUSEEVENT mouse(event, client.bottom);
+    switch (event.MESSAGE()) {
+    case win::WM_MOUSEMOVE:
+        MOUSEMOVE(mouse);
+        break;
+    case win::WM_LBUTTONUP:
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONUP:
+        MOUSEBUTTONUP(mouse);
+        break;
+    default:
+        MOUSEBUTTONDOWN(mouse);
+        break;
+    }
 }
 
 EXPOSEEVENT WINDOW::exposeEventOf(const EVENT& event, const win::RECT& area) const
@@ -230,11 +268,11 @@ void WINDOW::EXPOSE(EXPOSEEVENT*)
 { }
 void WINDOW::RESIZE(EVENT&)
 { }
-void WINDOW::MOUSEBUTTONDOWN(EVENT&)
+void WINDOW::MOUSEBUTTONDOWN(MOUSEEVENT&)
 { }
-void WINDOW::MOUSEBUTTONUP(EVENT&)
+void WINDOW::MOUSEBUTTONUP(MOUSEEVENT&)
 { }
-void WINDOW::MOUSEMOVE(EVENT&)
+void WINDOW::MOUSEMOVE(MOUSEEVENT&)
 { }
 void WINDOW::ACTIVATE(EVENT&)
 { }

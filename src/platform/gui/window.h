@@ -74,9 +74,11 @@ public:
     // Hooks; empty here.
     virtual void EXPOSE(EXPOSEEVENT* event);
     virtual void RESIZE(EVENT& event);
-    virtual void MOUSEBUTTONDOWN(EVENT& event);
-    virtual void MOUSEBUTTONUP(EVENT& event);
-    virtual void MOUSEMOVE(EVENT& event);
+    // The mouse over the window's client area: a button pressed or released
+    // (left, right or middle), or a move.
+    virtual void MOUSEBUTTONDOWN(MOUSEEVENT& event);
+    virtual void MOUSEBUTTONUP(MOUSEEVENT& event);
+    virtual void MOUSEMOVE(MOUSEEVENT& event);
     virtual void ACTIVATE(EVENT& event);
     virtual void DEACTIVATE(EVENT& event);
     // A push button of this window was clicked: runs the method named like
@@ -212,6 +214,12 @@ public:
     gui::STATUSBAR* STATUSBAR() const { return m_statusBar.get(); }
     void setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar);
 
+    // Moves the controls that follow their owner's size (CONTROL's
+    // OWNERALIGNMENT) by the change of the canvas height since the last
+    // call, and keeps the height for the next. Every WM_SIZE but a
+    // minimise calls it; so does a control given an alignment.
+    void alignControls();
+
     // Disables or enables at once every control registered as conditional.
     void DISABLECONDITIONALCONTROLS();
     void ENABLECONDITIONALCONTROLS();
@@ -264,6 +272,8 @@ private:
     // Where SetWindowPos puts the window for a y-up origin and height.
     win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);
+    // A mouse message as the hook of its kind.
+    void mouseMessage(const EVENT& event);
     win::LRESULT controlColourMessage(EVENT& event);
     // WM_COMMAND of a menu item or an accelerator; WM_MENUSELECT.
     void menuCommand(const EVENT& event);
@@ -282,6 +292,8 @@ private:
     std::shared_ptr<gui::FONT> m_font;
     std::shared_ptr<gui::ICON> m_icons[2]; // small, big
     std::unique_ptr<gui::HELPDISPLAY> m_helpDisplay;
+    // The control parent's canvas height at the last alignControls; -1 before.
+    win::LONG m_alignedCanvasHeight = -1;
     // Set while a close runs, so that a second one waits for its answer.
     bool m_closing = false;
     // False once the object is gone; WindowGuards share it.
