@@ -33,12 +33,14 @@ WIN_ROOT = PurePosixPath("src/platform/win")
 
 # Its concerns from low to high. A concern may include itself and the concerns
 # before it; sub-folders (gdi/raster, gdi/text) belong to their concern.
-# Printing, metafiles and the serial port come after menus when they are
-# built.
+# Printing lies right above GDI, which is all it needs, so that the print
+# dialog (dialogs/) can make printer DCs. Metafiles and the serial port come
+# after menus when they are built.
 WIN_CONCERNS = [
     "core",
     "system",
     "gdi",
+    "print",
     "resources",
     "window",
     "message",

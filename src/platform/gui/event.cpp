@@ -1,6 +1,8 @@
 #include "gui/event.h"
 
-#include "win/core/message_numbers.h"
+#include "gui/control.h"
+#include "gui/slider.h"
+#include "win/controls/trackbar.h"
 
 namespace gui {
 
@@ -22,6 +24,41 @@ bool MOUSEEVENT::ISLEFTBUTTON() const
     default:
         return false;
     }
+}
+
+std::string EDITFOCUSCHANGEEVENT::NAMESYM() const
+{
+    return m_control.NAMESYM();
+}
+
+int SLIDEREVENT::TYPE() const
+{
+    switch (win::LOWORD(WPARAM())) {
+    case win::TB_LINEUP:
+        return SLIDELINEUP;
+    case win::TB_LINEDOWN:
+        return SLIDELINEDOWN;
+    case win::TB_PAGEUP:
+        return SLIDEPAGEUP;
+    case win::TB_PAGEDOWN:
+        return SLIDEPAGEDOWN;
+    case win::TB_THUMBPOSITION:
+        return SLIDETHUMBPOSITION;
+    case win::TB_THUMBTRACK:
+        return SLIDETHUMBTRACK;
+    case win::TB_TOP:
+        return SLIDETOP;
+    case win::TB_BOTTOM:
+        return SLIDEBOTTOM;
+    case win::TB_ENDTRACK:
+    default:
+        return SLIDEEND;
+    }
+}
+
+int SLIDEREVENT::THUMBPOSITION() const
+{
+    return m_slider.THUMBPOSITION();
 }
 
 } // namespace gui

@@ -78,8 +78,16 @@ public:
         m_faceName = std::move(faceName);
         changed();
     }
+    // PITCHFIXED: asks for a face whose characters are all as wide (the
+    // face name, when one is given, still decides).
+    void setPitchFixed(bool fixed)
+    {
+        m_pitchAndFamily = static_cast<win::BYTE>((m_pitchAndFamily & 0xF0) | (fixed ? 0x01 : 0x02));
+        changed();
+    }
 
     bool bold() const { return m_weight >= 700; }
+    bool pitchFixed() const { return (m_pitchAndFamily & 0x03) == 0x01; }
     int32_t height() const { return m_height; }
     const std::string& faceName() const { return m_faceName; }
 

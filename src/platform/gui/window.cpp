@@ -4,7 +4,9 @@
 #include "gui/help_display.h"
 #include "gui/icon.h"
 #include "gui/pointer.h"
+#include "gui/slider.h"
 #include "gui/statusbar.h"
+#include "win/controls/edit_control.h"
 #include "win/dialogs/dialog_manager.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
@@ -155,15 +157,11 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             menuCommand(event);
             return 0;
         }
-        if (win::HIWORD(event.WPARAM()) == 0 && event.LPARAM() != 0) {
-            // BN_CLICKED from a button of this window (or of its form).
-            auto* button
-                = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
-            if (button && button->OWNER()) {
-                button->OWNER()->BUTTONCLICK(*button);
-                return 0;
-            }
-        }
+        if (controlNotification(event))
+            return 0;
+        break;
+    case win::WM_HSCROLL:
+        slideMessage(event);
         break;
     case win::WM_MENUSELECT:
         menuSelect(event);
@@ -225,6 +223,34 @@ void WINDOW::mouseMessage(const EVENT& event)
     }
 }
 
+bool WINDOW::controlNotification(const EVENT& event)
+{
+    auto* control = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+    if (!control || !control->OWNER() || control->OWNER()->m_controlsGoing > 0)
+        return false;
+    const win::WORD code = win::HIWORD(event.WPARAM());
+    // BN_CLICKED from a button of this window (or of its form).
+    if (code == 0) {
+        control->OWNER()->BUTTONCLICK(*control);
+        return true;
+    }
+    auto* edit = dynamic_cast<EDIT*>(control);
+    if (edit && (code == win::EN_SETFOCUS || code == win::EN_KILLFOCUS)) {
+        EDITFOCUSCHANGEEVENT focus(event, *edit, code == win::EN_SETFOCUS);
+        edit->OWNER()->EDITFOCUSCHANGE(focus);
+    }
+    return false;
+}
+
+void WINDOW::slideMessage(const EVENT& event)
+{
+    auto* slider = dynamic_cast<SLIDER*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+    if (!slider || !slider->OWNER() || slider->OWNER()->m_controlsGoing > 0)
+        return;
+    SLIDEREVENT slide(event, *slider);
+    slider->OWNER()->HORIZONTALSLIDE(slide);
+}
+
 EXPOSEEVENT WINDOW::exposeEventOf(const EVENT& event, const win::RECT& area) const
 {
     return {event, boxOf(area, CANVASAREA().size.height)};
@@ -273,6 +299,10 @@ void WINDOW::MOUSEBUTTONDOWN(MOUSEEVENT&)
 void WINDOW::MOUSEBUTTONUP(MOUSEEVENT&)
 { }
 void WINDOW::MOUSEMOVE(MOUSEEVENT&)
+{ }
+void WINDOW::EDITFOCUSCHANGE(EDITFOCUSCHANGEEVENT&)
+{ }
+void WINDOW::HORIZONTALSLIDE(SLIDEREVENT&)
 { }
 void WINDOW::ACTIVATE(EVENT&)
 { }

@@ -1,5 +1,6 @@
 // A window's controls as objects, its font, and measuring text in it.
 #include "gui/control.h"
+#include "gui/text_extent.h"
 #include "gui/window.h"
 #include "win/gdi.h"
 #include "win/window.h"
@@ -51,29 +52,19 @@ void WINDOW::setFont(std::shared_ptr<gui::FONT> font)
     }
 }
 
+void WINDOW::CHANGEFONT(std::shared_ptr<gui::FONT> font)
+{
+    setFont(std::move(font));
+    REPAINT();
+}
+
 DIMENSION WINDOW::SIZETEXT(std::string_view text) const
 {
     const win::HDC dc = win::GetDC(m_hwnd);
     const auto font
         = m_font ? static_cast<win::HGDIOBJ>(m_font->HANDLE()) : win::GetStockObject(win::DEFAULT_GUI_FONT);
     const win::HGDIOBJ before = win::SelectObject(dc, font);
-    DIMENSION size;
-    win::LONG lines = 0;
-    win::LONG lineHeight = 0;
-    for (std::string_view rest = text;; ++lines) {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        win::SIZE extent{};
-        win::GetTextExtentPoint32A(dc, line.data(), static_cast<int>(line.size()), &extent);
-        size.width = std::max(size.width, extent.cx);
-        lineHeight = extent.cy;
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
-    }
-    size.height = (lines + 1) * lineHeight;
+    const DIMENSION size = textExtentOn(dc, text);
     win::SelectObject(dc, before);
     win::ReleaseDC(m_hwnd, dc);
     return size;

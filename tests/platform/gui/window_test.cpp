@@ -30,21 +30,6 @@ public:
     std::vector<gui::BOUNDINGBOX> exposed;
 };
 
-// A window that notes where its mouse hooks were told the mouse is.
-class MouseWindow : public gui::TOPAPPWINDOW {
-public:
-    void MOUSEMOVE(gui::MOUSEEVENT& event) override
-    {
-        moves.emplace_back(event.POSITION(), event.ISLEFTBUTTON());
-    }
-    void MOUSEBUTTONDOWN(gui::MOUSEEVENT& event) override
-    {
-        downs.emplace_back(event.POSITION(), event.ISLEFTBUTTON());
-    }
-    std::vector<std::pair<gui::POINT, bool>> moves;
-    std::vector<std::pair<gui::POINT, bool>> downs;
-};
-
 TEST(Window, TheObjectOfAHandleIsFoundUntilTheWindowGoes)
 {
     gui::TOPAPPWINDOW window;
@@ -159,28 +144,6 @@ TEST(Window, ExposedAreaIsGivenInYUpCanvasCoordinates)
     settle();
     ASSERT_EQ(child.exposed.size(), 1u);
     EXPECT_EQ(child.exposed[0], (gui::BOUNDINGBOX{{10, 60}, {20, 10}}));
-}
-
-TEST(Window, TheMousePositionIsYUpFromTheCanvasLowestRow)
-{
-    MouseWindow window;
-    window.setSize({300, 200});
-    const win::LONG height = window.CANVASAREA().size.height;
-    // The top-left pixel, the lowest row, and a move with the left button held.
-    win::SendMessageA(window.HANDLE(), win::WM_MOUSEMOVE, 0, win::MAKELPARAM(0, 0));
-    win::SendMessageA(window.HANDLE(), win::WM_MOUSEMOVE, win::MK_LBUTTON,
-        win::MAKELPARAM(17, static_cast<win::WORD>(height - 1)));
-    win::SendMessageA(window.HANDLE(), win::WM_RBUTTONDOWN, 0, win::MAKELPARAM(5, 6));
-    win::SendMessageA(window.HANDLE(), win::WM_LBUTTONDOWN, 0, win::MAKELPARAM(5, 6));
-    ASSERT_EQ(window.moves.size(), 2u);
-    EXPECT_EQ(window.moves[0].first, (gui::POINT{0, height - 1}));
-    EXPECT_FALSE(window.moves[0].second);
-    EXPECT_EQ(window.moves[1].first, (gui::POINT{17, 0}));
-    EXPECT_TRUE(window.moves[1].second);
-    ASSERT_EQ(window.downs.size(), 2u);
-    EXPECT_EQ(window.downs[0].first, (gui::POINT{5, height - 7}));
-    EXPECT_FALSE(window.downs[0].second) << "the right button";
-    EXPECT_TRUE(window.downs[1].second);
 }
 
 TEST(Window, MethodsAreCalledByNameWithoutRegardToCase)

@@ -1,7 +1,7 @@
 #include "win/dialogs/file_dialog_widget.h"
 
+#include "win/dialogs/dialog_parent.h"
 #include "win/dialogs/message_box.h"
-#include "win/window/qt_bridge.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,12 +20,6 @@ std::string pathOf(const QString& text)
     return QFile::encodeName(text).toStdString();
 }
 
-QWidget* topWidgetOf(HWND owner)
-{
-    QWidget* widget = widgetOf(owner);
-    return widget ? widget->window() : nullptr;
-}
-
 } // namespace
 
 QString qtPatternOf(const std::string& windowsPattern)
@@ -42,7 +36,7 @@ QString qtPatternOf(const std::string& windowsPattern)
 }
 
 FileDialogWidget::FileDialogWidget(const FileRequest& request, HWND owner)
-    : QFileDialog(topWidgetOf(owner))
+    : QFileDialog(dialogParentOf(owner))
     , m_request(request)
     , m_owner(owner)
 {

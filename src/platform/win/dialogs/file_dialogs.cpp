@@ -11,13 +11,9 @@ namespace win {
 
 namespace {
 
-// CommDlgExtendedError's code, per thread as on Windows.
-thread_local DWORD t_lastError = 0;
-
 BOOL fail(DWORD code)
 {
-    t_lastError = code;
-    return FALSE;
+    return detail::commonDialogFails(code);
 }
 
 ModalAnswer showFileDialog(const detail::FileRequest& request, HWND owner)
@@ -56,7 +52,7 @@ std::optional<detail::FileChoice> askForFiles(const detail::FileRequest& request
 
 BOOL runFileDialog(OPENFILENAMEA* record, bool save)
 {
-    t_lastError = 0;
+    detail::commonDialogStarts();
     if (!record || record->lStructSize != sizeof(OPENFILENAMEA))
         return fail(CDERR_STRUCTSIZE);
     if (!record->lpstrFile || record->nMaxFile == 0)
@@ -88,11 +84,6 @@ BOOL GetSaveFileNameA(OPENFILENAMEA* request)
     if (!detail::checkGuiThread())
         return FALSE;
     return runFileDialog(request, true);
-}
-
-DWORD CommDlgExtendedError()
-{
-    return t_lastError;
 }
 
 } // namespace win

@@ -46,6 +46,7 @@
 #pragma once
 
 #include "win/core/basic_types.h"
+#include "win/dialogs/common_dialog_error.h"
 #include "win/dialogs/modal.h"
 
 #include <string>
@@ -63,8 +64,7 @@ inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 inline constexpr DWORD OFN_EXPLORER = 0x00080000;
 inline constexpr DWORD OFN_ENABLESIZING = 0x00800000;
 
-// CommDlgExtendedError's codes.
-inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+// CommDlgExtendedError's codes of the file dialogs.
 inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 inline constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
@@ -88,8 +88,6 @@ struct OPENFILENAMEA {
 // cancelled (CommDlgExtendedError() 0) or the call failed (its code).
 BOOL GetOpenFileNameA(OPENFILENAMEA* request);
 BOOL GetSaveFileNameA(OPENFILENAMEA* request);
-// The code of this thread's last file dialog: 0 after success or a cancel.
-DWORD CommDlgExtendedError();
 
 // How a modal answer carries a file dialog's choice: `paths` chosen with the
 // 1-based filter the user ended with.

@@ -5,6 +5,7 @@
 #include "win/gdi/draw_target.h"
 #include "win/gdi/drawing_object_data.h"
 #include "win/gdi/gdi_observer.h"
+#include "win/gdi/recording_device.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -60,6 +61,7 @@ enum class DcKind {
     Memory, // draws on its selected bitmap
     Window, // draws on a window's surface
     Screen, // GetDC(NULL): draws on nothing
+    Recording, // keeps a display list: a printer, a metafile
 };
 
 struct DeviceContext {
@@ -67,6 +69,7 @@ struct DeviceContext {
     DcKind kind = DcKind::Memory;
     HWND window = nullptr;
     bool parentDc = false; // CS_PARENTDC: on the parent's surface
+    bool wholeWindow = false; // GetWindowDC: frame and caption included
     bool ownDc = false; // CS_OWNDC: ReleaseDC keeps it
     bool fromBeginPaint = false;
     DcState state;
@@ -79,6 +82,8 @@ struct DeviceContext {
     long long dashStep = 0;
     GdiObserver* observer = nullptr;
     KeptTarget kept;
+    // The device of a Recording DC; it goes with the DC.
+    std::unique_ptr<RecordingDevice> recording;
 };
 
 } // namespace win::detail

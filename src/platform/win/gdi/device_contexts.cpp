@@ -244,11 +244,11 @@ int GetDeviceCaps(HDC hdc, int index)
     const DcCall call(hdc, "GetDeviceCaps", {index});
     if (!call)
         return 0;
+    if (call.dc().recording)
+        return call.dc().recording->deviceCaps(index);
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     switch (index) {
-    case DRIVERVERSION:
-        return 0x4000;
     case TECHNOLOGY:
         return DT_RASDISPLAY;
     case HORZSIZE:
@@ -263,20 +263,6 @@ int GetDeviceCaps(HDC hdc, int index)
         return height;
     case BITSPIXEL:
         return 32;
-    case PLANES:
-        return 1;
-    case NUMBRUSHES:
-    case NUMPENS:
-    case NUMCOLORS:
-        return -1;
-    case CURVECAPS:
-        return 0x01FF;
-    case LINECAPS:
-        return 0x00FE;
-    case POLYGONALCAPS:
-        return 0x00FF;
-    case CLIPCAPS:
-        return 1;
     case RASTERCAPS:
         return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_FLOODFILL
             | RC_STRETCHDIB;
@@ -295,8 +281,36 @@ int GetDeviceCaps(HDC hdc, int index)
     case VREFRESH:
         return 60;
     default:
+        return commonDeviceCaps(index);
+    }
+}
+
+namespace detail {
+
+int commonDeviceCaps(int index)
+{
+    switch (index) {
+    case DRIVERVERSION:
+        return 0x4000;
+    case PLANES:
+        return 1;
+    case NUMBRUSHES:
+    case NUMPENS:
+    case NUMCOLORS:
+        return -1;
+    case CURVECAPS:
+        return 0x01FF;
+    case LINECAPS:
+        return 0x00FE;
+    case POLYGONALCAPS:
+        return 0x00FF;
+    case CLIPCAPS:
+        return 1;
+    default:
         return 0;
     }
 }
+
+} // namespace detail
 
 } // namespace win

@@ -161,7 +161,17 @@ inline constexpr int RC_FLOODFILL = 0x1000;
 inline constexpr int RC_STRETCHDIB = 0x2000;
 
 // Screen, window and memory DCs all describe the screen: 96 pixels per
-// logical inch, 32 bits per pixel, its size from GetSystemMetrics.
+// logical inch, 32 bits per pixel, its size from GetSystemMetrics. A DC
+// that keeps a display list describes its own device (a printer's page, see
+// print/printer_dc.h).
 int GetDeviceCaps(HDC hdc, int index);
 
 } // namespace win
+
+namespace win::detail {
+
+// What every device of the layer draws alike: the figures, curves and clip
+// it can draw and the objects it has; 0 for any other index.
+int commonDeviceCaps(int index);
+
+} // namespace win::detail

@@ -4,6 +4,7 @@
 #include "win/core/gui_thread.h"
 #include "win/gdi/brush_lookup.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/recording.h"
 
 #include <vector>
 
@@ -29,6 +30,13 @@ std::vector<long long> rectArgs(const RECT* rect, std::initializer_list<long lon
 // Boxes that may overlap: each pixel is painted once.
 int fillBoxes(const DcCall& call, std::initializer_list<QRect> boxes, const BrushRef& brush, RopIndex rop)
 {
+    if (records(call.dc())) {
+        QRegion area;
+        for (const QRect& box : boxes)
+            area += box;
+        record(call.dc(), AreaItem{area, brush, true, rop});
+        return TRUE;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;

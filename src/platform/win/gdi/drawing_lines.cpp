@@ -5,6 +5,8 @@
 #include "win/core/last_error.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
+#include "win/gdi/recording.h"
+#include "win/gdi/selection.h"
 
 #include <array>
 
@@ -24,6 +26,12 @@ COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
     call.device([=] { return std::vector<long long>{device.x(), device.y()}; });
+    if (records(call.dc())) {
+        if (!drawableRegion(call.dc()).contains(device))
+            return CLR_INVALID;
+        record(call.dc(), PixelsItem{{device}, {color & 0xFFFFFF}});
+        return color & 0xFFFFFF;
+    }
     const DrawTarget* target = drawTarget(call.dc());
     if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;
@@ -45,6 +53,11 @@ BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
         state.position = points[count - 1];
     if (pathLinesTo(call.dc(), device))
         return TRUE;
+    if (records(call.dc())) {
+        const int points = static_cast<int>(device.size());
+        record(call.dc(), LinesItem{std::move(device), {points}});
+        return TRUE;
+    }
     if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         call.dc().dashStep = drawPolyline(*painter, device, call.dc().dashStep);
     return TRUE;
@@ -81,6 +94,21 @@ int SetPixelsV(HDC hdc, const POINT* points, const COLORREF* colors, int count)
         int set = 0;
         for (int i = 0; i < count; ++i)
             set += SetPixelV(hdc, points[i].x, points[i].y, colors[i]);
+        return set;
+    }
+    if (records(*dc)) {
+        const QRegion drawable = drawableRegion(*dc);
+        PixelsItem pixels;
+        for (int i = 0; i < count; ++i) {
+            const QPoint device = dc->state.mapping.toDevice(points[i].x, points[i].y);
+            if (!drawable.contains(device))
+                continue;
+            pixels.points.push_back(device);
+            pixels.colors.push_back(colors[i] & 0xFFFFFF);
+        }
+        const int set = static_cast<int>(pixels.points.size());
+        if (set > 0)
+            record(*dc, std::move(pixels));
         return set;
     }
     const DrawTarget* target = drawTarget(*dc);
@@ -189,6 +217,10 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
     call.device([&] { return flattened(device); });
     if (pathFigure(call.dc(), device, false))
         return TRUE;
+    if (records(call.dc())) {
+        record(call.dc(), LinesItem{device, {count}});
+        return TRUE;
+    }
     if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         drawPolyline(*painter, device, 0);
     return TRUE;
@@ -206,6 +238,10 @@ BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polyl
         return FALSE;
     const std::vector<QPoint> device = devicePoints(call.mapping(), points, total);
     call.device([&] { return flattened(device); });
+    if (records(call.dc())) {
+        record(call.dc(), LinesItem{device, std::vector<int>(counts, counts + polylines)});
+        return TRUE;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     size_t offset = 0;
     for (DWORD i = 0; i < polylines; ++i) {
@@ -230,6 +266,10 @@ BOOL PolyBezier(HDC hdc, const POINT* points, DWORD count)
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathFigure(call.dc(), curve, false))
         return TRUE;
+    if (records(call.dc())) {
+        record(call.dc(), LinesItem{device, {static_cast<int>(count)}, true});
+        return TRUE;
+    }
     if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         drawPolyline(*painter, curve, 0);
     return TRUE;
@@ -251,6 +291,11 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
     const std::vector<QPoint> curve = flattenBeziers(device);
     if (pathLinesTo(call.dc(), curve))
         return TRUE;
+    if (records(call.dc())) {
+        const int points = static_cast<int>(device.size());
+        record(call.dc(), LinesItem{device, {points}, true});
+        return TRUE;
+    }
     if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         call.dc().dashStep = drawPolyline(*painter, curve, call.dc().dashStep);
     return TRUE;

@@ -4,10 +4,9 @@
 #include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
+#include "win/gdi/figure_geometry.h"
 #include "win/gdi/path_recording.h"
-
-#include <cmath>
-#include <numbers>
+#include "win/gdi/recording.h"
 
 namespace win {
 
@@ -15,20 +14,10 @@ namespace {
 
 using namespace detail;
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
-
-double degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
-}
-
-// The box of a wide pen's path: through the outermost pixels' centres, or
-// half a pen further in for PS_INSIDEFRAME.
+// The box of a wide pen's path (see figure_geometry.h).
 QRectF penBox(const FigurePainter& painter, const QRect& box)
 {
-    const double inset = painter.penInsideFrame() ? (painter.penWidth() - 1) / 2.0 : 0;
-    return QRectF(box.left() + inset, box.top() + inset, std::max(0.0, box.width() - 1 - 2 * inset),
-        std::max(0.0, box.height() - 1 - 2 * inset));
+    return detail::penBox(box, painter.penWidth(), painter.penInsideFrame());
 }
 
 QRect lessRightAndBottom(const QRect& box)
@@ -60,63 +49,11 @@ void drawRowFigure(const DcCall& call, const QRect& box, ShapeOf shapeOf, PathOf
     }
 }
 
-// Where an arc of the ellipse in `box` runs: from the line towards the start
-// point to the line towards the end point, in the DC's arc direction.
-struct ArcGeometry {
-    QRect box;
-    QPointF centre;
-    QPoint start; // the ends on the ellipse, in whole pixels
-    QPoint end;
-    double startAngle = 0;
-    double endAngle = 0;
-    double sweep = 0; // positive: counter-clockwise
-};
-
-ArcGeometry arcGeometry(const DcCall& call, const QRect& box, int xStart, int yStart, int xEnd, int yEnd)
+ArcGeometry arcOf(const DcCall& call, const QRect& box, int xStart, int yStart, int xEnd, int yEnd)
 {
     const Mapping& mapping = call.mapping();
-    ArcGeometry arc;
-    arc.box = box;
-    arc.centre = ellipseCentre(box);
-    const QPointF towardsStart = mapping.toDevice(xStart, yStart);
-    const QPointF towardsEnd = mapping.toDevice(xEnd, yEnd);
-    arc.start = ellipsePointTowards(box, towardsStart).toPoint();
-    arc.end = ellipsePointTowards(box, towardsEnd).toPoint();
-    arc.startAngle = deviceAngle(arc.centre, towardsStart);
-    arc.endAngle = deviceAngle(arc.centre, towardsEnd);
-    const bool counterClockwise = call.state().arcDirection == AD_COUNTERCLOCKWISE;
-    double turn = std::fmod(
-        counterClockwise ? arc.endAngle - arc.startAngle : arc.startAngle - arc.endAngle, kFullTurn);
-    if (turn <= 1e-9)
-        turn += kFullTurn;
-    arc.sweep = counterClockwise ? turn : -turn;
-    return arc;
-}
-
-// The arc as a path for a wide pen. Qt's arc angles are those of the
-// ellipse's parameter, not of the line from its centre.
-void addArc(QPainterPath& path, const QRectF& ellipse, const ArcGeometry& arc, bool moveFirst)
-{
-    const double a = std::max(ellipse.width() / 2, 1e-9);
-    const double b = std::max(ellipse.height() / 2, 1e-9);
-    const auto parameter
-        = [&](double angle) { return degrees(std::atan2(std::sin(angle) / b, std::cos(angle) / a)); };
-    const double start = parameter(arc.startAngle);
-    double sweep = parameter(arc.endAngle) - start;
-    if (arc.sweep > 0) {
-        while (sweep <= 1e-9)
-            sweep += 360;
-        if (std::abs(arc.sweep - kFullTurn) < 1e-9)
-            sweep = 360;
-    } else {
-        while (sweep >= -1e-9)
-            sweep -= 360;
-        if (std::abs(arc.sweep + kFullTurn) < 1e-9)
-            sweep = -360;
-    }
-    if (moveFirst)
-        path.arcMoveTo(ellipse, start);
-    path.arcTo(ellipse, start, sweep);
+    return arcGeometry(box, mapping.toDevice(xStart, yStart), mapping.toDevice(xEnd, yEnd),
+        call.state().arcDirection == AD_COUNTERCLOCKWISE);
 }
 
 // The outline pixels of the ellipse that lie on the arc, in drawing order.
@@ -168,7 +105,7 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
     if (!call)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
-    const ArcGeometry arc = arcGeometry(call, box, xStart, yStart, xEnd, yEnd);
+    const ArcGeometry arc = arcOf(call, box, xStart, yStart, xEnd, yEnd);
     call.device({box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), arc.start.x(),
         arc.start.y(), arc.end.x(), arc.end.y()});
     DcState& state = call.state();
@@ -176,6 +113,16 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
     if (fromPosition) {
         const QPoint logicalEnd = call.mapping().toLogical(arc.end.x(), arc.end.y());
         state.position = {logicalEnd.x(), logicalEnd.y()};
+    }
+    if (records(call.dc())) {
+        const ArcShape shape = kind == ArcKind::Arc ? ArcShape::Arc
+            : kind == ArcKind::Chord                ? ArcShape::Chord
+                                                    : ArcShape::Pie;
+        record(call.dc(),
+            ArcItem{shape, box, call.mapping().toDevice(xStart, yStart), call.mapping().toDevice(xEnd, yEnd),
+                state.arcDirection == AD_COUNTERCLOCKWISE,
+                fromPosition ? std::optional<QPoint>(position) : std::nullopt});
+        return TRUE;
     }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
@@ -234,6 +181,10 @@ BOOL drawArc(HDC hdc, const char* name, ArcKind kind, bool fromPosition, int lef
 
 void drawPolygons(const DcCall& call, const std::vector<QPoint>& points, const std::vector<int>& counts)
 {
+    if (records(call.dc())) {
+        record(call.dc(), PolygonsItem{points, counts});
+        return;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return;
@@ -313,6 +264,10 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
     call.deviceBox(box);
+    if (records(call.dc())) {
+        record(call.dc(), BoxItem{BoxShape::Rectangle, box, {}});
+        return TRUE;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter || box.isEmpty())
         return TRUE;
@@ -364,6 +319,10 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
     const int width = call.mapping().lengthToDeviceX(cornerWidth);
     const int height = call.mapping().lengthToDeviceY(cornerHeight);
     call.device({box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), width, height});
+    if (records(call.dc())) {
+        record(call.dc(), BoxItem{BoxShape::RoundRect, box, {width, height}});
+        return TRUE;
+    }
     drawRowFigure(
         call, box,
         [&](const QRect& shapeBox, const QRect& limit) {
@@ -386,6 +345,10 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(left, top, right, bottom);
     call.deviceBox(box);
+    if (records(call.dc())) {
+        record(call.dc(), BoxItem{BoxShape::Ellipse, box, {}});
+        return TRUE;
+    }
     drawRowFigure(
         call, box, [](const QRect& shapeBox, const QRect& limit) { return ellipseShape(shapeBox, limit); },
         [](const QRectF& pathBox) {

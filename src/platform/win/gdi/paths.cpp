@@ -5,6 +5,7 @@
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/drawing_helpers.h"
 #include "win/gdi/path_recording.h"
+#include "win/gdi/recording.h"
 
 namespace win {
 
@@ -76,8 +77,13 @@ BOOL drawPath(HDC hdc, const char* name, PathDrawing how)
     std::optional<DcPath>& kept = call.state().path;
     if (!kept || kept->open)
         return FALSE;
-    const DcPath path = std::move(*kept);
+    DcPath path = std::move(*kept);
     kept.reset();
+    if (records(call.dc())) {
+        record(call.dc(),
+            PathItem{std::move(path.figures), how != PathDrawing::Stroke, how != PathDrawing::Fill});
+        return TRUE;
+    }
     std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
     if (!painter)
         return TRUE;

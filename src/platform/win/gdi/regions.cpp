@@ -9,6 +9,7 @@
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/raster/figure_painter.h"
 #include "win/gdi/raster/rasterizer.h"
+#include "win/gdi/recording.h"
 #include "win/gdi/selection.h"
 
 #include <algorithm>
@@ -51,8 +52,37 @@ QRegion toDevice(const QRegion& region, const Mapping& mapping)
     return device;
 }
 
+constexpr RopIndex kPatCopy = 0xF0;
+constexpr RopIndex kDstInvert = 0x55;
+
+// How a region is painted: with a brush (none for an operation that reads
+// no pattern), its hatch gaps in the background colour when `opaqueGaps`,
+// through a ternary raster operation.
+struct RegionPaint {
+    BrushRef brush;
+    bool opaqueGaps = true;
+    RopIndex rop = kPatCopy;
+};
+
+// Device pixels of the region, within the DC's clip.
+void paintDeviceRegion(const DcCall& call, const QRegion& device, const RegionPaint& how)
+{
+    if (records(call.dc())) {
+        record(call.dc(), AreaItem{device, how.brush, how.opaqueGaps, how.rop});
+        return;
+    }
+    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
+    if (!painter)
+        return;
+    const bool monochrome = painter->target().monochrome;
+    const FillSource source = how.brush
+        ? FillSource::ofBrush(how.brush, call.state(), monochrome, how.opaqueGaps)
+        : FillSource::solid(0, monochrome);
+    painter->paint(spansOfRegion(device & painter->target().clip()), source, how.rop);
+}
+
 BOOL paintRegion(HDC hdc, const char* name, HRGN region, std::initializer_list<long long> args,
-    const std::function<void(FigurePainter&, const Spans&)>& paint)
+    const std::function<RegionPaint(const DcState&)>& how)
 {
     const DcCall call(hdc, name, args);
     const QRegion* found = regionOf(region);
@@ -60,19 +90,9 @@ BOOL paintRegion(HDC hdc, const char* name, HRGN region, std::initializer_list<l
         return FALSE;
     const QRegion device = toDevice(*found, call.mapping());
     call.deviceBox(device.boundingRect());
-    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
-    if (painter)
-        paint(*painter, spansOfRegion(device & painter->target().clip()));
+    paintDeviceRegion(call, device, how(call.state()));
     return TRUE;
 }
-
-FillSource patternOf(FigurePainter& painter, const BrushRef& brush)
-{
-    return FillSource::ofBrush(brush, painter.dc().state, painter.target().monochrome, true);
-}
-
-constexpr RopIndex kPatCopy = 0xF0;
-constexpr RopIndex kDstInvert = 0x55;
 
 } // namespace
 
@@ -322,18 +342,18 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
     const BrushRef fill = brushOfHandle(gdiState(), brush);
     if (!fill)
         return failWith(ERROR_INVALID_HANDLE, FALSE);
-    return paintRegion(hdc, "FillRgn", region, {argOf(region), argOf(brush)},
-        [&](FigurePainter& painter, const Spans& spans) {
-            painter.paint(spans, patternOf(painter, fill), kPatCopy);
-        });
+    return paintRegion(hdc, "FillRgn", region, {argOf(region), argOf(brush)}, [&](const DcState&) {
+        return RegionPaint{fill, true, kPatCopy};
+    });
 }
 
 BOOL PaintRgn(HDC hdc, HRGN region)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    return paintRegion(hdc, "PaintRgn", region, {argOf(region)},
-        [](FigurePainter& painter, const Spans& spans) { painter.fillWithBrush(spans); });
+    return paintRegion(hdc, "PaintRgn", region, {argOf(region)}, [](const DcState& state) {
+        return RegionPaint{state.brush.object, state.bkMode == OPAQUE, ropIndexOfRop2(state.rop2)};
+    });
 }
 
 BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
@@ -361,9 +381,7 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
         inner &= device.translated(step, 0) & device.translated(-step, 0);
     for (int step = 1; step <= dy; ++step)
         inner &= device.translated(0, step) & device.translated(0, -step);
-    std::optional<FigurePainter> painter = FigurePainter::of(call.dc());
-    if (painter)
-        painter->paint(spansOfRegion(device - inner), patternOf(*painter, fill), kPatCopy);
+    paintDeviceRegion(call, device - inner, {fill, true, kPatCopy});
     return TRUE;
 }
 
@@ -371,10 +389,9 @@ BOOL InvertRgn(HDC hdc, HRGN region)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    return paintRegion(
-        hdc, "InvertRgn", region, {argOf(region)}, [](FigurePainter& painter, const Spans& spans) {
-            painter.paint(spans, FillSource::solid(0, painter.target().monochrome), kDstInvert);
-        });
+    return paintRegion(hdc, "InvertRgn", region, {argOf(region)}, [](const DcState&) {
+        return RegionPaint{{}, true, kDstInvert};
+    });
 }
 
 } // namespace win

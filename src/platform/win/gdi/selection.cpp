@@ -76,6 +76,10 @@ int complexityOf(const QRegion& region)
 
 QRegion drawableRegion(DeviceContext& dc)
 {
+    if (dc.recording) {
+        const QRegion bounds(dc.recording->bounds());
+        return dc.state.clip ? bounds & *dc.state.clip : bounds;
+    }
     const DrawTarget* target = drawTarget(dc);
     return target ? target->clip() : QRegion();
 }

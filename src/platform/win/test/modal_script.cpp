@@ -1,6 +1,8 @@
 #include "win/test/modal_script.h"
 
+#include "win/dialogs/colour_dialog.h"
 #include "win/dialogs/file_dialogs.h"
+#include "win/dialogs/folder_dialog.h"
 
 namespace win::test {
 
@@ -22,6 +24,24 @@ ModalScript& ModalScript::answer(int result, std::string text)
 ModalScript& ModalScript::chooseFiles(const std::vector<std::string>& paths, int filterIndex)
 {
     m_answers.push_back(fileChoiceAnswer(paths, filterIndex));
+    return *this;
+}
+
+ModalScript& ModalScript::choosePrinter(const PrinterChoice& choice)
+{
+    m_answers.push_back(printerChoiceAnswer(choice));
+    return *this;
+}
+
+ModalScript& ModalScript::chooseColour(COLORREF colour)
+{
+    m_answers.push_back(colourChoiceAnswer(colour));
+    return *this;
+}
+
+ModalScript& ModalScript::chooseFolder(const std::string& folder)
+{
+    m_answers.push_back(folderChoiceAnswer(folder));
     return *this;
 }
 

@@ -1,7 +1,9 @@
 // Scripted answers for modal calls (message boxes, dialogs) in tests.
 #pragma once
 
+#include "win/core/gdi_handles.h"
 #include "win/dialogs/modal.h"
+#include "win/dialogs/print_dialog.h"
 
 #include <cstddef>
 #include <deque>
@@ -27,6 +29,15 @@ public:
     // or relative to the folder the dialog opens in, and the filter the user
     // ended with. answer(0) cancels a file dialog.
     ModalScript& chooseFiles(const std::vector<std::string>& paths, int filterIndex = 1);
+    // Queues the print dialog's choice (see print_dialog.h); answer(0)
+    // cancels it.
+    ModalScript& choosePrinter(const PrinterChoice& choice);
+    // Queues a colour dialog's choice (see colour_dialog.h); answer(0)
+    // cancels a colour dialog.
+    ModalScript& chooseColour(COLORREF colour);
+    // Queues a folder dialog's choice (see folder_dialog.h): the folder,
+    // absolute or relative to where the dialog opens; answer(0) cancels.
+    ModalScript& chooseFolder(const std::string& folder);
 
     // Every call so far, answered or not, oldest first.
     const std::vector<ModalCall>& calls() const { return m_calls; }

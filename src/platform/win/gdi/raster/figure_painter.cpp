@@ -8,50 +8,31 @@
 
 namespace win::detail {
 
-FigurePainter::FigurePainter(Made, DeviceContext& dc, const DrawTarget& target)
-    : m_dc(&dc)
-    , m_target(&target)
-    , m_limit(target.clipBox())
+int devicePenWidth(const Pen* pen, const Mapping& mapping)
 {
-    const Pen* pen = dc.state.pen.object.get();
-    m_penDraws = pen && pen->lineStyle != PS_NULL;
-    // Widths are logical and scale with the mapping, except width 0 and
-    // cosmetic pens of ExtCreatePen: always one pixel.
     const bool cosmetic = pen && pen->extended && !pen->geometric;
     if (pen && pen->width > 0 && !cosmetic)
-        m_penWidth = std::max(1, dc.state.mapping.lengthToDeviceX(pen->width));
+        return std::max(1, mapping.lengthToDeviceX(pen->width));
+    return 1;
 }
 
-std::optional<FigurePainter> FigurePainter::of(DeviceContext& dc)
+bool penInsideFrame(const Pen* pen, int width)
 {
-    // Made in place: the painter is not copied on its way out.
-    std::optional<FigurePainter> painter;
-    if (const DrawTarget* target = drawTarget(dc))
-        painter.emplace(Made{}, dc, *target);
-    return painter;
+    return pen && pen->lineStyle == PS_INSIDEFRAME && width > 1;
 }
 
-bool FigurePainter::penInsideFrame() const
+std::vector<double> penDashes(const Pen& pen, int width)
 {
-    const Pen* pen = m_dc->state.pen.object.get();
-    return pen && pen->lineStyle == PS_INSIDEFRAME && m_penWidth > 1;
-}
-
-std::vector<double> FigurePainter::dashPattern() const
-{
-    const Pen* pen = m_dc->state.pen.object.get();
-    if (!pen)
-        return {};
-    if (pen->lineStyle == PS_ALTERNATE)
+    if (pen.lineStyle == PS_ALTERNATE)
         return {1, 1};
     // A plain pen wider than one pixel is solid whatever its style.
-    if (!pen->geometric && m_penWidth > 1)
+    if (!pen.geometric && width > 1)
         return {};
     // Cosmetic dashes count pixels; geometric ones count pen widths.
-    const bool cosmetic = !pen->geometric;
-    const double unit = cosmetic || m_penWidth > 1 ? 1 : m_penWidth;
+    const bool cosmetic = !pen.geometric;
+    const double unit = cosmetic || width > 1 ? 1 : width;
     std::vector<double> lengths;
-    switch (pen->lineStyle) {
+    switch (pen.lineStyle) {
     case PS_DASH:
         lengths = cosmetic ? std::vector<double>{18, 6} : std::vector<double>{3, 1};
         break;
@@ -72,14 +53,13 @@ std::vector<double> FigurePainter::dashPattern() const
     return lengths;
 }
 
-StrokeStyle FigurePainter::strokeStyle(bool dashed) const
+StrokeStyle penStrokeStyle(const Pen& pen, int width, bool dashed)
 {
     StrokeStyle style;
-    style.width = m_penWidth;
-    const Pen* pen = m_dc->state.pen.object.get();
+    style.width = width;
     // Wide pens of CreatePen have round ends and joins.
-    if (pen && pen->extended && pen->geometric) {
-        switch (pen->endCap) {
+    if (pen.extended && pen.geometric) {
+        switch (pen.endCap) {
         case PS_ENDCAP_SQUARE:
             style.cap = Qt::SquareCap;
             break;
@@ -90,7 +70,7 @@ StrokeStyle FigurePainter::strokeStyle(bool dashed) const
             style.cap = Qt::RoundCap;
             break;
         }
-        switch (pen->join) {
+        switch (pen.join) {
         case PS_JOIN_BEVEL:
             style.join = Qt::BevelJoin;
             break;
@@ -103,13 +83,38 @@ StrokeStyle FigurePainter::strokeStyle(bool dashed) const
         }
     }
     if (dashed)
-        style.dashes = dashPattern();
+        style.dashes = penDashes(pen, width);
     return style;
+}
+
+FigurePainter::FigurePainter(Made, DeviceContext& dc, const DrawTarget& target)
+    : m_dc(&dc)
+    , m_target(&target)
+    , m_limit(target.clipBox())
+{
+    const Pen* pen = dc.state.pen.object.get();
+    m_penDraws = pen && pen->lineStyle != PS_NULL;
+    m_penWidth = devicePenWidth(pen, dc.state.mapping);
+}
+
+std::optional<FigurePainter> FigurePainter::of(DeviceContext& dc)
+{
+    // Made in place: the painter is not copied on its way out.
+    std::optional<FigurePainter> painter;
+    if (const DrawTarget* target = drawTarget(dc))
+        painter.emplace(Made{}, dc, *target);
+    return painter;
+}
+
+bool FigurePainter::penInsideFrame() const
+{
+    return detail::penInsideFrame(m_dc->state.pen.object.get(), m_penWidth);
 }
 
 void FigurePainter::strokeTrace(const Trace& trace, long long firstStep)
 {
-    const std::vector<double> dashes = dashPattern();
+    const Pen* pen = m_dc->state.pen.object.get();
+    const std::vector<double> dashes = pen ? penDashes(*pen, m_penWidth) : std::vector<double>{};
     if (dashes.empty()) {
         paintPen(spansOfPixels(trace.pixels), {});
         return;
@@ -132,11 +137,14 @@ void FigurePainter::strokeTrace(const Trace& trace, long long firstStep)
 
 void FigurePainter::strokePath(const QPainterPath& path)
 {
-    const StrokeStyle style = strokeStyle(true);
+    const Pen* pen = m_dc->state.pen.object.get();
+    if (!pen)
+        return;
+    const StrokeStyle style = penStrokeStyle(*pen, m_penWidth, true);
     const Spans on = strokeSpans(path, style, m_limit);
     Spans gaps;
     if (!style.dashes.empty())
-        gaps = subtract(strokeSpans(path, strokeStyle(false), m_limit), on);
+        gaps = subtract(strokeSpans(path, penStrokeStyle(*pen, m_penWidth, false), m_limit), on);
     paintPen(on, gaps);
 }
 
@@ -147,7 +155,8 @@ Spans FigurePainter::penCoverage(const Trace& trace) const
 
 Spans FigurePainter::penCoverage(const QPainterPath& path) const
 {
-    return strokeSpans(path, strokeStyle(false), m_limit);
+    const Pen* pen = m_dc->state.pen.object.get();
+    return pen ? strokeSpans(path, penStrokeStyle(*pen, m_penWidth, false), m_limit) : Spans{};
 }
 
 void FigurePainter::paintPen(const Spans& on, const Spans& gaps)

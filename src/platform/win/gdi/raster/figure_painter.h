@@ -13,6 +13,20 @@
 
 namespace win::detail {
 
+// How a pen draws on a device, whatever the device is: the rasteriser here
+// and the display lists' players (see display_list.h) ask the same.
+// The width in device pixels: widths are logical and scale with the mapping,
+// except width 0 and cosmetic pens of ExtCreatePen, always one pixel.
+int devicePenWidth(const Pen* pen, const Mapping& mapping);
+// A wide pen's stroke (caps, joins and, when `dashed`, its dashes) for a pen
+// drawn `width` device pixels wide.
+StrokeStyle penStrokeStyle(const Pen& pen, int width, bool dashed);
+// The on-off lengths of the pen's dashes, in pixels for cosmetic pens and
+// in pen widths for geometric ones; empty for a solid pen.
+std::vector<double> penDashes(const Pen& pen, int width);
+// PS_INSIDEFRAME keeps a wide pen inside the figure's box.
+bool penInsideFrame(const Pen* pen, int width);
+
 class FigurePainter {
     struct Made { }; // only of() makes one
 
@@ -55,8 +69,6 @@ public:
     void drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline);
 
 private:
-    StrokeStyle strokeStyle(bool dashed) const;
-    std::vector<double> dashPattern() const;
     void paintPen(const Spans& on, const Spans& gaps);
     // A span inside the clip.
     void paintInside(const Span& span, const FillSource& source, RopIndex rop);

@@ -69,6 +69,20 @@ int deviceHeightOf(const LOGFONTA& logFont, const Mapping& mapping)
     return logFont.lfHeight < 0 ? -pixels : pixels;
 }
 
+int deviceWidthOf(const LOGFONTA& logFont, const Mapping& mapping)
+{
+    return std::max(1, mapping.lengthToDeviceX(magnitude(logFont.lfWidth)));
+}
+
+// Degrees, counter-clockwise on the device. Outline fonts turn with the
+// coordinate system: under a mapping that turns one axis over, a positive
+// escapement turns clockwise on the device, as GDI draws it.
+double deviceAngleOf(const LOGFONTA& logFont, const Mapping& mapping)
+{
+    const double degrees = std::fmod(logFont.lfEscapement / 10.0, 360.0);
+    return mapping.signX() * mapping.signY() * degrees;
+}
+
 } // namespace
 
 QString familyOf(const LOGFONTA& logFont)
@@ -126,16 +140,24 @@ DeviceFont::DeviceFont(const LOGFONTA& logFont, const Mapping& mapping)
     , m_metrics(m_font)
 {
     if (logFont.lfWidth != 0) {
-        const int wanted = std::max(1, mapping.lengthToDeviceX(magnitude(logFont.lfWidth)));
+        const int wanted = deviceWidthOf(logFont, mapping);
         const int natural = std::max(1, m_metrics.averageCharWidth());
         m_font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wanted / natural)), 1, 4000));
         m_metrics = QFontMetrics(m_font);
     }
-    // Outline fonts turn with the coordinate system: under a mapping that
-    // turns one axis over, a positive escapement turns clockwise on the
-    // device, as GDI draws it.
-    const double degrees = std::fmod(logFont.lfEscapement / 10.0, 360.0);
-    m_angle = mapping.signX() * mapping.signY() * degrees;
+    m_angle = deviceAngleOf(logFont, mapping);
+}
+
+LOGFONTA deviceLogFont(const LOGFONTA& logFont, const Mapping& mapping)
+{
+    LOGFONTA device = logFont;
+    device.lfHeight = -pixelSizeFor(logFont, deviceHeightOf(logFont, mapping));
+    if (logFont.lfWidth != 0)
+        device.lfWidth = deviceWidthOf(logFont, mapping);
+    const double tenths = std::lround(deviceAngleOf(logFont, mapping) * 10);
+    device.lfEscapement = static_cast<LONG>(tenths);
+    device.lfOrientation = static_cast<LONG>(tenths);
+    return device;
 }
 
 int DeviceFont::externalLeading() const

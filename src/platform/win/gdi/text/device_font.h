@@ -47,6 +47,12 @@ QFont qtFont(const LOGFONTA& logFont, int pixelSize);
 // negative the em height itself, positive the cell height to fit in.
 int pixelSizeFor(const LOGFONTA& logFont, int deviceHeight);
 
+// The description in device pixels of the font the DC's mapping makes of
+// `logFont`: lfHeight the em height (negative), lfWidth the average width,
+// the escapement as it turns on the device. A DC without scaling (MM_TEXT at
+// its defaults) makes the same font of it: what display lists keep.
+LOGFONTA deviceLogFont(const LOGFONTA& logFont, const Mapping& mapping);
+
 // The description of GetStockObject's font of that index.
 LOGFONTA stockLogFont(int index);
 

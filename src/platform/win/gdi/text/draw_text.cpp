@@ -4,6 +4,7 @@
 #include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
+#include "win/gdi/recording.h"
 #include "win/gdi/text/text_layout.h"
 #include "win/gdi/text/text_output.h"
 #include "win/gdi/text/text_run.h"
@@ -58,35 +59,79 @@ int lineLeft(const QRect& box, int width, UINT format)
     return box.left();
 }
 
-void drawLines(
-    FigurePainter& painter, const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
+// What one laid line puts on the device: its cell (painted in the background
+// colour when the background is opaque), its pieces of text from their
+// top-left corners, and the mnemonic's underline (empty when none shows).
+struct LineDrawing {
+    QRect cell;
+    std::vector<std::pair<QPoint, QString>> pieces;
+    QRect underline;
+};
+
+std::vector<LineDrawing> lineDrawings(
+    const Placed& placed, const DeviceFont& font, const QRect& box, UINT format)
 {
-    const std::optional<QRect> clipBox = (format & DT_NOCLIP) ? std::nullopt : std::optional<QRect>(box);
-    const DcState& state = painter.dc().state;
-    const bool glyphs = (format & DT_PREFIXONLY) == 0;
-    const bool opaque = glyphs && state.bkMode == OPAQUE;
     const bool underline = (format & (DT_NOPREFIX | DT_HIDEPREFIX)) == 0;
     // One clear row between the baseline and the mnemonic's line.
     const int underlineRow = font.ascent() + 1;
+    std::vector<LineDrawing> drawings;
     int top = placed.top;
     for (const LaidLine& line : placed.lines) {
+        LineDrawing drawing;
         const int left = lineLeft(box, line.width, format);
-        if (opaque) {
-            Spans cell;
-            for (int y = top; y < top + placed.lineHeight; ++y)
-                cell.push_back({y, left, left + line.width});
-            painter.paint(clipBox ? clipped(cell, QRegion(*clipBox)) : cell,
-                FillSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
+        drawing.cell = QRect(left, top, line.width, placed.lineHeight);
+        for (const LaidLine::Piece& piece : line.pieces)
+            drawing.pieces.emplace_back(QPoint(left + piece.offset, top), piece.text);
+        if (underline && line.markEnd > line.markStart)
+            drawing.underline
+                = QRect(left + line.markStart, top + underlineRow, line.markEnd - line.markStart, 1);
+        drawings.push_back(std::move(drawing));
+        top += placed.lineHeight;
+    }
+    return drawings;
+}
+
+void drawLines(FigurePainter& painter, const std::vector<LineDrawing>& lines, const DeviceFont& font,
+    const std::optional<QRect>& clipBox, UINT format)
+{
+    const DcState& state = painter.dc().state;
+    const bool glyphs = (format & DT_PREFIXONLY) == 0;
+    for (const LineDrawing& line : lines) {
+        if (glyphs && state.bkMode == OPAQUE) {
+            const QRect cell = clipBox ? line.cell & *clipBox : line.cell;
+            painter.paint(
+                spansOfBox(cell), FillSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
         }
         if (glyphs) {
-            for (const LaidLine::Piece& piece : line.pieces)
-                TextRun(font, piece.text, QPoint(left + piece.offset, top), TA_LEFT | TA_TOP)
-                    .draw(painter, false, clipBox);
+            for (const auto& [corner, text] : line.pieces)
+                TextRun(font, text, corner, TA_LEFT | TA_TOP).draw(painter, false, clipBox);
         }
-        if (underline && line.markEnd > line.markStart)
-            paintTextPixels(
-                painter, {{top + underlineRow, left + line.markStart, left + line.markEnd}}, clipBox);
-        top += placed.lineHeight;
+        if (!line.underline.isEmpty())
+            paintTextPixels(painter, spansOfBox(line.underline), clipBox);
+    }
+}
+
+// The same lines kept in a display list.
+void recordLines(DeviceContext& dc, const std::vector<LineDrawing>& lines, const LOGFONTA& deviceFont,
+    const std::optional<QRect>& clipBox, UINT format)
+{
+    const DcState& state = dc.state;
+    const bool glyphs = (format & DT_PREFIXONLY) == 0;
+    const auto paintArea = [&](const QRect& box, COLORREF color) {
+        const QRect visible = clipBox ? box & *clipBox : box;
+        if (!visible.isEmpty())
+            record(dc, AreaItem{QRegion(visible), solidBrushOf(color), true, kPatCopy});
+    };
+    for (const LineDrawing& line : lines) {
+        if (glyphs && state.bkMode == OPAQUE)
+            paintArea(line.cell, state.bkColor);
+        if (glyphs) {
+            for (const auto& [corner, text] : line.pieces)
+                record(
+                    dc, TextItem{text.toStdString(), corner, TA_LEFT | TA_TOP, deviceFont, false, clipBox});
+        }
+        if (!line.underline.isEmpty())
+            paintArea(line.underline, state.textColor);
     }
 }
 
@@ -130,8 +175,12 @@ int DrawTextA(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
         rect->bottom = rect->top + mapping.lengthToLogicalY(placed.height());
         return mapping.lengthToLogicalY(placed.height());
     }
-    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
-        drawLines(*painter, placed, font, box, format);
+    const std::vector<LineDrawing> lines = lineDrawings(placed, font, box, format);
+    const std::optional<QRect> clipBox = (format & DT_NOCLIP) ? std::nullopt : std::optional<QRect>(box);
+    if (records(call.dc()))
+        recordLines(call.dc(), lines, deviceLogFont(level, mapping), clipBox, format);
+    else if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
+        drawLines(*painter, lines, font, clipBox, format);
     if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)))
         return mapping.lengthToLogicalY(placed.top + placed.height() - box.top());
     return mapping.lengthToLogicalY(placed.height());

@@ -4,6 +4,7 @@
 #include "win/core/gui_thread.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
+#include "win/gdi/recording.h"
 #include "win/gdi/text/text_run.h"
 
 #include <cmath>
@@ -44,10 +45,15 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count)
     const bool updatePosition = (state.textAlign & TA_UPDATECP) != 0;
     const POINT start = updatePosition ? state.position : POINT{x, y};
     const QPoint reference = mapping.toDevice(start.x, start.y);
-    const DeviceFont font(selectedLogFont(state), mapping);
+    const LOGFONTA logFont = selectedLogFont(state);
+    const DeviceFont font(logFont, mapping);
     const TextRun run(font, drawnText(text, count), reference, state.textAlign);
     call.deviceBox(run.bounds());
-    if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
+    if (records(call.dc()))
+        record(call.dc(),
+            TextItem{std::string(text ? text : "", static_cast<size_t>(count)), reference, state.textAlign,
+                deviceLogFont(logFont, mapping), state.bkMode == OPAQUE, std::nullopt});
+    else if (std::optional<FigurePainter> painter = FigurePainter::of(call.dc()))
         run.draw(*painter, state.bkMode == OPAQUE, std::nullopt);
     if (updatePosition) {
         // The position moves to the far end of the text, back to its start

@@ -26,6 +26,10 @@ public:
     QRect bounds() const;
     // The box's width along the text's direction, on the device.
     QPointF advance() const;
+    // From the text's own coordinates (x along the text, y down from the
+    // top of the cell) to Qt's continuous coordinates on the device; the
+    // font draws its baseline at y = ascent.
+    const QTransform& toDevice() const { return m_toDevice; }
 
     // When `opaque`, the box in the background colour, then the glyphs in
     // the text colour, never through the raster operation. Only pixels
@@ -38,8 +42,6 @@ private:
     const DeviceFont* m_font;
     QString m_text;
     int m_width = 0;
-    // From the text's own coordinates (x along the text, y down from the top
-    // of the cell) to the device.
     QTransform m_toDevice;
 };
 
