@@ -85,18 +85,38 @@ bool paintValidCells(
             if (!pump())
                 return false;
             const double x = row.west + col * row.lonInc - 0.5 * row.lonInc;
+            // Cells without grid lines look the same filled one by one or as
+            // one rectangle per run of valid cells in the column, which is
+            // far quicker on a fine grid.
+            long runStart = 0; // the first row of the run of valid cells; 0: none
+            const auto endRun = [&](long next) {
+                if (runStart == 0)
+                    return;
+                const double bottom = row.south + (runStart - 1) * row.latInc;
+                const double height = (next - runStart) * row.latInc;
+                graphics.PAINTRECTANGLE(x, bottom + 0.5 * height, row.lonInc, height, 1, kCentred);
+                runStart = 0;
+            };
             for (long r = 1; r <= cellRows; ++r) {
                 if (--untilClockLook == 0) {
                     untilClockLook = kCellsBetweenClockLooks;
-                    if (Clock::now() - lastPump >= painting.longestWithoutEvents && !pump())
-                        return false;
+                    if (Clock::now() - lastPump >= painting.longestWithoutEvents) {
+                        endRun(r);
+                        if (!pump())
+                            return false;
+                    }
                 }
                 const double y = row.south + r * row.latInc - 0.5 * row.latInc;
-                if (cellIsValid(x, y))
-                    graphics.PAINTRECTANGLE(x, y, row.lonInc, row.latInc, 1, kCentred);
-                else
+                if (!cellIsValid(x, y)) {
                     rejected = true;
+                    endRun(r);
+                } else if (!plain) {
+                    graphics.PAINTRECTANGLE(x, y, row.lonInc, row.latInc, 1, kCentred);
+                } else if (runStart == 0) {
+                    runStart = r;
+                }
             }
+            endRun(cellRows + 1);
         }
     }
     return true;

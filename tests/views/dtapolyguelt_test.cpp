@@ -55,27 +55,35 @@ TEST_F(ValidityView, CellsInsideThePolygonAreFilledInTheirSubGridsColour)
     if (!std::filesystem::exists(kGrid))
         TSQ_SKIP_OR_FAIL_WHEN_MISSING(kGrid);
     ASSERT_TRUE(loadFrance());
-    DTAPOLYGUELT view;
-    ASSERT_TRUE(showAndSettle(view));
-    ASSERT_TRUE(view.screenMapping());
-    const QImage picture = surfaceOf(view);
+    // Cells of about 4.2 pixels, outlined darker, and of 2.5 pixels, filled
+    // as runs of valid cells without grid lines.
+    for (const gui::DIMENSION size : {gui::DIMENSION{680, 520}, gui::DIMENSION{420, 330}}) {
+        log.clear();
+        DTAPOLYGUELT view;
+        ASSERT_TRUE(showAndSettle(view, size));
+        ASSERT_TRUE(view.screenMapping());
+        const QImage picture = surfaceOf(view);
+        const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
 
-    EXPECT_EQ(rgbAt(picture, pixelOf(view, 2.53, 47.07)), kFirstFill) << "inside the square";
-    EXPECT_EQ(rgbAt(picture, pixelOf(view, 1.03, 45.57)), kFirstFill);
-    EXPECT_NE(rgbAt(picture, pixelOf(view, 8.03, 43.07)), kFirstFill) << "outside the square";
-    EXPECT_NE(rgbAt(picture, pixelOf(view, -3.03, 48.07)), kFirstFill);
-    // The figures over the cells, the sub-grid's outline over everything.
-    EXPECT_TRUE(colourNear(picture, pixelOf(view, 2.5, 49.0), kDarkBlue));
-    const frame::SubGridRecord& grid = frame::g_boxOut[1];
-    EXPECT_TRUE(colourNear(picture, pixelOf(view, grid.west, 43.0), kDarkRed));
+        EXPECT_EQ(rgbAt(picture, pixelOf(view, 2.55, 47.05)), kFirstFill) << "inside the square, " << at;
+        EXPECT_EQ(rgbAt(picture, pixelOf(view, 1.05, 45.55)), kFirstFill) << at;
+        EXPECT_EQ(rgbAt(picture, pixelOf(view, 4.95, 48.95)), kFirstFill) << at;
+        EXPECT_NE(rgbAt(picture, pixelOf(view, 8.05, 43.05)), kFirstFill) << "outside the square, " << at;
+        EXPECT_NE(rgbAt(picture, pixelOf(view, -2.95, 48.05)), kFirstFill) << at;
+        EXPECT_NE(rgbAt(picture, pixelOf(view, 2.55, 49.45)), kFirstFill) << "north of the square, " << at;
+        // The figures over the cells, the sub-grid's outline over everything.
+        EXPECT_TRUE(colourNear(picture, pixelOf(view, 2.5, 49.0), kDarkBlue)) << at;
+        const frame::SubGridRecord& grid = frame::g_boxOut[1];
+        EXPECT_TRUE(colourNear(picture, pixelOf(view, grid.west, 43.0), kDarkRed)) << at;
 
-    EXPECT_FALSE(frame::g_busy);
-    EXPECT_EQ(log, (Log{"check MENUE1_3_2", "main controls off", "main controls on"}));
-    EXPECT_TRUE(view.ISENABLED());
-    EXPECT_TRUE(view.style() & win::WS_SYSMENU);
-    EXPECT_FALSE(win::KillTimer(view.HANDLE(), DTAPOLYGUELT::kBlinkTimer)) << "the blink timer is gone";
-    double x = 0, y = 0;
-    EXPECT_EQ(coordtrans4(2.5, 47, 6, 208, &x, &y, 6, 209, 0), 0) << "the output is no longer selected";
+        EXPECT_FALSE(frame::g_busy);
+        EXPECT_EQ(log, (Log{"check MENUE1_3_2", "main controls off", "main controls on"})) << at;
+        EXPECT_TRUE(view.ISENABLED());
+        EXPECT_TRUE(view.style() & win::WS_SYSMENU);
+        EXPECT_FALSE(win::KillTimer(view.HANDLE(), DTAPOLYGUELT::kBlinkTimer)) << "the blink timer is gone";
+        double x = 0, y = 0;
+        EXPECT_EQ(coordtrans4(2.5, 47, 6, 208, &x, &y, 6, 209, 0), 0) << "the output is no longer selected";
+    }
 }
 
 TEST_F(ValidityView, ANestedSubGridIsFilledWholeWhileNoCellWasRejected)
@@ -195,7 +203,7 @@ TEST_F(ValidityView, AnOutputChosenInTheDataWindowsDialogIsPainted)
     DTAPOLYGUELT view;
     ASSERT_TRUE(showAndSettle(view));
     ASSERT_TRUE(view.screenMapping());
-    EXPECT_EQ(rgbAt(surfaceOf(view), pixelOf(view, 2.53, 47.07)), kFirstFill);
+    EXPECT_EQ(rgbAt(surfaceOf(view), pixelOf(view, 2.55, 47.05)), kFirstFill);
     EXPECT_FALSE(dialogs::g_msg->noticeBox()->ISVISIBLE());
 }
 
