@@ -164,6 +164,8 @@ int main(int argc, char** argv)
     if (!mkdtemp(folderName))
         return 1;
     const std::filesystem::path folder(folderName);
+    // The view keeps its placement in the settings file of g_root.
+    frame::g_root = folder.string() + "/";
     const std::string output = makeOutput(folder);
     int exitCode = 1;
     if (!output.empty()) {
