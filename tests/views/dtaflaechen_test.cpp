@@ -61,6 +61,7 @@ TEST_F(GridAreasView, TheSubGridIsHatchedInsideItsRectangleUnderTheFigures)
     ASSERT_TRUE(showAndSettle(view));
     ASSERT_TRUE(view.screenMapping());
     const QImage picture = surfaceOf(view);
+    expectMatchesReference(picture, "grid_areas_ntf_r93.png");
 
     const frame::ExtentRow grid = frame::g_boxNTv2[1];
     const QRect rectangle(pixelOf(view, grid.west, grid.north), pixelOf(view, grid.east, grid.south));

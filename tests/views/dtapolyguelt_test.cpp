@@ -64,6 +64,7 @@ TEST_F(ValidityView, CellsInsideThePolygonAreFilledInTheirSubGridsColour)
         ASSERT_TRUE(view.screenMapping());
         const QImage picture = surfaceOf(view);
         const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+        expectMatchesReference(picture, "validity_ntf_r93_" + std::to_string(size.width) + ".png");
 
         EXPECT_EQ(rgbAt(picture, pixelOf(view, 2.55, 47.05)), kFirstFill) << "inside the square, " << at;
         EXPECT_EQ(rgbAt(picture, pixelOf(view, 1.05, 45.55)), kFirstFill) << at;

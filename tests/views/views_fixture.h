@@ -12,6 +12,7 @@
 #include "frame/settings_forms.h"
 #include "frame/shell_services.h"
 #include "gui/app_window.h"
+#include "reference_picture.h"
 #include "settle_painting.h"
 #include "shapefile_writer.h"
 #include "sondrik.h"
@@ -259,6 +260,16 @@ inline bool colourNear(const QImage& picture, QPoint at, QRgb colour, int radius
         }
     }
     return false;
+}
+
+// The picture against its reference in tests/views/reference (written
+// there with TSQ_UPDATE_REFERENCES=1); the pixel facts beside it hold the
+// reference to what the drawing's parameters say.
+inline void expectMatchesReference(const QImage& picture, const std::string& name)
+{
+    const testsupport::PictureVerdict verdict = testsupport::compareOrUpdateReference(picture,
+        {TSQ_VIEWS_REFERENCE_DIR, name, true}, std::filesystem::path(TSQ_VIEWS_DIFFERING_DIR) / name);
+    EXPECT_TRUE(verdict.matches) << verdict.report;
 }
 
 // A text of a note box as one line: its wrapping undone.
