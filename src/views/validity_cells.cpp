@@ -52,10 +52,9 @@ bool liesInside(const frame::SubGridRecord& row, const frame::SubGridRecord& out
 bool paintValidCells(
     graphics::GRAPHICS& graphics, const std::vector<frame::SubGridRecord>& rows, const CellPainting& painting)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lastPump = Clock::now();
+    std::chrono::steady_clock::time_point lastPump = painting.now();
     const auto pump = [&] {
-        lastPump = Clock::now();
+        lastPump = painting.now();
         return painting.pump();
     };
     bool rejected = false;
@@ -100,7 +99,7 @@ bool paintValidCells(
             for (long r = 1; r <= cellRows; ++r) {
                 if (--untilClockLook == 0) {
                     untilClockLook = kCellsBetweenClockLooks;
-                    if (Clock::now() - lastPump >= painting.longestWithoutEvents) {
+                    if (painting.now() - lastPump >= painting.longestWithoutEvents) {
                         endRun(r);
                         if (!pump())
                             return false;

@@ -34,6 +34,8 @@ struct CellPainting {
     // Processes the window events; false when the painting must stop.
     std::function<bool()> pump;
     std::chrono::milliseconds longestWithoutEvents{50};
+    // The clock the stretches without events are measured with.
+    std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
 // Paints the cells of rows 2 and after of `rows` (row 1 is the overall
