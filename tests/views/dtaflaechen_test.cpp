@@ -195,6 +195,28 @@ TEST_F(GridAreasView, APrintoutPaintsTheSamePictureOnWhiteAndLeavesTheScreenMapp
     EXPECT_GT(white, page.width() * page.height() / 2) << "a white background";
 }
 
+TEST_F(GridAreasView, TheBarTakesItsTextsFollowsTheRightEdgeAndTheTooltipSetting)
+{
+    DTAFLAECHEN view;
+    ASSERT_TRUE(showAndSettle(view));
+    EXPECT_EQ(view.exitButton().CAPTION(), "Close");
+    EXPECT_EQ(view.exitButton().HYPERLABEL()->DESCRIPTION, "Close this view.");
+    EXPECT_EQ(view.helpButton().CAPTION(), "Help");
+    EXPECT_TRUE(view.exitButton().USEHLFORTOOLTIP());
+
+    view.setSize({700, 520});
+    ASSERT_TRUE(testsupport::settlePainting(view.HANDLE()));
+    const win::LONG width = view.CANVASAREA().size.width;
+    EXPECT_EQ(view.exitButton().ORIGIN(), (gui::POINT{width - 84, 2}));
+    EXPECT_EQ(view.helpButton().ORIGIN(), (gui::POINT{width - 148, 2}));
+    EXPECT_EQ(view.readoutLabel().ORIGIN(), (gui::POINT{4, 2}));
+
+    frame::g_tooltips = false;
+    view.TOOLTIPNEU();
+    EXPECT_FALSE(view.exitButton().USEHLFORTOOLTIP());
+    EXPECT_FALSE(view.helpButton().USEHLFORTOOLTIP());
+}
+
 TEST_F(GridAreasView, TooLowAWindowSpringsBackToTheLeastHeight)
 {
     DTAFLAECHEN view;
