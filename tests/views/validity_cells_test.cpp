@@ -68,4 +68,48 @@ TEST_F(CellPumps, EventsComeBeforeEveryColumnAndAtLeastEvery50msWithinOne)
     EXPECT_EQ(pumps, 3);
 }
 
+TEST_F(CellPumps, ASubGridWithoutIncrementIsNotDrawn)
+{
+    views::DTAPOLYGUELT view;
+    ASSERT_TRUE(showAndSettle(view));
+    int pumps = 0;
+    const views::CellPainting painting{[&] {
+        ++pumps;
+        return true;
+    }};
+    for (const frame::SubGridRecord& row : {frame::SubGridRecord{0, 1, 1, 0, 0, 0.1},
+             frame::SubGridRecord{0, 1, 1, 0, 0.1, 0}, frame::SubGridRecord{0, 1, 1, 0, -0.1, 0.1}}) {
+        EXPECT_TRUE(views::paintValidCells(*view._OGRAPHICS, {{0, 1, 1, 0, 0, 0}, row}, painting));
+    }
+    EXPECT_EQ(pumps, 0) << "no column was begun";
+}
+
+TEST_F(CellPumps, AnOutputExtentOfNoWidthPaintsNothingAndEndsTheBusyState)
+{
+    main->output = file("missing.gsb").string();
+    frame::g_boxOut = {{45, 45, 5, 5, 0, 0}, {45, 45, 5, 5, 0.1, 0.1}};
+    views::DTAPOLYGUELT view;
+    ASSERT_TRUE(showAndSettle(view));
+    EXPECT_FALSE(view.screenMapping());
+    EXPECT_FALSE(frame::g_busy);
+    EXPECT_EQ(log.back(), "main controls on");
+}
+
+TEST_F(CellPumps, AnOutputTheLibraryCannotSelectIsSaidOnceNotShownAsInvalidCells)
+{
+    main->output = file("missing.gsb").string();
+    frame::g_boxOut = {{45, 46, 6, 5, 0, 0}, {45, 46, 6, 5, 0.1, 0.1}};
+    views::DTAPOLYGUELT view;
+    ASSERT_TRUE(showAndSettle(view));
+    ASSERT_TRUE(view.screenMapping());
+    char* text = nullptr;
+    ASSERT_EQ(setntvbinaryfile(main->output.c_str()), 0);
+    geterrorcode(&text);
+    setntvbinaryfile("");
+    dialogs::WAITBOX* notice = dialogs::g_msg->noticeBox();
+    EXPECT_TRUE(notice->ISVISIBLE());
+    EXPECT_EQ(oneLine(notice->label()->CAPTION()), oneLine(text));
+    EXPECT_FALSE(frame::g_busy);
+}
+
 } // namespace
