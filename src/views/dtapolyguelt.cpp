@@ -148,6 +148,20 @@ void DTAPOLYGUELT::PAINT(graphics::GRAPHICS& oGraphics)
         notice(2);
         return;
     }
+    const gui::DIMENSION canvas = CANVASAREA().size;
+    paintOutput(oGraphics);
+    // Resized while the painting processed events: the repaint that the new
+    // size asked for found the program busy and painted nothing, and what
+    // was painted after it follows the old size. The whole picture anew.
+    if (paintsOnScreen(oGraphics) && HANDLE() && CANVASAREA().size != canvas) {
+        _NLASTWIDTH = -1;
+        _NLASTHEIGHT = -1;
+        REPAINT();
+    }
+}
+
+void DTAPOLYGUELT::paintOutput(graphics::GRAPHICS& oGraphics)
+{
     // Taken now: the painting processes window events, which may change them.
     const std::string output = frame::g_mainWin->_CDATEIPOLY();
     const std::string shapefile = frame::g_mainWin->_CDATEISHAPE();

@@ -46,6 +46,9 @@ public:
     win::LRESULT DISPATCH(gui::EVENT& event) override;
 
 private:
+    // The painting of a loaded output, in its busy state.
+    void paintOutput(graphics::GRAPHICS& oGraphics);
+
     // Whether the painting may still let the user choose an output file: once
     // after the view was opened, from a painting on the screen.
     bool m_mayAskForOutput = true;

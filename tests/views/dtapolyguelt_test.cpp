@@ -172,6 +172,29 @@ TEST_F(ValidityView, TheBusyStateIsUndoneWhenTheViewOrTheShellGoesDuringAPump)
     }
 }
 
+TEST_F(ValidityView, AViewResizedDuringItsPaintingIsPaintedAnewAtItsNewSize)
+{
+    if (!std::filesystem::exists(kGrid))
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING(kGrid);
+    ASSERT_TRUE(loadFrance());
+    DTAPOLYGUELT view;
+    ASSERT_TRUE(showAndSettle(view));
+    Trigger trigger;
+    main->whenControlsOff = [&] { trigger.arm([&] { view.setSize({500, 400}); }); };
+    view.PAINTNEW();
+    main->whenControlsOff = nullptr;
+    ASSERT_TRUE(trigger.fired);
+    ASSERT_TRUE(testsupport::settlePainting(view.HANDLE()));
+
+    ASSERT_TRUE(view.screenMapping());
+    EXPECT_EQ(view.screenMapping()->width, view.CANVASAREA().size.width);
+    const QImage picture = surfaceOf(view);
+    EXPECT_EQ(rgbAt(picture, pixelOf(view, 4.95, 48.95)), kFirstFill);
+    EXPECT_EQ(rgbAt(picture, pixelOf(view, 0.05, 45.05)), kFirstFill);
+    EXPECT_NE(rgbAt(picture, pixelOf(view, 5.15, 48.95)), kFirstFill);
+    EXPECT_FALSE(frame::g_busy);
+}
+
 TEST_F(ValidityView, TheTimerBlinksTheDataWindowsIconButton)
 {
     DTAPOLYGUELT view;
