@@ -6,11 +6,15 @@
 #include "frame/funclib/settings_file.h"
 #include "frame/settings_profile.h"
 #include "graphics/windows/gprinter.h"
+#include "gui/statusbar.h"
 #include "pdf_reader.h"
 #include "skip_or_fail.h"
 #include "views/dtaflaechen.h"
 #include "views_fixture.h"
+#include "win/window/window_geometry.h"
 
+#include <QCursor>
+#include <QWidget>
 #include <filesystem>
 
 namespace {
@@ -215,6 +219,32 @@ TEST_F(GridAreasView, TheBarTakesItsTextsFollowsTheRightEdgeAndTheTooltipSetting
     view.TOOLTIPNEU();
     EXPECT_FALSE(view.exitButton().USEHLFORTOOLTIP());
     EXPECT_FALSE(view.helpButton().USEHLFORTOOLTIP());
+}
+
+TEST_F(GridAreasView, ANotificationFromAnotherControlShowsTheHelpOfTheControlUnderTheMouse)
+{
+    shell.window().setStatusBar(std::make_unique<gui::STATUSBAR>(shell.window()));
+    gui::STATUSBAR& bar = *shell.window().STATUSBAR();
+    bar.DISPLAYMESSAGE();
+    DTAFLAECHEN view;
+    ASSERT_TRUE(showAndSettle(view));
+    QWidget* button = win::widgetOf(view.exitButton().HANDLE());
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    if (win::WindowFromPoint([] {
+            win::POINT at{};
+            win::GetCursorPos(&at);
+            return at;
+        }())
+        != view.exitButton().HANDLE())
+        GTEST_SKIP() << "the platform does not move the mouse";
+
+    win::SendMessageA(view.HANDLE(), win::WM_NOTIFY, 123, 0);
+    EXPECT_EQ(bar.CONTROLTEXT(), std::optional<std::string>("Close this view."));
+    bar.setControlText(std::string("other"));
+    win::SendMessageA(view.HANDLE(), win::WM_NOTIFY, 123, 0);
+    EXPECT_EQ(bar.CONTROLTEXT(), std::optional<std::string>("other")) << "the same control as the last time";
+    win::SendMessageA(view.HANDLE(), win::WM_NOTIFY, 124, 0);
+    EXPECT_EQ(bar.CONTROLTEXT(), std::optional<std::string>("Close this view."));
 }
 
 TEST_F(GridAreasView, TooLowAWindowSpringsBackToTheLeastHeight)
