@@ -154,7 +154,8 @@ void ResultView::PROFILLADEN()
 
 void ResultView::PROFILSICHERN()
 {
-    if (!HANDLE() || ISICONIC())
+    // Without a user folder there is no settings file to keep it in.
+    if (!HANDLE() || ISICONIC() || frame::g_root.empty())
         return;
     const gui::POINT origin = ORIGIN();
     const gui::DIMENSION size = SIZE();
