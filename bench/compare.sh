@@ -7,10 +7,14 @@
 #   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
 #   SetPixelV                       vs  QImage::setPixel
 # and prints "GDI layer vs QPainter: <ratio>", the smaller ratio of the two
-# (> 1 means the layer is faster).
+# (> 1 means the layer is faster). Last, the validity view's painting of a
+# grid of 240 000 cells against the same cells tested by Sondrik and filled
+# with QPainter on a QImage (views_bench), printed as
+# "validity view vs QPainter: <ratio>", the view's time divided by the plain
+# one's (target: at most 3).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench, proj_anchor and gdi_bench are (default build/default/bin)
+#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench and views_bench are (default build/default/bin)
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,7 +24,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,20p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -44,13 +48,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor and gdi_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench and views_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench; do
+for program in sondrik_bench proj_anchor gdi_bench views_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -98,6 +102,11 @@ bench_ms() {
 echo "== gdi_bench (median of $repetitions repetitions)"
 "$bin/gdi_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/gdi.json" --benchmark_out_format=json
+
+# ---- Validity view --------------------------------------------------------
+echo "== views_bench (median of $repetitions repetitions)"
+"$bin/views_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/views.json" --benchmark_out_format=json
 
 # ---- PROJ -----------------------------------------------------------------
 echo "== proj_anchor (median of $repetitions repetitions)"
@@ -221,3 +230,12 @@ for direction in forward inverse; do
     awk -v d="$(proj_value "${direction}_max_difference_degrees")" \
         'BEGIN { if (d == "n/a" || d + 0 > 1e-9) print "   WARNING: above the 1e-9 degree agreement Sondrik promises" }'
 done
+
+echo
+echo "== Validity view painting 240 000 cells vs the same cells tested and filled with QPainter (target: ratio <= 3)"
+ours=$(bench_ms views/validity "$work/views.json")
+theirs=$(bench_ms qt/validity "$work/views.json")
+r=$(ratio "$ours" "$theirs")
+printf '%-44s %14s %14s %8s\n' "painting [ms]" "$ours" "$theirs" "$r"
+echo "validity view vs QPainter: $r"
+awk -v r="$r" 'BEGIN { if (r == "n/a") print "   NO RESULT"; else if (r + 0 <= 3) print "   ok"; else print "   ABOVE TARGET" }'
