@@ -1,4 +1,7 @@
 // The shell's menu commands and the check marks of its options.
+#include "dialogs/dlgeditor.h"
+#include "dialogs/dlgfarben.h"
+#include "dialogs/dlgurheber.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
 #include "frame/menuextra.h"
@@ -139,9 +142,15 @@ void WINSHELL::FENFENSTERSCHLIESSEN()
 // The commands whose dialogs, views, help viewer and web pages come later:
 // until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
-{ }
+{
+    dialogs::DLGFARBEN dialog(*this);
+    dialog.SHOW();
+}
 void WINSHELL::PROEDITOREINSTELLEN()
-{ }
+{
+    dialogs::DLGEDITOR dialog(*this);
+    dialog.SHOW();
+}
 void WINSHELL::PRODRUCKEREINSTELLEN()
 { }
 void WINSHELL::PRODRUCKFEN()
@@ -161,7 +170,10 @@ void WINSHELL::HILHANDBUCHINDEX()
 void WINSHELL::HILSCHLAGWORT()
 { }
 void WINSHELL::HILURHEBERHINWEIS()
-{ }
+{
+    dialogs::DLGURHEBER dialog(*this);
+    dialog.SHOW();
+}
 void WINSHELL::WWWONLINEINFO()
 { }
 void WINSHELL::WWWFAQ()
