@@ -1,0 +1,199 @@
+#include "cell_locator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace sondrik {
+
+namespace {
+
+struct CellIndex {
+    int64_t row;
+    int64_t column;
+    CellPlace place;
+};
+
+// The cell of a point that lies in `grid`. Rows count from the south edge,
+// columns from the east edge; a point on the north or west edge belongs to
+// the last cell. Inside the sub-grid both quotients are at least 0, so
+// truncation is the floor.
+CellIndex cellOf(const SubGrid& grid, double latSec, double lonWestSec)
+{
+    const double y = (latSec - grid.south) / grid.latInc;
+    const double x = (lonWestSec - grid.east) / grid.lonInc;
+    const int64_t row = std::min<int64_t>(int64_t(y), grid.rows - 2);
+    const int64_t column = std::min<int64_t>(int64_t(x), grid.columns - 2);
+    return {row, column, {x - double(column), y - double(row)}};
+}
+
+// Far more than the rounding with which cellOf() places a point near a cell
+// edge, relative to the size of the sub-grid's coordinates.
+double placementMargin(const SubGrid& grid)
+{
+    return 1e-12
+        * (1 + std::abs(grid.south) + std::abs(grid.north) + std::abs(grid.east) + std::abs(grid.west));
+}
+
+// Whether two boxes (arc-seconds, longitude positive west) share a point.
+bool touches(const auto& a, const auto& b)
+{
+    return a.south <= b.north && b.south <= a.north && a.east <= b.west && b.east <= a.west;
+}
+
+// Whether box a lies in box b.
+bool within(const auto& a, const auto& b)
+{
+    return a.south >= b.south && a.north <= b.north && a.east >= b.east && a.west <= b.west;
+}
+
+} // namespace
+
+CellLocator::CellLocator(const Ntv2File& file)
+    : m_file(file)
+    , m_reach(file.subGrids().size())
+{ }
+
+CellLocator::~CellLocator() = default;
+
+const SubGrid* CellLocator::subGridAt(double latSec, double lonWestSec) const
+{
+    const auto& grids = m_file.subGrids();
+    const SubGrid* found = nullptr;
+    for (int top : m_file.topLevel()) {
+        if (grids[size_t(top)].contains(latSec, lonWestSec)) {
+            found = &grids[size_t(top)];
+            break;
+        }
+    }
+    for (bool descended = found != nullptr; descended;) {
+        descended = false;
+        for (int child : found->children) {
+            if (grids[size_t(child)].contains(latSec, lonWestSec)) {
+                found = &grids[size_t(child)];
+                descended = true;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+const GridCell* CellLocator::find(double latSec, double lonWestSec, CellPlace& place)
+{
+    const SubGrid* kept = m_cell.grid;
+    CellIndex index{};
+    const bool inKept = m_cellReusable && kept->contains(latSec, lonWestSec);
+    if (inKept) {
+        index = cellOf(*kept, latSec, lonWestSec);
+        if (index.row == m_cell.row && index.column == m_cell.column) {
+            place = index.place;
+            return &m_cell;
+        }
+    }
+    const SubGrid* grid = subGridAt(latSec, lonWestSec);
+    if (!grid)
+        return nullptr;
+    if (!inKept || grid != kept)
+        index = cellOf(*grid, latSec, lonWestSec);
+    if (grid != kept || index.row != m_cell.row || index.column != m_cell.column)
+        load(*grid, index.row, index.column);
+    place = index.place;
+    return &m_cell;
+}
+
+void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
+{
+    // The south-east and south-west corners are neighbouring nodes, and so
+    // are the north-east and north-west ones.
+    const uint64_t south = Ntv2File::valueOffset(grid, row * grid.columns + column, NodeValue::LatShift);
+    const uint64_t north = south + uint64_t(grid.columns) * kNodeSize;
+    static_assert(sizeof(GridCell::nodes) == 4 * kNodeSize);
+    const ByteOrder host = std::endian::native == std::endian::little ? ByteOrder::Little : ByteOrder::Big;
+    if (m_file.byteOrder() == host) {
+        const uint8_t* bytes = m_file.bytes().data();
+        std::memcpy(&m_cell.nodes[GridCell::SouthEast], bytes + south, 2 * kNodeSize);
+        std::memcpy(&m_cell.nodes[GridCell::NorthEast], bytes + north, 2 * kNodeSize);
+    } else {
+        const ByteReader in = m_file.reader();
+        for (size_t value = 0; value < 8; ++value) {
+            m_cell.nodes[value / 4][value % 4] = in.f32(south + 4 * value);
+            m_cell.nodes[2 + value / 4][value % 4] = in.f32(north + 4 * value);
+        }
+    }
+    m_cell.grid = &grid;
+    m_cell.row = row;
+    m_cell.column = column;
+    // Eight floats cannot add up beyond a double's range: the sum is finite
+    // exactly when every shift is.
+    double sum = 0;
+    for (const auto& node : m_cell.nodes)
+        sum += double(node[size_t(NodeValue::LatShift)]) + double(node[size_t(NodeValue::LonShift)]);
+    m_cell.shiftsFinite = std::isfinite(sum);
+    const auto& owner = m_cell.nodes[GridCell::SouthEast];
+    m_cell.ownerHasAccuracy = !std::isnan(owner[size_t(NodeValue::LatAccuracy)])
+        && !std::isnan(owner[size_t(NodeValue::LonAccuracy)]);
+    m_cellReusable = wholeCellBelongs(grid, row, column);
+}
+
+bool CellLocator::wholeCellBelongs(const SubGrid& grid, int64_t row, int64_t column)
+{
+    const Reach& reach = reachOf(grid);
+    if (reach.everyCell)
+        return true;
+    // Every point that cellOf() puts into this cell lies in this box; the
+    // last row and column reach to the sub-grid's north and west edges.
+    const double margin = placementMargin(grid);
+    const Box cell{grid.south + double(row) * grid.latInc - margin,
+        (row == grid.rows - 2 ? grid.north : grid.south + double(row + 1) * grid.latInc) + margin,
+        grid.east + double(column) * grid.lonInc - margin,
+        (column == grid.columns - 2 ? grid.west : grid.east + double(column + 1) * grid.lonInc) + margin};
+    return within(cell, reach.within)
+        && std::none_of(reach.shadows.begin(), reach.shadows.end(),
+            [&](const Box& shadow) { return touches(cell, shadow); });
+}
+
+const CellLocator::Reach& CellLocator::reachOf(const SubGrid& grid)
+{
+    const auto& grids = m_file.subGrids();
+    const size_t index = size_t(&grid - grids.data());
+    if (m_reach[index])
+        return *m_reach[index];
+
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    auto reach = std::make_unique<Reach>();
+    reach->within = {-infinity, infinity, -infinity, infinity};
+    const double margin = placementMargin(grid);
+    const Box own{grid.south - margin, grid.north + margin, grid.east - margin, grid.west + margin};
+    auto shadowIfTouching = [&](int other) {
+        const SubGrid& g = grids[size_t(other)];
+        if (touches(g, own))
+            reach->shadows.push_back({g.south, g.north, g.east, g.west});
+    };
+    // Any child that holds a point takes it; so does a sub-grid that the
+    // search tries before this one or one of its ancestors.
+    for (int child : grid.children)
+        shadowIfTouching(child);
+    for (int level = int(index);;) {
+        const int parent = grids[size_t(level)].parentIndex;
+        for (int earlier : parent >= 0 ? grids[size_t(parent)].children : m_file.topLevel()) {
+            if (earlier == level)
+                break;
+            shadowIfTouching(earlier);
+        }
+        if (parent < 0)
+            break;
+        const SubGrid& p = grids[size_t(parent)];
+        Box& within = reach->within;
+        within = {std::max(within.south, p.south), std::min(within.north, p.north),
+            std::max(within.east, p.east), std::min(within.west, p.west)};
+        level = parent;
+    }
+    reach->everyCell = reach->shadows.empty() && within(own, reach->within);
+    m_reach[index] = std::move(reach);
+    return *m_reach[index];
+}
+
+} // namespace sondrik
