@@ -60,6 +60,24 @@ bool writeAll(int fd, std::span<const uint8_t> bytes)
     return true;
 }
 
+// Writes in pieces and hands each to the disk at once, without waiting for
+// it: the disk then writes while the rest is still being copied, and the
+// fsync that follows finds little left to do. (A failed write-back shows in
+// the fsync.)
+constexpr size_t kWritePiece = size_t(1) << 20;
+
+bool writeAndStartWriteBack(int fd, std::span<const uint8_t> bytes)
+{
+    for (size_t offset = 0; offset < bytes.size(); offset += kWritePiece) {
+        const std::span<const uint8_t> piece
+            = bytes.subspan(offset, std::min(kWritePiece, bytes.size() - offset));
+        if (!writeAll(fd, piece))
+            return false;
+        ::sync_file_range(fd, off_t(offset), off_t(piece.size()), SYNC_FILE_RANGE_WRITE);
+    }
+    return true;
+}
+
 constexpr int kNameAttempts = 100;
 
 // Six characters for a file name, as mkstemp picks them.
@@ -174,7 +192,7 @@ Status replaceFileAtomically(const std::string& path, std::span<const uint8_t> b
 
     if (replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
         return fail(MessageId::WriteFailed, errno);
-    if (!writeAll(fd.get(), bytes))
+    if (!writeAndStartWriteBack(fd.get(), bytes))
         return fail(MessageId::WriteFailed, errno);
     if (::fsync(fd.get()) != 0)
         return fail(MessageId::WriteFailed, errno);

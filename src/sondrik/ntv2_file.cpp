@@ -3,6 +3,7 @@
 #include "file_io.h"
 #include "number_text.h"
 
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -67,13 +68,60 @@ std::string Ntv2File::textValue(uint64_t offset) const
     return trimmed(printable(bytes().subspan(offset + 8, 8)));
 }
 
-void Ntv2File::setNaN(const SubGrid& grid, int64_t node, NodeValue which)
+namespace {
+
+// The bits of a float32 word as the host reads it from a file of the given
+// byte order: a word is NaN when all exponent bits are set and some
+// mantissa bit is.
+struct FloatBits {
+    uint32_t exponent;
+    uint32_t mantissa;
+    uint32_t quietNaN;
+};
+
+FloatBits floatBits(ByteOrder order)
 {
-    static constexpr uint8_t little[4] = {0x00, 0x00, 0xC0, 0x7F};
-    static constexpr uint8_t big[4] = {0x7F, 0xC0, 0x00, 0x00};
-    const uint64_t offset = valueOffset(grid, node, which);
-    assert(offset + 4 <= m_bytes.size());
-    std::memcpy(m_bytes.data() + offset, m_order == ByteOrder::Little ? little : big, 4);
+    const bool hostOrder = (order == ByteOrder::Little) == (std::endian::native == std::endian::little);
+    auto inFile = [&](uint32_t bits) { return hostOrder ? bits : byteSwapped(bits); };
+    return {inFile(0x7F800000u), inFile(0x007FFFFFu), inFile(0x7FC00000u)};
+}
+
+} // namespace
+
+void Ntv2File::setNaN(const SubGrid& grid, int64_t firstNode, int64_t count, NodePair pair)
+{
+    const uint32_t nan = floatBits(m_order).quietNaN;
+    const uint32_t twoNaNs[2] = {nan, nan};
+    const NodeValue first = pair == NodePair::Shifts ? NodeValue::LatShift : NodeValue::LatAccuracy;
+    const uint64_t offset = valueOffset(grid, firstNode, first);
+    assert(count >= 0 && offset + uint64_t(count) * kNodeSize <= m_bytes.size());
+    uint8_t* at = m_bytes.data() + offset;
+    for (int64_t i = 0; i < count; ++i, at += kNodeSize)
+        std::memcpy(at, twoNaNs, sizeof twoNaNs);
+}
+
+bool Ntv2File::anyNaN(uint64_t offset, uint64_t count) const
+{
+    assert(offset + 4 * count <= m_bytes.size());
+    const FloatBits bits = floatBits(m_order);
+    const uint8_t* words = m_bytes.data() + offset;
+    // Blocks of a fixed length, without an early exit, which the compiler
+    // turns into vector instructions; the rest one by one.
+    constexpr uint64_t kBlock = 64;
+    uint32_t found = 0;
+    uint64_t i = 0;
+    auto isNaN = [&](uint64_t index) {
+        uint32_t word;
+        std::memcpy(&word, words + 4 * index, 4);
+        return uint32_t((word & bits.exponent) == bits.exponent && (word & bits.mantissa) != 0);
+    };
+    for (; i + kBlock <= count && !found; i += kBlock) {
+        for (uint64_t j = 0; j < kBlock; ++j)
+            found |= isNaN(i + j);
+    }
+    for (; i < count && !found; ++i)
+        found |= isNaN(i);
+    return found != 0;
 }
 
 bool Ntv2File::cornersHaveShifts(const SubGrid& grid, int64_t row, int64_t column) const

@@ -36,6 +36,8 @@ enum class SubGridRecord {
 };
 
 enum class NodeValue { LatShift, LonShift, LatAccuracy, LonAccuracy };
+// The two values of a node that are marked together.
+enum class NodePair { Shifts, Accuracies };
 
 // One sub-grid. Angles are arc-seconds as stored: longitudes positive west.
 // Rows run south to north, columns east to west; node k = row * columns + column.
@@ -85,8 +87,12 @@ public:
         return reader().f32(valueOffset(grid, node, which));
     }
 
-    // Marks one node value as invalid: a quiet NaN in the file's byte order.
-    void setNaN(const SubGrid& grid, int64_t node, NodeValue which);
+    // Marks a pair of values of `count` nodes from `firstNode` on (in one row)
+    // as invalid: quiet NaNs in the file's byte order.
+    void setNaN(const SubGrid& grid, int64_t firstNode, int64_t count, NodePair pair);
+
+    // Whether any of the `count` float32 values from `offset` on is NaN.
+    bool anyNaN(uint64_t offset, uint64_t count) const;
 
     // Whether the four corner nodes of cell (row, column) all have finite
     // shifts, and whether its owning node (the south-east corner) has finite

@@ -7,7 +7,9 @@
 #include "shapefile_copies.h"
 #include "shapefile_writer.h"
 #include "temp_dir.h"
+#include "validity_writer.h"
 
+#include <bit>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -238,6 +240,65 @@ TEST_P(Validity, SubGridHeaderCountsTheValidCells)
 
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, Validity, ::testing::Values(Endian::Little, Endian::Big),
     [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
+
+// The check for marks already present finds the first NaN of any kind, in any
+// value of any node and in either byte order, also far into a large sub-grid;
+// infinities and the largest floats are no marks.
+TEST(ExistingMarks, TheFirstNaNIsFoundAndNothingElseCounts)
+{
+    struct Case {
+        const char* name;
+        uint32_t bits;
+        bool isNaN;
+    };
+    const Case cases[] = {
+        {"quiet NaN", 0x7FC00000u, true},
+        {"signalling NaN, lowest mantissa bit", 0x7F800001u, true},
+        {"negative NaN", 0xFFC00000u, true},
+        {"NaN, every mantissa bit", 0x7FFFFFFFu, true},
+        {"infinity", 0x7F800000u, false},
+        {"negative infinity", 0xFF800000u, false},
+        {"largest float", 0x7F7FFFFFu, false},
+    };
+    // 301 x 301 nodes in the second sub-grid: the value sits beyond the first
+    // 65 536 nodes, in the last value of its node, with a second one later.
+    constexpr int kRow = 250;
+    constexpr int kColumn = 123;
+    constexpr int64_t kNode = int64_t(kRow) * 301 + kColumn;
+    for (const Endian endian : {Endian::Little, Endian::Big}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                std::string(c.name) + (endian == Endian::Little ? ", little-endian" : ", big-endian"));
+            const float special = std::bit_cast<float>(c.bits);
+            Ntv2File grids;
+            grids.endian = endian;
+            grids.subGrids.push_back(makeSubGrid("FIRST", "NONE", 0, 1, 0, 1, 0.5, 0.5, [](int, int) {
+                return Ntv2Node{1, 2, 0.01f, 0.01f};
+            }));
+            grids.subGrids.push_back(
+                makeSubGrid("SECOND", "NONE", 10, 40, 10, 40, 0.1, 0.1, [special](int row, int col) {
+                    Ntv2Node node{1, 2, 0.01f, 0.01f};
+                    if (row == kRow && col == kColumn)
+                        node.lonAccuracy = special;
+                    if (row == kRow + 1 && col == 0)
+                        node.latShift = special;
+                    return node;
+                }));
+            auto file = sondrik::Ntv2File::parse(encodeNtv2(grids), "grid.gsb");
+            ASSERT_TRUE(file.ok());
+            ASSERT_EQ(file.value().subGrids()[1].nodeCount(), 301 * 301);
+            sondrik::EventPump pump;
+            const auto found = sondrik::findNaN(file.value(), pump);
+            if (c.isNaN) {
+                ASSERT_TRUE(found.has_value());
+                EXPECT_EQ(found->first, 2);
+                EXPECT_EQ(found->second, kNode);
+            } else {
+                EXPECT_FALSE(found.has_value()) << "sub-grid " << found->first << ", node " << found->second;
+            }
+        }
+    }
+}
 
 // A refused conversion: how to set it up, and what the error says. The output
 // file exists beforehand and must keep its content.
