@@ -10,25 +10,6 @@ namespace sondrik {
 
 namespace {
 
-struct CellIndex {
-    int64_t row;
-    int64_t column;
-    CellPlace place;
-};
-
-// The cell of a point that lies in `grid`. Rows count from the south edge,
-// columns from the east edge; a point on the north or west edge belongs to
-// the last cell. Inside the sub-grid both quotients are at least 0, so
-// truncation is the floor.
-CellIndex cellOf(const SubGrid& grid, double latSec, double lonWestSec)
-{
-    const double y = (latSec - grid.south) / grid.latInc;
-    const double x = (lonWestSec - grid.east) / grid.lonInc;
-    const int64_t row = std::min<int64_t>(int64_t(y), grid.rows - 2);
-    const int64_t column = std::min<int64_t>(int64_t(x), grid.columns - 2);
-    return {row, column, {x - double(column), y - double(row)}};
-}
-
 // Far more than the rounding with which cellOf() places a point near a cell
 // edge, relative to the size of the sub-grid's coordinates.
 double placementMargin(const SubGrid& grid)
@@ -58,7 +39,8 @@ CellLocator::CellLocator(const Ntv2File& file)
 
 CellLocator::~CellLocator() = default;
 
-const SubGrid* CellLocator::subGridAt(double latSec, double lonWestSec) const
+// Inline into search(), their one caller, which every new cell passes.
+inline const SubGrid* CellLocator::subGridAt(double latSec, double lonWestSec) const
 {
     const auto& grids = m_file.subGrids();
     const SubGrid* found = nullptr;
@@ -81,30 +63,7 @@ const SubGrid* CellLocator::subGridAt(double latSec, double lonWestSec) const
     return found;
 }
 
-const GridCell* CellLocator::find(double latSec, double lonWestSec, CellPlace& place)
-{
-    const SubGrid* kept = m_cell.grid;
-    CellIndex index{};
-    const bool inKept = m_cellReusable && kept->contains(latSec, lonWestSec);
-    if (inKept) {
-        index = cellOf(*kept, latSec, lonWestSec);
-        if (index.row == m_cell.row && index.column == m_cell.column) {
-            place = index.place;
-            return &m_cell;
-        }
-    }
-    const SubGrid* grid = subGridAt(latSec, lonWestSec);
-    if (!grid)
-        return nullptr;
-    if (!inKept || grid != kept)
-        index = cellOf(*grid, latSec, lonWestSec);
-    if (grid != kept || index.row != m_cell.row || index.column != m_cell.column)
-        load(*grid, index.row, index.column);
-    place = index.place;
-    return &m_cell;
-}
-
-void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
+inline void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
 {
     // The south-east and south-west corners are neighbouring nodes, and so
     // are the north-east and north-west ones.
@@ -126,16 +85,36 @@ void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
     m_cell.grid = &grid;
     m_cell.row = row;
     m_cell.column = column;
-    // Eight floats cannot add up beyond a double's range: the sum is finite
-    // exactly when every shift is.
-    double sum = 0;
-    for (const auto& node : m_cell.nodes)
-        sum += double(node[size_t(NodeValue::LatShift)]) + double(node[size_t(NodeValue::LonShift)]);
-    m_cell.shiftsFinite = std::isfinite(sum);
+    // x - x is 0 for a finite x and NaN otherwise, and a NaN stays in the sum.
+    float zeroWhenFinite = 0;
+    for (const auto& node : m_cell.nodes) {
+        const float lat = node[size_t(NodeValue::LatShift)];
+        const float lon = node[size_t(NodeValue::LonShift)];
+        zeroWhenFinite += (lat - lat) + (lon - lon);
+    }
+    m_cell.shiftsFinite = zeroWhenFinite == 0;
     const auto& owner = m_cell.nodes[GridCell::SouthEast];
     m_cell.ownerHasAccuracy = !std::isnan(owner[size_t(NodeValue::LatAccuracy)])
         && !std::isnan(owner[size_t(NodeValue::LonAccuracy)]);
-    m_cellReusable = wholeCellBelongs(grid, row, column);
+    m_reuse = Reuse::Unknown;
+}
+
+const GridCell* CellLocator::search(double latSec, double lonWestSec, CellPlace& place)
+{
+    const SubGrid* grid = subGridAt(latSec, lonWestSec);
+    if (!grid)
+        return nullptr;
+    const CellIndex index = cellOf(*grid, latSec, lonWestSec);
+    place = index.place;
+    if (grid == m_cell.grid && index.row == m_cell.row && index.column == m_cell.column) {
+        // The same cell again. Whether it may answer without a search from
+        // now on is worked out once, so a point in a new cell does not pay.
+        if (m_reuse == Reuse::Unknown)
+            m_reuse = wholeCellBelongs(*grid, index.row, index.column) ? Reuse::Yes : Reuse::No;
+        return &m_cell;
+    }
+    load(*grid, index.row, index.column);
+    return &m_cell;
 }
 
 bool CellLocator::wholeCellBelongs(const SubGrid& grid, int64_t row, int64_t column)

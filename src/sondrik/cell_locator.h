@@ -7,12 +7,13 @@
 //
 // The locator remembers the last cell it found. A point that falls into that
 // cell again is answered without the sub-grid search when the whole cell
-// belongs to its sub-grid, which is known when the cell is found: no child and
-// no sub-grid searched earlier touches it, and every ancestor holds it.
+// belongs to its sub-grid: no child and no sub-grid searched earlier touches
+// it, and every ancestor holds it.
 #pragma once
 
 #include "ntv2_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,6 +62,43 @@ struct GridCell {
     }
 };
 
+// A cell of a sub-grid and a point's place in it.
+struct CellIndex {
+    int64_t row;
+    int64_t column;
+    CellPlace place;
+};
+
+// offset / increment, the place of a point in cells, as the product with the
+// reciprocal: a division takes several times as long. Where the product lies
+// so near a whole number that its rounding could put it on the other side,
+// and where it is no usable number (from a denormal increment), the quotient
+// decides, so that every point gets the cell the division gives it.
+inline double cellsFromEdge(double offset, double increment, double reciprocal)
+{
+    const double product = offset * reciprocal;
+    if (!(product < 0x1p52))
+        return offset / increment;
+    const double fraction = product - double(int64_t(product));
+    const double guard = 1e-12 * (product + 1); // thousands of times the rounding of the product
+    if (fraction < guard || fraction > 1 - guard)
+        return offset / increment;
+    return product;
+}
+
+// The cell of a point that lies in `grid`. Rows count from the south edge,
+// columns from the east edge; a point on the north or west edge belongs to
+// the last cell. Inside the sub-grid both coordinates are at least 0, so
+// truncation is the floor.
+inline CellIndex cellOf(const SubGrid& grid, double latSec, double lonWestSec)
+{
+    const double y = cellsFromEdge(latSec - grid.south, grid.latInc, grid.latIncReciprocal);
+    const double x = cellsFromEdge(lonWestSec - grid.east, grid.lonInc, grid.lonIncReciprocal);
+    const int64_t row = std::min<int64_t>(int64_t(y), grid.rows - 2);
+    const int64_t column = std::min<int64_t>(int64_t(x), grid.columns - 2);
+    return {row, column, {x - double(column), y - double(row)}};
+}
+
 class CellLocator {
 public:
     explicit CellLocator(const Ntv2File& file);
@@ -71,7 +109,18 @@ public:
     // The cell holding (latSec, lonWestSec), arc-seconds with longitude
     // positive west, and the point's place in it; nullptr outside every
     // sub-grid. The cell stays valid until the next call.
-    const GridCell* find(double latSec, double lonWestSec, CellPlace& place);
+    const GridCell* find(double latSec, double lonWestSec, CellPlace& place)
+    {
+        // Inline, since a run of points mostly ends here.
+        if (m_reuse == Reuse::Yes && m_cell.grid->contains(latSec, lonWestSec)) {
+            const CellIndex index = cellOf(*m_cell.grid, latSec, lonWestSec);
+            if (index.row == m_cell.row && index.column == m_cell.column) {
+                place = index.place;
+                return &m_cell;
+            }
+        }
+        return search(latSec, lonWestSec, place);
+    }
 
 private:
     // Arc-seconds, longitude positive west: east < west.
@@ -85,6 +134,7 @@ private:
         bool everyCell = false; // no shadows, and the ancestors hold the whole sub-grid
     };
 
+    const GridCell* search(double latSec, double lonWestSec, CellPlace& place);
     const SubGrid* subGridAt(double latSec, double lonWestSec) const;
     void load(const SubGrid& grid, int64_t row, int64_t column);
     bool wholeCellBelongs(const SubGrid& grid, int64_t row, int64_t column);
@@ -93,7 +143,8 @@ private:
     const Ntv2File& m_file;
     std::vector<std::unique_ptr<Reach>> m_reach; // per sub-grid, made when first needed
     GridCell m_cell;
-    bool m_cellReusable = false;
+    enum class Reuse { Unknown, Yes, No };
+    Reuse m_reuse = Reuse::Unknown; // whether m_cell may answer without a search
 };
 
 } // namespace sondrik

@@ -13,6 +13,11 @@ namespace {
 // two steps for shifts of a few seconds of arc; ten is the limit.
 constexpr double kInverseTolerance = 1e-12;
 constexpr double kInverseToleranceSec = kInverseTolerance * 3600.0;
+// Degrees per arc-second. Multiplying by it instead of dividing by 3600
+// changes a shift of a few seconds by at most one unit in its last place,
+// far below what the sum with the coordinate keeps, and takes the slow
+// division off the path of every point.
+constexpr double kDegreesPerSecond = 1.0 / 3600.0;
 constexpr int kInverseIterations = 10;
 // Below this determinant the cell (nearly) folds and its Jacobian is no
 // guide; the plain fixed-point step is taken instead.
@@ -32,7 +37,7 @@ SecondsPoint inSeconds(const GeoPoint& point)
 
 GeoPoint inDegrees(const SecondsPoint& point)
 {
-    return {-point.lonWest / 3600.0, point.lat / 3600.0};
+    return {-point.lonWest * kDegreesPerSecond, point.lat * kDegreesPerSecond};
 }
 
 // The forward transformation of a point in seconds, in its cell.
@@ -66,19 +71,6 @@ SecondsPoint newtonStep(const GridCell& cell, const CellPlace& at, const Seconds
 
 } // namespace
 
-GridTransformer::Lookup GridTransformer::cellAt(
-    double latSec, double lonWestSec, bool honourValidity, const GridCell*& cell, CellPlace& place)
-{
-    cell = m_locator.find(latSec, lonWestSec, place);
-    if (!cell)
-        return Lookup::Outside;
-    if (!cell->shiftsFinite)
-        return Lookup::NoShift;
-    if (honourValidity && !cell->ownerHasAccuracy)
-        return Lookup::NotValid;
-    return Lookup::Found;
-}
-
 Error GridTransformer::failure(Lookup lookup, GeoPoint point) const
 {
     const MessageId id = lookup == Lookup::Outside ? MessageId::PointOutsideGrid
@@ -98,8 +90,8 @@ Result<GeoPoint> GridTransformer::forward(double lon, double lat, bool honourVal
     if (const Lookup lookup = cellAt(point.lat, point.lonWest, honourValidity, cell, at);
         lookup != Lookup::Found)
         return failure(lookup, source);
-    return GeoPoint{source.lon - cell->blend(NodeValue::LonShift, at) / 3600.0,
-        source.lat + cell->blend(NodeValue::LatShift, at) / 3600.0};
+    return GeoPoint{source.lon - cell->blend(NodeValue::LonShift, at) * kDegreesPerSecond,
+        source.lat + cell->blend(NodeValue::LatShift, at) * kDegreesPerSecond};
 }
 
 Result<GeoPoint> GridTransformer::inverse(double lon, double lat, bool honourValidity)

@@ -46,7 +46,17 @@ private:
     Result<GeoPoint> forward(double lon, double lat, bool honourValidity);
     Result<GeoPoint> inverse(double lon, double lat, bool honourValidity);
     Lookup cellAt(
-        double latSec, double lonWestSec, bool honourValidity, const GridCell*& cell, CellPlace& place);
+        double latSec, double lonWestSec, bool honourValidity, const GridCell*& cell, CellPlace& place)
+    {
+        cell = m_locator.find(latSec, lonWestSec, place);
+        if (!cell)
+            return Lookup::Outside;
+        if (!cell->shiftsFinite)
+            return Lookup::NoShift;
+        if (honourValidity && !cell->ownerHasAccuracy)
+            return Lookup::NotValid;
+        return Lookup::Found;
+    }
     Error failure(Lookup lookup, GeoPoint point) const;
 
     Ntv2File m_file;

@@ -225,6 +225,8 @@ Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
             return makeError(MessageId::SubGridIncrement,
                 {name, number, grid.name, shortest(grid.latInc), shortest(grid.lonInc)});
 
+        grid.latIncReciprocal = 1 / grid.latInc;
+        grid.lonIncReciprocal = 1 / grid.lonInc;
         const double columns = std::round((grid.west - grid.east) / grid.lonInc + 1.0);
         const double rows = std::round((grid.north - grid.south) / grid.latInc + 1.0);
         if (!(columns <= kMaxNodes && rows <= kMaxNodes && columns * rows <= kMaxNodes))

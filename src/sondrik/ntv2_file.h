@@ -45,6 +45,7 @@ struct SubGrid {
     std::string name;
     std::string parent;
     double south = 0, north = 0, east = 0, west = 0, latInc = 0, lonInc = 0;
+    double latIncReciprocal = 0, lonIncReciprocal = 0; // 1 / latInc, 1 / lonInc
     int32_t columns = 0;
     int32_t rows = 0;
     uint64_t headerOffset = 0;
