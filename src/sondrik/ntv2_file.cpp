@@ -3,7 +3,7 @@
 #include "file_io.h"
 #include "number_text.h"
 
-#include <bit>
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -68,62 +68,6 @@ std::string Ntv2File::textValue(uint64_t offset) const
     return trimmed(printable(bytes().subspan(offset + 8, 8)));
 }
 
-namespace {
-
-// The bits of a float32 word as the host reads it from a file of the given
-// byte order: a word is NaN when all exponent bits are set and some
-// mantissa bit is.
-struct FloatBits {
-    uint32_t exponent;
-    uint32_t mantissa;
-    uint32_t quietNaN;
-};
-
-FloatBits floatBits(ByteOrder order)
-{
-    const bool hostOrder = (order == ByteOrder::Little) == (std::endian::native == std::endian::little);
-    auto inFile = [&](uint32_t bits) { return hostOrder ? bits : byteSwapped(bits); };
-    return {inFile(0x7F800000u), inFile(0x007FFFFFu), inFile(0x7FC00000u)};
-}
-
-} // namespace
-
-void Ntv2File::setNaN(const SubGrid& grid, int64_t firstNode, int64_t count, NodePair pair)
-{
-    const uint32_t nan = floatBits(m_order).quietNaN;
-    const uint32_t twoNaNs[2] = {nan, nan};
-    const NodeValue first = pair == NodePair::Shifts ? NodeValue::LatShift : NodeValue::LatAccuracy;
-    const uint64_t offset = valueOffset(grid, firstNode, first);
-    assert(count >= 0 && offset + uint64_t(count) * kNodeSize <= m_bytes.size());
-    uint8_t* at = m_bytes.data() + offset;
-    for (int64_t i = 0; i < count; ++i, at += kNodeSize)
-        std::memcpy(at, twoNaNs, sizeof twoNaNs);
-}
-
-bool Ntv2File::anyNaN(uint64_t offset, uint64_t count) const
-{
-    assert(offset + 4 * count <= m_bytes.size());
-    const FloatBits bits = floatBits(m_order);
-    const uint8_t* words = m_bytes.data() + offset;
-    // Blocks of a fixed length, without an early exit, which the compiler
-    // turns into vector instructions; the rest one by one.
-    constexpr uint64_t kBlock = 64;
-    uint32_t found = 0;
-    uint64_t i = 0;
-    auto isNaN = [&](uint64_t index) {
-        uint32_t word;
-        std::memcpy(&word, words + 4 * index, 4);
-        return uint32_t((word & bits.exponent) == bits.exponent && (word & bits.mantissa) != 0);
-    };
-    for (; i + kBlock <= count && !found; i += kBlock) {
-        for (uint64_t j = 0; j < kBlock; ++j)
-            found |= isNaN(i + j);
-    }
-    for (; i < count && !found; ++i)
-        found |= isNaN(i);
-    return found != 0;
-}
-
 bool Ntv2File::cornersHaveShifts(const SubGrid& grid, int64_t row, int64_t column) const
 {
     const int64_t node = row * grid.columns + column;
@@ -158,13 +102,38 @@ Result<Ntv2File> Ntv2File::parse(std::span<const uint8_t> bytes, std::string fil
     return parse(std::move(*buffer), std::move(fileName));
 }
 
+Result<Ntv2File> Ntv2File::readHeaders(const InputFile& input)
+{
+    // Pages of the buffer that are never written take no memory: only the
+    // headers read into it do.
+    auto buffer = ByteBuffer::allocate(size_t(input.size()));
+    if (!buffer)
+        return makeError(MessageId::CannotRead, {input.path(), "out of memory"});
+    uint8_t* data = buffer->data();
+    const uint64_t size = input.size();
+    return parse(std::move(*buffer), input.path(), [&](uint64_t offset, uint64_t length) -> Status {
+        if (offset >= size)
+            return success(); // nothing there: the checks report the file as cut off
+        return input.readAt(offset, {data + offset, size_t(std::min(length, size - offset))});
+    });
+}
+
 Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
+{
+    return parse(std::move(bytes), std::move(fileName), {});
+}
+
+Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName, const Fetch& fetch)
 {
     Ntv2File file;
     file.m_bytes = std::move(bytes);
     file.m_fileName = std::move(fileName);
     const std::string& name = file.m_fileName;
     const uint64_t size = file.m_bytes.size();
+    if (fetch) {
+        if (const Status fetched = fetch(0, kHeaderSize); !fetched)
+            return fetched.error();
+    }
 
     // The byte order is the one in which NUM_OREC reads 11.
     const ByteReader little(file.bytes(), ByteOrder::Little);
@@ -195,6 +164,10 @@ Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
         const std::string number = integer(index + 1);
         if (!in.has(offset, kHeaderSize))
             return makeError(MessageId::SubGridHeaderTruncated, {name, integer(numFile), number});
+        if (fetch) {
+            if (const Status fetched = fetch(offset, kHeaderSize); !fetched)
+                return fetched.error();
+        }
 
         SubGrid grid;
         grid.headerOffset = offset;

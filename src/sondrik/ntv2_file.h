@@ -7,8 +7,10 @@
 #include "byte_buffer.h"
 #include "byte_reader.h"
 #include "error.h"
+#include "file_io.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,8 +38,6 @@ enum class SubGridRecord {
 };
 
 enum class NodeValue { LatShift, LonShift, LatAccuracy, LonAccuracy };
-// The two values of a node that are marked together.
-enum class NodePair { Shifts, Accuracies };
 
 // One sub-grid. Angles are arc-seconds as stored: longitudes positive west.
 // Rows run south to north, columns east to west; node k = row * columns + column.
@@ -71,6 +71,10 @@ public:
     static Result<Ntv2File> parse(ByteBuffer bytes, std::string fileName);
     static Result<Ntv2File> parse(std::span<const uint8_t> bytes, std::string fileName);
     static Result<Ntv2File> read(const std::string& path);
+    // Checks a regular file from its headers alone, reading none of its
+    // nodes: for copying the file piece by piece. The nodes of the result
+    // read as zeros.
+    static Result<Ntv2File> readHeaders(const InputFile& input);
 
     const std::string& fileName() const { return m_fileName; }
     ByteOrder byteOrder() const { return m_order; }
@@ -88,12 +92,16 @@ public:
         return reader().f32(valueOffset(grid, node, which));
     }
 
-    // Marks a pair of values of `count` nodes from `firstNode` on (in one row)
-    // as invalid: quiet NaNs in the file's byte order.
-    void setNaN(const SubGrid& grid, int64_t firstNode, int64_t count, NodePair pair);
-
-    // Whether any of the `count` float32 values from `offset` on is NaN.
-    bool anyNaN(uint64_t offset, uint64_t count) const;
+    // The stored nodes of a sub-grid, kNodeSize bytes each, in the file's
+    // byte order; writable for marking them.
+    std::span<const uint8_t> nodeBytes(const SubGrid& grid) const
+    {
+        return bytes().subspan(size_t(grid.nodeOffset), size_t(grid.nodeCount()) * kNodeSize);
+    }
+    std::span<uint8_t> nodeBytes(const SubGrid& grid)
+    {
+        return m_bytes.span().subspan(size_t(grid.nodeOffset), size_t(grid.nodeCount()) * kNodeSize);
+    }
 
     // Whether the four corner nodes of cell (row, column) all have finite
     // shifts, and whether its owning node (the south-east corner) has finite
@@ -108,6 +116,10 @@ public:
 
 private:
     Ntv2File() = default;
+    // Makes the bytes [offset, offset + length) of the file present, as far
+    // as the file reaches.
+    using Fetch = std::function<Status(uint64_t offset, uint64_t length)>;
+    static Result<Ntv2File> parse(ByteBuffer bytes, std::string fileName, const Fetch& fetch);
 
     ByteBuffer m_bytes;
     std::string m_fileName;
