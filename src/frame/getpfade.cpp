@@ -6,7 +6,7 @@
 #include "frame/globals.h"
 #include "gui/boxes.h"
 #include "rt/files.h"
-#include "win/system/system_info.h"
+#include "rt/system.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -198,7 +198,7 @@ std::optional<std::string> prepare(const std::string& programDir)
 
 std::string programDirectory()
 {
-    return withSlash(fs::path(win::programFilePath()).parent_path().string());
+    return rt::WorkDir();
 }
 
 bool GETPFADE(const std::string& programDir)

@@ -31,6 +31,7 @@ std::string g_colorString;
 int g_gradient;
 int g_gradDir;
 bool g_greetingPainted;
+std::optional<gui::PRINTINGDEVICE> g_printer;
 
 void resetGlobals()
 {
@@ -60,6 +61,7 @@ void resetGlobals()
     g_gradient = 0;
     g_gradDir = 0;
     g_greetingPainted = false;
+    g_printer.reset();
     g_openWindows.reset();
 }
 

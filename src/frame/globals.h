@@ -5,9 +5,11 @@
 
 #include "gui/brush.h"
 #include "gui/color.h"
+#include "gui/printing_device.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ struct WindowColour {
 
 inline constexpr const char* kProgramVersion = "7.01";
 inline constexpr const char* kProductName = "Tessaric";
+inline constexpr const char* kMakerName = "Harvik Vermlab Ing.-GbR";
 
 // Extents of the three files: row 1 the overall extent, then one row per
 // sub-grid (NTv2 input) or Polygon figure (shapefile); g_boxOut: row 1 holds
@@ -87,6 +90,10 @@ extern std::string g_dirNTv2, g_dirShape, g_dirPoly, g_dirResult, g_dirProto, g_
 extern std::string g_colorString;
 extern int g_gradient;
 extern int g_gradDir;
+
+// The printer every printout prints on: none until the printer set-up or
+// the result printout makes one for the default printer.
+extern std::optional<gui::PRINTINGDEVICE> g_printer;
 
 // Whether the shell has painted its greeting picture in this run: it paints
 // it once, during the start-up pause.

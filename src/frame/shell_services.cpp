@@ -1,13 +1,20 @@
 #include "frame/shell_services.h"
 
+#include "frame/globals.h"
 #include "gui/window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace frame {
 
 std::optional<std::vector<ChildWindowEntry>> g_openWindows;
 ShellServices* g_shell = nullptr;
+
+std::string webPage(std::string_view germanPage, std::string_view englishPage)
+{
+    return std::string(kWebSite) + std::string(g_language == "ger" ? germanPage : englishPage);
+}
 
 void dropClosedWindows()
 {
@@ -86,6 +93,25 @@ bool ShellServices::WININDEX(
         *fileStem = row.fileStem;
     if (outputType)
         *outputType = row.outputType;
+    return true;
+}
+
+void ShellServices::setViewMaker(std::string_view name, ViewMaker maker)
+{
+    if (maker)
+        m_viewMakers.insert_or_assign(std::string(name), std::move(maker));
+    else if (const auto found = m_viewMakers.find(name); found != m_viewMakers.end())
+        m_viewMakers.erase(found);
+}
+
+bool ShellServices::makeView(std::string_view name) const
+{
+    const auto found = m_viewMakers.find(name);
+    if (found == m_viewMakers.end())
+        return false;
+    // A copy: the maker may replace itself while it runs.
+    const ViewMaker maker = found->second;
+    maker();
     return true;
 }
 

@@ -1,13 +1,16 @@
 // What the windows below the shell (dialogs, the data window, the views) ask
 // of it, without including the shell: its window, its register of open
-// views, its menu's entries by key, the settings' saving and web addresses;
-// and the small interfaces by which a registered window tells that it
-// follows the shell's broadcasts.
+// views, the makers of the views, its menu's entries by key, the settings'
+// saving and web addresses; and the small interfaces by which a registered
+// window tells that it follows the shell's broadcasts.
 #pragma once
 
+#include "frame/language_texts.h"
 #include "gui/window_guard.h"
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +84,16 @@ void sendToRegisteredWindows(void (Follower::*method)(), bool (*only)(const Chil
     }
 }
 
+// The maker's web site, which every page name of the program follows.
+inline constexpr std::string_view kWebSite = "https://www.tessaric.invalid/";
+// The address of one of the site's pages in the program's language: the
+// German page when g_language is "ger", the English one for every other.
+std::string webPage(std::string_view germanPage, std::string_view englishPage);
+
+// Makes a new view and shows it; the view registers itself (REGISTERCHILD)
+// and checks its menu entry, and undoes both when it closes.
+using ViewMaker = std::function<void()>;
+
 class ShellServices {
 public:
     virtual ~ShellServices() = default;
@@ -102,6 +115,15 @@ public:
     virtual void DISABLEALLITEMS() = 0;
     virtual void ENABLEALLITEMS() = 0;
 
+    // The shell's numbered texts (text n is texts().text(n)): the messages
+    // that windows below it show in its words.
+    virtual const NumberedTexts& texts() const = 0;
+    // The printer set-up on g_printer (made for the default printer when
+    // there is none): true when the user confirmed it. A cancel leaves the
+    // printer as it was, and with `notice` says that nothing is printed; a
+    // printer that is not there shows the shell's error and gives false.
+    virtual bool PRODRUCKEREINSTELLEN(bool notice = false) = 0;
+
     // The register of open views (g_openWindows). Rows count from 1.
     // WININIT: an empty register; WINEXIT: none (after every view closed).
     void WININIT();
@@ -119,6 +141,17 @@ public:
     // element; false, with every output left alone, for any other n.
     bool WININDEX(std::size_t n, gui::WINDOW** window, std::string* name, int* id, std::string* fileStem,
         int* outputType);
+
+    // The makers of the views by their register names ("FLAECHEN",
+    // "POLYGUELT"): the views are built apart from the shell and hand their
+    // makers in when the program starts. A later maker for a name replaces the
+    // one before; an empty one takes it away.
+    void setViewMaker(std::string_view name, ViewMaker maker);
+    // Makes and shows a new view of the name; false when no maker is set.
+    bool makeView(std::string_view name) const;
+
+private:
+    std::map<std::string, ViewMaker, std::less<>> m_viewMakers;
 };
 
 // The shell while it exists, else null. Not owned here: the shell's window

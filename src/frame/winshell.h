@@ -7,10 +7,12 @@
 // in a fixed order.
 //
 // The menu runs the shell's commands by their names (registered in the
-// constructor). Built so far: the language dialog and switch (PROSPRACHE),
-// the three option toggles, the forwards of the Actions menu to the data
-// window, closing every view, and ending the program; the other commands
-// are there and do nothing yet.
+// constructor): winshell_commands.cpp the Program and Actions menus,
+// winshell_language.cpp the language, winshell_windows.cpp the Window menu,
+// winshell_help.cpp the Help menu, winshell_web.cpp the Web menu and the
+// opening of addresses. The dialogs of the colours, the file tools, the
+// printer set-up, the window output and the about box are still to come:
+// those commands do nothing yet.
 #pragma once
 
 #include "frame/language_texts.h"
@@ -24,7 +26,8 @@
 
 namespace gui {
 class APP;
-}
+enum class HelpLookup;
+} // namespace gui
 
 namespace dialogs {
 class DLGMSG;
@@ -81,12 +84,16 @@ public:
 
     // ShellServices
     gui::WINDOW& window() override { return *this; }
+    // Hands the address to the desktop (ShellExecuteA "open"); an empty one
+    // is the maker's home page in the program's language. Nothing is
+    // reported when no program opens it.
     void OPENURL(const std::string& address) override;
     void PROFILSICHERN() override;
     void CHECKITEM(std::string_view key) override;
     void UNCHECKITEM(std::string_view key) override;
     void DISABLEALLITEMS() override;
     void ENABLEALLITEMS() override;
+    bool PRODRUCKEREINSTELLEN(bool notice = false) override;
 
     // Applies g_language to the shell: its texts, caption, menu texts, and a
     // new help display for the language's help file.
@@ -106,31 +113,46 @@ public:
     // The menu's commands.
     void PROFARBENEINSTELLEN();
     void PROEDITOREINSTELLEN();
-    void PRODRUCKEREINSTELLEN();
     void PROTOOLTIPEINSTELLEN();
     void PROBEGRUESSUNG();
     void PROENDENACHFRAGE();
     void PROBEENDEN();
     void PRODRUCKERG();
     void PROSAVEERG();
+    // The window-output dialog over the shell: printing the windows, or
+    // saving their pictures.
     void PRODRUCKFEN();
     void PROSAVEFEN();
     void PRODATEIBEARBPROTO();
+    // Open the view when it is not registered (through its maker, see
+    // setViewMaker), else ask it to close.
     void PROFLAECHEN();
     void PROPOLYGUELT();
+    // The visible views in a cascade from (10, 10) from the upper left in
+    // steps of 20, in the order they registered, then the shell at the next
+    // step in its default size, on top.
     void FENFENSTERANORDNEN();
+    // Asks every view to close, the last registered first.
     void FENFENSTERSCHLIESSEN();
+    // The help of the program's language: the topic of adding validity areas
+    // (by its keyword), the contents, the index.
     void HILTESSARIC();
     void HILHANDBUCHINDEX();
     void HILSCHLAGWORT();
     void HILURHEBERHINWEIS();
+    // The maker's pages in the program's language: product information,
+    // questions and answers, the reference, the version history.
     void WWWONLINEINFO();
     void WWWFAQ();
     void WWWREFERENZ1();
     void WWWHISTORIE();
 
     // The shell's numbered texts (text n is text(n)).
-    const NumberedTexts& texts() const { return m_texts; }
+    const NumberedTexts& texts() const override { return m_texts; }
+
+    // Lets the user choose a folder, starting in the protocol's: its full
+    // path in lower case with a trailing "/", or "" after a cancel.
+    std::string GETFOLDER();
     // The menu table and the menu built from it; both empty after CLOSE.
     const rt::ArrayRef& menuTable() const { return m_menuTable; }
     const std::shared_ptr<MENUEXTRA>& shellMenu() const { return m_menu; }
@@ -142,6 +164,9 @@ private:
     void registerCommands();
     // Switches a logical setting and the check mark of its entry.
     void toggleSetting(bool& setting, std::string_view key);
+    // Closes the view registered under `name`, or makes a new one.
+    void toggleView(std::string_view name);
+    void showHelp(std::string_view topic, gui::HelpLookup lookup);
     // Shows every registered view whose minimised state is `minimised` in
     // `showState`, processing the pending events after each.
     void showRegisteredWindows(bool minimised, int showState);

@@ -1,9 +1,12 @@
 // The shell's menu commands and the check marks of its options.
+#include "dialogs/dlgmsg.h"
+#include "frame/funclib/folder_choice.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
 #include "frame/menuextra.h"
 #include "frame/shell_menu_table.h"
 #include "frame/winshell.h"
+#include "views/dlgfenout.h"
 
 namespace frame {
 
@@ -24,7 +27,6 @@ constexpr Command kCommands[] = {
     {"PROSPRACHE", &WINSHELL::PROSPRACHE},
     {"PROFARBENEINSTELLEN", &WINSHELL::PROFARBENEINSTELLEN},
     {"PROEDITOREINSTELLEN", &WINSHELL::PROEDITOREINSTELLEN},
-    {"PRODRUCKEREINSTELLEN", &WINSHELL::PRODRUCKEREINSTELLEN},
     {"PROTOOLTIPEINSTELLEN", &WINSHELL::PROTOOLTIPEINSTELLEN},
     {"PROBEGRUESSUNG", &WINSHELL::PROBEGRUESSUNG},
     {"PROENDENACHFRAGE", &WINSHELL::PROENDENACHFRAGE},
@@ -54,6 +56,8 @@ void WINSHELL::registerCommands()
 {
     for (const Command& each : kCommands)
         registerMethod(each.name, [this, method = each.method] { (this->*method)(); });
+    // From the menu, a cancelled set-up needs no notice.
+    registerMethod("PRODRUCKEREINSTELLEN", [this] { PRODRUCKEREINSTELLEN(false); });
 }
 
 void WINSHELL::SETMENUEITEMS()
@@ -123,54 +127,47 @@ void WINSHELL::PRODATEIBEARBPROTO()
         g_mainWin->BUTEDITPROTODATEI();
 }
 
-void WINSHELL::FENFENSTERSCHLIESSEN()
+bool WINSHELL::PRODRUCKEREINSTELLEN(bool notice)
 {
-    // The last row first: each view leaves the register as it closes, and
-    // the rows still to be visited keep their places.
-    for (std::size_t row = WINCOUNT(); row >= 1; --row) {
-        gui::WINDOW* view = nullptr;
-        if (WININDEX(row, &view, nullptr, nullptr, nullptr, nullptr)) {
-            if (auto* closing = dynamic_cast<ClosesOnRequest*>(view))
-                closing->BUTBEENDEN();
-        }
+    if (!g_printer)
+        g_printer.emplace();
+    if (!g_printer->ISVALID()) {
+        if (dialogs::g_msg)
+            dialogs::g_msg->MELDUNGFEHLER(m_texts.text(1));
+        return false;
     }
+    const gui::PRINTINGDEVICE before = *g_printer;
+    if (g_printer->SETUP(HANDLE()))
+        return true;
+    *g_printer = before;
+    if (notice && dialogs::g_msg)
+        dialogs::g_msg->MELDUNGHINWEIS(m_texts.text(16));
+    return false;
 }
 
-// The commands whose dialogs, views, help viewer and web pages come later:
-// until then they do nothing.
+std::string WINSHELL::GETFOLDER()
+{
+    return chooseFolder(this, g_title + " -- " + m_texts.text(15), g_dirProto);
+}
+
+void WINSHELL::PRODRUCKFEN()
+{
+    views::DLGFENOUT dialog(*this, views::DLGFENOUT::kPrint);
+    dialog.SHOW();
+}
+
+void WINSHELL::PROSAVEFEN()
+{
+    views::DLGFENOUT dialog(*this, views::DLGFENOUT::kSave);
+    dialog.SHOW();
+}
+
+// The commands whose dialogs come later: until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
 { }
 void WINSHELL::PROEDITOREINSTELLEN()
 { }
-void WINSHELL::PRODRUCKEREINSTELLEN()
-{ }
-void WINSHELL::PRODRUCKFEN()
-{ }
-void WINSHELL::PROSAVEFEN()
-{ }
-void WINSHELL::PROFLAECHEN()
-{ }
-void WINSHELL::PROPOLYGUELT()
-{ }
-void WINSHELL::FENFENSTERANORDNEN()
-{ }
-void WINSHELL::HILTESSARIC()
-{ }
-void WINSHELL::HILHANDBUCHINDEX()
-{ }
-void WINSHELL::HILSCHLAGWORT()
-{ }
 void WINSHELL::HILURHEBERHINWEIS()
-{ }
-void WINSHELL::WWWONLINEINFO()
-{ }
-void WINSHELL::WWWFAQ()
-{ }
-void WINSHELL::WWWREFERENZ1()
-{ }
-void WINSHELL::WWWHISTORIE()
-{ }
-void WINSHELL::OPENURL(const std::string&)
 { }
 
 } // namespace frame

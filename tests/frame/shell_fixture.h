@@ -1,20 +1,29 @@
 // The shell under test: a fresh user folder as g_root, the shipped language
 // files as g_progDataDir, and stand-ins for the windows the shell talks to
 // (the main data window and the views), which note what reaches them in one
-// log shared with the test.
+// log shared with the test; its menu entries are chosen as a user chooses
+// them.
 #pragma once
 
 #include "frame/funclib/settings_file.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
+#include "frame/menuextra.h"
 #include "frame/settings_profile.h"
 #include "frame/shell_services.h"
 #include "frame/winshell.h"
 #include "gui/app_window.h"
 #include "temp_dir.h"
+#include "win/menus/menus.h"
 #include "win/message/sleep.h"
 #include "win/system/system_metrics.h"
+#include "win/window/qt_bridge.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,7 +36,8 @@ namespace shelltest {
 using Log = std::vector<std::string>;
 
 // A view: it follows the language and tooltip switches, and closes itself
-// when asked, leaving the register.
+// when asked, leaving the register and clearing its menu entry's check mark
+// when it has one.
 class FakeView : public gui::TOPAPPWINDOW,
                  public frame::FollowsLanguage,
                  public frame::FollowsTooltips,
@@ -42,12 +52,17 @@ public:
     void BUTBEENDEN() override
     {
         m_log.push_back(m_name + (whenClosing ? " closes, " + whenClosing() : " closes"));
-        if (frame::g_shell)
+        if (frame::g_shell) {
             frame::g_shell->REMOVECHILD(*this);
+            if (!menuEntry.empty())
+                frame::g_shell->UNCHECKITEM(menuEntry);
+        }
         DESTROY();
     }
     // What the view notes about the world when it closes.
     std::function<std::string()> whenClosing;
+    // The key of the entry whose check mark shows the view open, if any.
+    std::string menuEntry;
 
 private:
     Log& m_log;
@@ -176,6 +191,41 @@ protected:
         shell->REGISTERCHILD(*views.back(), name, 1, "pvx_" + name, 2);
         return *views.back();
     }
+    // Hands the shell a maker for views of `name` that, as the real views do,
+    // registers the new view, checks `menuEntry` and shows the view.
+    void makeViewsOf(const std::string& name, const std::string& menuEntry)
+    {
+        shell->setViewMaker(name, [this, name, menuEntry] {
+            FakeView& view = openView(name);
+            view.menuEntry = menuEntry;
+            shell->CHECKITEM(menuEntry);
+            view.SHOW();
+        });
+    }
+
+    // Chooses the menu entry with the key as a user does: its action in the
+    // shell's menu bar is triggered and the command it posts is delivered.
+    void choose(std::string_view key)
+    {
+        const frame::MENUEXTRA& menu = *shell->shellMenu();
+        const auto id = static_cast<win::UINT>(menu.SUCHEITEM(std::string(key)));
+        const win::HMENU bar = menu.HANDLE();
+        auto* menuBar = win::widgetOf(shell->HANDLE())->window()->findChild<QMenuBar*>();
+        ASSERT_NE(menuBar, nullptr);
+        for (int header = 0; header < win::GetMenuItemCount(bar); ++header) {
+            const win::HMENU popup = win::GetSubMenu(bar, header);
+            for (int item = 0; item < win::GetMenuItemCount(popup); ++item) {
+                if (win::GetMenuItemID(popup, item) == id) {
+                    menuBar->actions().at(header)->menu()->actions().at(item)->trigger();
+                    QCoreApplication::processEvents();
+                    QCoreApplication::processEvents();
+                    return;
+                }
+            }
+        }
+        FAIL() << "the menu has no entry " << key;
+    }
+    bool checked(std::string_view key) const { return shell->shellMenu()->ISCHECKED(std::string(key)); }
 
     Log log;
     std::unique_ptr<frame::WINSHELL> shell;

@@ -25,9 +25,12 @@ public:
     void UNCHECKITEM(std::string_view) override { }
     void DISABLEALLITEMS() override { }
     void ENABLEALLITEMS() override { }
+    const frame::NumberedTexts& texts() const override { return m_texts; }
+    bool PRODRUCKEREINSTELLEN(bool) override { return false; }
 
 private:
     gui::TOPAPPWINDOW m_window;
+    frame::NumberedTexts m_texts;
 };
 
 class View : public gui::TOPAPPWINDOW, public frame::FollowsLanguage {

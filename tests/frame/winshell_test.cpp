@@ -339,55 +339,68 @@ TEST_F(ShellTest, SizingAndActivationReachTheDataWindow)
     EXPECT_EQ(win::GetFocus(), main.HANDLE());
 }
 
-TEST_F(ShellTest, TheOptionTogglesSwitchTheSettingAndItsCheckMark)
+TEST_F(ShellTest, TheOptionEntriesSwitchTheSettingAndItsCheckMark)
 {
     struct Case {
         const char* entry;
         bool* setting;
-        void (frame::WINSHELL::*toggle)();
     };
     const Case cases[] = {
-        {"MENUE1_1_5", &frame::g_tooltips, &frame::WINSHELL::PROTOOLTIPEINSTELLEN},
-        {"MENUE1_1_6", &frame::g_greeting, &frame::WINSHELL::PROBEGRUESSUNG},
-        {"MENUE1_1_7", &frame::g_confirmExit, &frame::WINSHELL::PROENDENACHFRAGE},
+        {"MENUE1_1_5", &frame::g_tooltips},
+        {"MENUE1_1_6", &frame::g_greeting},
+        {"MENUE1_1_7", &frame::g_confirmExit},
     };
-    frame::WINSHELL& made = makeShell();
+    makeShell().SHOW();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.entry);
         ASSERT_TRUE(*each.setting);
-        (made.*each.toggle)();
+        choose(each.entry);
         EXPECT_FALSE(*each.setting);
-        EXPECT_FALSE(made.shellMenu()->ISCHECKED(each.entry));
-        (made.*each.toggle)();
+        EXPECT_FALSE(checked(each.entry));
+        choose(each.entry);
         EXPECT_TRUE(*each.setting);
-        EXPECT_TRUE(made.shellMenu()->ISCHECKED(each.entry));
+        EXPECT_TRUE(checked(each.entry));
     }
+    // Only the tooltips' entry tells anybody; here nobody listens.
+    EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ShellTest, TheTooltipToggleTellsTheDataWindowThenTheViewsThatFollow)
+TEST_F(ShellTest, TheTooltipEntryTellsTheDataWindowThenTheViewsThatFollow)
 {
     frame::WINSHELL& made = makeShell();
+    made.SHOW();
     makeMainWindow();
     openView("FLAECHEN");
     shelltest::PlainView plain;
     made.REGISTERCHILD(plain, "PLAIN", 1, "", 2);
     openView("POLYGUELT");
 
-    made.PROTOOLTIPEINSTELLEN();
+    choose("MENUE1_1_5");
 
     EXPECT_EQ(log, (Log{"main TOOLTIPNEU", "FLAECHEN TOOLTIPNEU", "POLYGUELT TOOLTIPNEU"}));
     made.REMOVECHILD(plain);
+    // The greeting and exit-question entries send nothing.
+    log.clear();
+    choose("MENUE1_1_6");
+    choose("MENUE1_1_7");
+    EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ShellTest, TheActionsMenuGoesToTheDataWindowWhenThereIsOne)
+TEST_F(ShellTest, TheActionsEntriesGoToTheDataWindowWhenThereIsOne)
 {
-    frame::WINSHELL& made = makeShell();
-    for (const char* command : {"PRODRUCKERG", "PROSAVEERG", "PRODATEIBEARBPROTO"})
-        EXPECT_TRUE(made.callMethod(command));
-    EXPECT_TRUE(log.empty());
+    const char* const entries[] = {"MENUE1_2_1", "MENUE1_2_2", "MENUE1_2_5"};
+    makeShell().SHOW();
+    {
+        // Without a data window nothing happens: no message, no dialog.
+        win::test::ModalScript user;
+        for (const char* entry : entries)
+            choose(entry);
+        EXPECT_TRUE(user.calls().empty());
+        EXPECT_TRUE(log.empty());
+    }
     makeMainWindow();
-    for (const char* command : {"PRODRUCKERG", "PROSAVEERG", "PRODATEIBEARBPROTO"})
-        made.callMethod(command);
+    for (const char* entry : entries)
+        choose(entry);
     EXPECT_EQ(log, (Log{"main BUTDRUCKERG", "main BUTSAVEERG", "main BUTEDITPROTODATEI"}));
 }
 
@@ -401,18 +414,6 @@ TEST_F(ShellTest, EveryEntryOfTheMenuRunsAMethodOfTheShell)
             EXPECT_TRUE(made.hasMethod(fields[1].text())) << fields[1].text();
         }
     }
-}
-
-TEST_F(ShellTest, ClosingAllViewsClosesTheLastRegisteredFirst)
-{
-    frame::WINSHELL& made = makeShell();
-    made.FENFENSTERSCHLIESSEN();
-    EXPECT_TRUE(log.empty());
-    for (const char* name : {"A", "B", "C"})
-        openView(name);
-    made.FENFENSTERSCHLIESSEN();
-    EXPECT_EQ(log, (Log{"C closes", "B closes", "A closes"}));
-    EXPECT_EQ(made.WINCOUNT(), 0u);
 }
 
 TEST_F(ShellTest, MenuDescriptionsShowInTheStatusBar)

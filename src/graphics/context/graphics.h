@@ -175,6 +175,22 @@ public:
     // twelve points. Screen windows only.
     GRAPHICS& PAINTCONTROL(const gui::BOUNDINGBOX& control, int kind, int fill);
 
+    // Saving the picture to a file (picture_file_objects.h): the whole
+    // drawing area, or the world rectangle w by h at (x, y) placed by the
+    // AlignCode and cut to the drawing area (the whole area when w or h is
+    // 0). BMP: written by the kit; IMG: a bitmap picture file, here the same
+    // 24-bit BMP; GIF: a GIF87a file. Nothing on a printer; nothing is
+    // reported, and a file that cannot be written stays as it was.
+    GRAPHICS& SETBMPCANVASTOFILE(const std::string& file);
+    GRAPHICS& SETBMPAREATOFILE(
+        double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
+    GRAPHICS& SETIMGCANVASTOFILE(const std::string& file);
+    GRAPHICS& SETIMGAREATOFILE(
+        double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
+    GRAPHICS& SETGIFCANVASTOFILE(const std::string& file);
+    GRAPHICS& SETGIFAREATOFILE(
+        double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
+
     // Text and fonts. Each argument of SETSTRINGFONT replaces its field only
     // when given; then the font is built anew.
     using FontFace = std::variant<int, std::string>; // pitch-and-family code or face name

@@ -3,6 +3,7 @@
 #include "graphics/context/kit_functions.h"
 #include "graphics/windows/kit_messages.h"
 #include "gui/control.h"
+#include "gui/slider.h"
 #include "win/gdi.h"
 #include "win/paint/paint_cycle.h"
 
@@ -71,8 +72,8 @@ win::LRESULT TransparentWindowCore::answerControlColour(
     gui::WINDOW* object = gui::WINDOW::GetObjectByHandle(control);
     if (!object || !object->ISVISIBLE())
         return classAnswer;
-    // The library's image control; it has no scroll-bar class.
-    if (dynamic_cast<gui::FIXEDICON*>(object)) {
+    // The library's image and scroll-bar controls; a slider is one of them.
+    if (dynamic_cast<gui::FIXEDICON*>(object) || dynamic_cast<gui::SLIDER*>(object)) {
         if (!_LBACKGROUNDCOLOR || !_OGRAPHICS || !BACKGROUND())
             return classAnswer;
         win::SetBkColor(hdc, _OGRAPHICS->_NBACKGRCOLOR);
@@ -155,10 +156,12 @@ bool TransparentWindowCore::mayPaint() const
 
 void TransparentWindowCore::refreshChildren()
 {
-    // Sliders would get WM_SIZE here as well; the library has none.
     forEachChildObject(controlHolder(), [](win::HWND child, gui::WINDOW& object) {
-        if (object.ISVISIBLE())
-            redrawControl(child);
+        if (!object.ISVISIBLE())
+            return;
+        redrawControl(child);
+        if (dynamic_cast<gui::SLIDER*>(&object))
+            win::SendMessageA(child, win::WM_SIZE, 0, 0);
     });
 }
 

@@ -53,8 +53,8 @@ protected:
 
     // A hidden window paints too, so that its refresh bitmap is ready.
     bool mayPaint() const override;
-    // Every control is invalidated; the kit's controls repaint through their
-    // own paint messages here.
+    // Every control is invalidated, and a slider gets WM_SIZE (0, 0); the
+    // kit's controls repaint through their own paint messages here.
     void refreshChildren() override;
     void refreshExposedChildren(const gui::BOUNDINGBOX& area) override;
 

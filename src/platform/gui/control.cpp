@@ -66,8 +66,20 @@ CONTROL::CONTROL(WINDOW& owner, const ControlId& id, std::optional<POINT> origin
 
 CONTROL::~CONTROL()
 {
+    CONTROL::DESTROY();
     if (OWNER())
         OWNER()->removeConditionalControl(*this);
+}
+
+void CONTROL::DESTROY()
+{
+    if (!OWNER()) {
+        WINDOW::DESTROY();
+        return;
+    }
+    ++OWNER()->m_controlsGoing;
+    WINDOW::DESTROY();
+    --OWNER()->m_controlsGoing;
 }
 
 int CONTROL::controlId() const

@@ -35,6 +35,11 @@ public:
 
     int controlId() const;
 
+    // Destroys the control's window; safe to call again. The focus moving
+    // on meanwhile raises none of the owner's hooks (BUTTONCLICK,
+    // EDITFOCUSCHANGE, HORIZONTALSLIDE).
+    void DESTROY() override;
+
     // The hyperlabel, or null. The assignment also sets the caption (when the
     // label has one) and the tooltip; storeHyperLabel only keeps the label.
     const gui::HYPERLABEL* HYPERLABEL() const { return m_hyperLabel ? &*m_hyperLabel : nullptr; }

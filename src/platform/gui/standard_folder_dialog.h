@@ -1,6 +1,6 @@
 // STANDARDFOLDERDIALOG: the folder dialog over its owner window, with a
 // caption, opening in a start folder (see win/dialogs/folder_dialog.h).
-// SHOW runs it on the modal road; RESULT is the chosen folder's full path,
+// SHOW runs it on the modal road; FOLDERNAME is the chosen folder's full path,
 // "" before SHOW and after a cancel. It holds no system resource.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
 
     // True when a folder was chosen.
     bool SHOW();
-    const std::string& RESULT() const { return m_result; }
+    const std::string& FOLDERNAME() const { return m_result; }
 
 private:
     const WINDOW* m_owner;

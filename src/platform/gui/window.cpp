@@ -4,7 +4,9 @@
 #include "gui/help_display.h"
 #include "gui/icon.h"
 #include "gui/pointer.h"
+#include "gui/slider.h"
 #include "gui/statusbar.h"
+#include "win/controls/edit_control.h"
 #include "win/dialogs/dialog_manager.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
@@ -135,15 +137,11 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
     case win::WM_LBUTTONDOWN:
     case win::WM_RBUTTONDOWN:
     case win::WM_MBUTTONDOWN:
-        MOUSEBUTTONDOWN(event);
-        break;
     case win::WM_LBUTTONUP:
     case win::WM_RBUTTONUP:
     case win::WM_MBUTTONUP:
-        MOUSEBUTTONUP(event);
-        break;
     case win::WM_MOUSEMOVE:
-        MOUSEMOVE(event);
+        mouseMessage(event);
         break;
     case win::WM_ACTIVATE:
         if (win::LOWORD(event.WPARAM()) == win::WA_INACTIVE)
@@ -157,15 +155,11 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             menuCommand(event);
             return 0;
         }
-        if (win::HIWORD(event.WPARAM()) == 0 && event.LPARAM() != 0) {
-            // BN_CLICKED from a button of this window (or of its form).
-            auto* button
-                = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
-            if (button && button->OWNER()) {
-                button->OWNER()->BUTTONCLICK(*button);
-                return 0;
-            }
-        }
+        if (controlNotification(event))
+            return 0;
+        break;
+    case win::WM_HSCROLL:
+        slideMessage(event);
         break;
     case win::WM_MENUSELECT:
         menuSelect(event);
@@ -185,6 +179,54 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
         break;
     }
     return defaultProcessing(event);
+}
+
+void WINDOW::mouseMessage(const EVENT& event)
+{
+    win::RECT client{};
+    win::GetClientRect(event.HWND(), &client);
+    MOUSEEVENT mouse(event, client.bottom);
+    switch (event.MESSAGE()) {
+    case win::WM_MOUSEMOVE:
+        MOUSEMOVE(mouse);
+        break;
+    case win::WM_LBUTTONUP:
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONUP:
+        MOUSEBUTTONUP(mouse);
+        break;
+    default:
+        MOUSEBUTTONDOWN(mouse);
+        break;
+    }
+}
+
+bool WINDOW::controlNotification(const EVENT& event)
+{
+    auto* control = dynamic_cast<CONTROL*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+    if (!control || !control->OWNER() || control->OWNER()->m_controlsGoing > 0)
+        return false;
+    const win::WORD code = win::HIWORD(event.WPARAM());
+    // BN_CLICKED from a button of this window (or of its form).
+    if (code == 0) {
+        control->OWNER()->BUTTONCLICK(*control);
+        return true;
+    }
+    auto* edit = dynamic_cast<EDIT*>(control);
+    if (edit && (code == win::EN_SETFOCUS || code == win::EN_KILLFOCUS)) {
+        EDITFOCUSCHANGEEVENT focus(event, *edit, code == win::EN_SETFOCUS);
+        edit->OWNER()->EDITFOCUSCHANGE(focus);
+    }
+    return false;
+}
+
+void WINDOW::slideMessage(const EVENT& event)
+{
+    auto* slider = dynamic_cast<SLIDER*>(GetObjectByHandle(reinterpret_cast<win::HWND>(event.LPARAM())));
+    if (!slider || !slider->OWNER() || slider->OWNER()->m_controlsGoing > 0)
+        return;
+    SLIDEREVENT slide(event, *slider);
+    slider->OWNER()->HORIZONTALSLIDE(slide);
 }
 
 EXPOSEEVENT WINDOW::exposeEventOf(const EVENT& event, const win::RECT& area) const
@@ -230,11 +272,15 @@ void WINDOW::EXPOSE(EXPOSEEVENT*)
 { }
 void WINDOW::RESIZE(EVENT&)
 { }
-void WINDOW::MOUSEBUTTONDOWN(EVENT&)
+void WINDOW::MOUSEBUTTONDOWN(MOUSEEVENT&)
 { }
-void WINDOW::MOUSEBUTTONUP(EVENT&)
+void WINDOW::MOUSEBUTTONUP(MOUSEEVENT&)
 { }
-void WINDOW::MOUSEMOVE(EVENT&)
+void WINDOW::MOUSEMOVE(MOUSEEVENT&)
+{ }
+void WINDOW::EDITFOCUSCHANGE(EDITFOCUSCHANGEEVENT&)
+{ }
+void WINDOW::HORIZONTALSLIDE(SLIDEREVENT&)
 { }
 void WINDOW::ACTIVATE(EVENT&)
 { }

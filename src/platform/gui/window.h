@@ -2,7 +2,7 @@
 // An object owns one window handle; every message of that window reaches the
 // object's DISPATCH, which hands the message on to the window's previous
 // procedure (or DefWindowProcA) and raises the hooks (EXPOSE, RESIZE, mouse,
-// activation, button clicks).
+// activation, button clicks, edits' focus changes, sliders' moves).
 //
 // Coordinates are y-up: a window's ORIGIN is its lower-left corner, measured
 // from the lower-left corner of the canvas it lies in: its parent's client
@@ -40,6 +40,7 @@
 namespace gui {
 
 class CONTROL;
+class DRAWOBJECT;
 class HELPDISPLAY;
 class ICON;
 class MENU;
@@ -74,14 +75,20 @@ public:
     // Hooks; empty here.
     virtual void EXPOSE(EXPOSEEVENT* event);
     virtual void RESIZE(EVENT& event);
-    virtual void MOUSEBUTTONDOWN(EVENT& event);
-    virtual void MOUSEBUTTONUP(EVENT& event);
-    virtual void MOUSEMOVE(EVENT& event);
+    // The mouse over the window's client area: a button pressed or released
+    // (left, right or middle), or a move.
+    virtual void MOUSEBUTTONDOWN(MOUSEEVENT& event);
+    virtual void MOUSEBUTTONUP(MOUSEEVENT& event);
+    virtual void MOUSEMOVE(MOUSEEVENT& event);
     virtual void ACTIVATE(EVENT& event);
     virtual void DEACTIVATE(EVENT& event);
     // A push button of this window was clicked: runs the method named like
     // the button's hyperlabel, when there is one.
     virtual void BUTTONCLICK(CONTROL& button);
+    // An edit control of this window gained or lost the focus.
+    virtual void EDITFOCUSCHANGE(EDITFOCUSCHANGEEVENT& event);
+    // A slider of this window tells of a move (see SLIDEREVENT).
+    virtual void HORIZONTALSLIDE(SLIDEREVENT& event);
     // A control of this window was enabled or disabled (`enabled` is what
     // was asked; see TEXTCONTROL); nothing here.
     virtual void controlStateChanged(CONTROL& control, bool enabled);
@@ -183,12 +190,19 @@ public:
     // assignment sends it to that control only.
     const std::shared_ptr<gui::FONT>& FONT() const { return m_font; }
     virtual void setFont(std::shared_ptr<gui::FONT> font);
+    // Assigns the font as setFont does and repaints the window, so that the
+    // new font shows at once.
+    void CHANGEFONT(std::shared_ptr<gui::FONT> font);
     // The size of the text in the window's font (without one, the default
     // GUI font), in pixels: the widest line and the height of all lines.
     // Lines end at line feeds (a CR before one is no character); an empty
     // text is one empty line, and a text that ends in a line feed ends in
     // an empty line.
     DIMENSION SIZETEXT(std::string_view text) const;
+
+    // Draws the object in the window's canvas (a data window's form surface)
+    // now; called from EXPOSE, it is repainted with the window.
+    void DRAW(const DRAWOBJECT& object);
 
     // The help display of the window, or null. The window owns it: a new one
     // replaces the one before, which is destroyed, and DESTROY destroys it.
@@ -264,6 +278,11 @@ private:
     // Where SetWindowPos puts the window for a y-up origin and height.
     win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);
+    void mouseMessage(const EVENT& event);
+    // A control's notification that raises a hook of its owner: a button's
+    // click, an edit's focus change; false for any other.
+    bool controlNotification(const EVENT& event);
+    void slideMessage(const EVENT& event);
     win::LRESULT controlColourMessage(EVENT& event);
     // WM_COMMAND of a menu item or an accelerator; WM_MENUSELECT.
     void menuCommand(const EVENT& event);
@@ -284,6 +303,12 @@ private:
     std::unique_ptr<gui::HELPDISPLAY> m_helpDisplay;
     // Set while a close runs, so that a second one waits for its answer.
     bool m_closing = false;
+    // How many of the window's controls are being destroyed now: their
+    // going moves the focus among the others, which is no user's doing, so
+    // the controls' notifications raise no hooks meanwhile. The window's
+    // own object may be half destroyed then (its members go first).
+    int m_controlsGoing = 0;
+    friend class CONTROL;
     // False once the object is gone; WindowGuards share it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -52,6 +52,12 @@ void WINDOW::setFont(std::shared_ptr<gui::FONT> font)
     }
 }
 
+void WINDOW::CHANGEFONT(std::shared_ptr<gui::FONT> font)
+{
+    setFont(std::move(font));
+    REPAINT();
+}
+
 DIMENSION WINDOW::SIZETEXT(std::string_view text) const
 {
     const win::HDC dc = win::GetDC(m_hwnd);

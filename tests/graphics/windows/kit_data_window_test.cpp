@@ -1,10 +1,12 @@
 // The transparent data and dialog windows: the colour answers of their window
 // procedure, the redraw requests of check boxes and radio buttons, the
 // restored box of an enabled or disabled control, their own answers to
-// window messages, and the picture showing through a fixed text.
+// window messages, the sliders told their size, and the picture showing
+// through a fixed text.
 #include "graphics/context/kit_functions.h"
 #include "graphics/windows/gdatawindow.h"
 #include "gui/control.h"
+#include "gui/slider.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
 #include "win/controls/standard_controls.h"
@@ -49,6 +51,19 @@ struct DialogKind {
     static win::HWND holder(const Window& window) { return window.HANDLE(); }
 };
 
+// A slider that counts the WM_SIZE it gets.
+class SizeCountingSlider : public gui::HORIZONTALSLIDER {
+public:
+    using HORIZONTALSLIDER::HORIZONTALSLIDER;
+    win::LRESULT DISPATCH(gui::EVENT& event) override
+    {
+        if (event.MESSAGE() == win::WM_SIZE && event.WPARAM() == 0 && event.LPARAM() == 0)
+            ++sizes;
+        return HORIZONTALSLIDER::DISPATCH(event);
+    }
+    int sizes = 0;
+};
+
 // A shown window painted red, with one control of each kind the window
 // procedure tells apart, side by side (boxes y-up, 40 x 20).
 template<typename Kind> struct Form {
@@ -59,6 +74,7 @@ template<typename Kind> struct Form {
         , radio(*window, 13, gui::POINT{110, 10}, gui::DIMENSION{40, 20}, "Radio")
         , edit(*window, 14, gui::POINT{160, 10}, gui::DIMENSION{40, 20})
         , icon(*window, 15, gui::POINT{210, 10}, gui::DIMENSION{40, 20})
+        , slider(*window, 16, gui::POINT{10, 40}, gui::DIMENSION{100, 24})
     {
         edit.setReadOnly(true);
         window->paint = solid(kRed);
@@ -83,6 +99,7 @@ template<typename Kind> struct Form {
     gui::RADIOBUTTON radio;
     gui::SINGLELINEEDIT edit;
     gui::FIXEDICON icon;
+    SizeCountingSlider slider;
 };
 
 template<typename Kind> class TransparentWindowTest : public ::testing::Test {
@@ -154,6 +171,7 @@ TYPED_TEST(TransparentWindowTest, OtherRequestsKeepTheClassAnswerOrGetTheBackgro
     const Case cases[] = {
         {"read-only edit", &f.edit, [] {}},
         {"image without background colour", &f.icon, [&] { window._LBACKGROUNDCOLOR = false; }},
+        {"slider without background colour", &f.slider, [&] { window._LBACKGROUNDCOLOR = false; }},
         {"text, not transparent", &f.text, [&] { window._LTRANSPARENT = false; }},
         {"hidden text", &f.text, [&] { f.text.HIDE(); }},
     };
@@ -169,12 +187,27 @@ TYPED_TEST(TransparentWindowTest, OtherRequestsKeepTheClassAnswerOrGetTheBackgro
         EXPECT_EQ(f.middleOf(*c.control), kBlack) << c.name;
     }
 
-    // An image with the background colour: the window's brush and colour.
+    // An image or a slider with the background colour: the window's brush
+    // and colour.
     window._LBACKGROUNDCOLOR = true;
-    Request request;
-    EXPECT_EQ(ask(f.icon, request.hdc), reinterpret_cast<win::LRESULT>(window.BACKGROUND()->HANDLE()));
-    EXPECT_EQ(win::GetBkColor(request.hdc), window._OGRAPHICS->_NBACKGRCOLOR);
+    for (gui::WINDOW* control : {static_cast<gui::WINDOW*>(&f.icon), static_cast<gui::WINDOW*>(&f.slider)}) {
+        Request request;
+        EXPECT_EQ(ask(*control, request.hdc), reinterpret_cast<win::LRESULT>(window.BACKGROUND()->HANDLE()));
+        EXPECT_EQ(win::GetBkColor(request.hdc), window._OGRAPHICS->_NBACKGRCOLOR);
+    }
     EXPECT_EQ(window.BACKGROUND()->colour(), gui::COLOR(window._OGRAPHICS->_NBACKGRCOLOR));
+}
+
+TYPED_TEST(TransparentWindowTest, PaintNewTellsAVisibleSliderItsSize)
+{
+    auto& f = this->f;
+    const int before = f.slider.sizes;
+    EXPECT_GE(before, 1) << "the form's PAINTNEW";
+    f.window->PAINTNEW();
+    EXPECT_EQ(f.slider.sizes, before + 1);
+    f.slider.HIDE();
+    f.window->PAINTNEW();
+    EXPECT_EQ(f.slider.sizes, before + 1) << "a hidden slider is left alone";
 }
 
 TYPED_TEST(TransparentWindowTest, EnablingOrDisablingRestoresTheBoxOfStaticControls)

@@ -217,13 +217,13 @@ TEST(StandardFolderDialog, GivesTheChosenFolderOrNothing)
         EXPECT_TRUE(dialog.SHOW());
         EXPECT_EQ(script.calls()[0].caption, "Tessaric -- Folder");
     }
-    EXPECT_EQ(dialog.RESULT(), (dir.path() / "protocol").string());
+    EXPECT_EQ(dialog.FOLDERNAME(), (dir.path() / "protocol").string());
     {
         ModalScript script;
         script.answer(0);
         EXPECT_FALSE(dialog.SHOW());
     }
-    EXPECT_EQ(dialog.RESULT(), "");
+    EXPECT_EQ(dialog.FOLDERNAME(), "");
 }
 
 } // namespace

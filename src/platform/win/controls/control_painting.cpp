@@ -34,24 +34,6 @@ constexpr std::array<std::string_view, 12> kRadioCircle = {
 // The dot of a checked radio button, at (4, 4) of the circle.
 constexpr std::array<std::string_view, 4> kRadioDot = {".XX.", "XXXX", "XXXX", ".XX."};
 
-void line(HDC hdc, int left, int top, int right, int bottom, int colorIndex)
-{
-    if (right <= left || bottom <= top)
-        return;
-    const RECT rect{left, top, right, bottom};
-    fillWithSysColor(hdc, rect, colorIndex);
-}
-
-// One ring of an edge: `topLeft` along the top and left, `bottomRight` along
-// the bottom and right, which also take the two far corners.
-void ring(HDC hdc, const RECT& r, int topLeft, int bottomRight)
-{
-    line(hdc, r.left, r.top, r.right - 1, r.top + 1, topLeft);
-    line(hdc, r.left, r.top, r.left + 1, r.bottom - 1, topLeft);
-    line(hdc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
-    line(hdc, r.right - 1, r.top, r.right, r.bottom, bottomRight);
-}
-
 RECT inset(const RECT& r, int by)
 {
     return {r.left + by, r.top + by, r.right - by, r.bottom - by};
@@ -121,31 +103,26 @@ UINT layoutFlags(const Label& label)
 
 } // namespace
 
-void fillWithSysColor(HDC hdc, const RECT& rect, int colorIndex)
-{
-    FillRect(hdc, &rect, GetSysColorBrush(colorIndex));
-}
-
 void drawFrame(HDC hdc, const RECT& rect, int colorIndex)
 {
-    ring(hdc, rect, colorIndex, colorIndex);
+    drawEdgeRing(hdc, rect, colorIndex, colorIndex);
 }
 
 void drawRaisedEdge(HDC hdc, const RECT& rect)
 {
-    ring(hdc, rect, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
-    ring(hdc, inset(rect, 1), COLOR_3DLIGHT, COLOR_BTNSHADOW);
+    drawEdgeRing(hdc, rect, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+    drawEdgeRing(hdc, inset(rect, 1), COLOR_3DLIGHT, COLOR_BTNSHADOW);
 }
 
 void drawSunkenEdge(HDC hdc, const RECT& rect)
 {
-    ring(hdc, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-    ring(hdc, inset(rect, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+    drawEdgeRing(hdc, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    drawEdgeRing(hdc, inset(rect, 1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
 }
 
 void drawThinSunkenEdge(HDC hdc, const RECT& rect)
 {
-    ring(hdc, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    drawEdgeRing(hdc, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
 }
 
 void drawEtchedFrame(HDC hdc, const RECT& rect)
@@ -157,11 +134,11 @@ void drawEtchedFrame(HDC hdc, const RECT& rect)
 void drawEtchedLine(HDC hdc, const RECT& rect, bool horizontal)
 {
     if (horizontal) {
-        line(hdc, rect.left, rect.top, rect.right, rect.top + 1, COLOR_BTNSHADOW);
-        line(hdc, rect.left, rect.top + 1, rect.right, rect.top + 2, COLOR_BTNHIGHLIGHT);
+        fillWithSysColor(hdc, {rect.left, rect.top, rect.right, rect.top + 1}, COLOR_BTNSHADOW);
+        fillWithSysColor(hdc, {rect.left, rect.top + 1, rect.right, rect.top + 2}, COLOR_BTNHIGHLIGHT);
     } else {
-        line(hdc, rect.left, rect.top, rect.left + 1, rect.bottom, COLOR_BTNSHADOW);
-        line(hdc, rect.left + 1, rect.top, rect.left + 2, rect.bottom, COLOR_BTNHIGHLIGHT);
+        fillWithSysColor(hdc, {rect.left, rect.top, rect.left + 1, rect.bottom}, COLOR_BTNSHADOW);
+        fillWithSysColor(hdc, {rect.left + 1, rect.top, rect.left + 2, rect.bottom}, COLOR_BTNHIGHLIGHT);
     }
 }
 
@@ -176,7 +153,7 @@ void drawCheckMarkBox(HDC hdc, int x, int y, const MarkState& state)
     constexpr std::array<int, 7> kTops = {5, 6, 7, 6, 5, 4, 3};
     for (std::size_t column = 0; column < kTops.size(); ++column) {
         const int left = x + 3 + static_cast<int>(column);
-        line(hdc, left, y + kTops[column], left + 1, y + kTops[column] + 3, markColor(state));
+        fillWithSysColor(hdc, {left, y + kTops[column], left + 1, y + kTops[column] + 3}, markColor(state));
     }
 }
 

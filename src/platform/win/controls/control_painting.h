@@ -1,9 +1,11 @@
 // Inside the layer: the drawing the standard controls share, in the classic
-// Windows look and the system colours, through the layer's own GDI. Every
-// rectangle is in the DC's logical units (the controls draw with MM_TEXT).
+// Windows look and the system colours, through the layer's own GDI (plain
+// fills and edge rings: gdi/system_color_fills.h). Every rectangle is in the
+// DC's logical units (the controls draw with MM_TEXT).
 #pragma once
 
 #include "win/core/gdi_handles.h"
+#include "win/gdi/system_color_fills.h"
 
 #include <string>
 
@@ -14,7 +16,6 @@ inline constexpr int kMarkSize = 13;
 // From the mark to the text.
 inline constexpr int kMarkGap = 4;
 
-void fillWithSysColor(HDC hdc, const RECT& rect, int colorIndex);
 // One pixel wide, inside the rectangle.
 void drawFrame(HDC hdc, const RECT& rect, int colorIndex);
 // Two pixels wide, inside the rectangle: a raised push button's edge (light

@@ -2,6 +2,7 @@
 #include "win/controls/standard_controls.h"
 
 #include "win/controls/status_bar.h"
+#include "win/controls/trackbar.h"
 #include "win/window/class_registry.h"
 
 #include <QWidget>
@@ -31,6 +32,7 @@ void addStandardControls(ClassRegistry& registry)
     add(registry, "Static", &staticProcedure, 2 * sizeof(LONG_PTR));
     add(registry, "Edit", &editProcedure, 2 * sizeof(LONG_PTR), &makeEditWidget);
     addStatusBarClass(registry);
+    addTrackbarClass(registry);
     add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
 }
 

@@ -90,9 +90,8 @@ QPushButton* addButton(QMessageBox& box, int id)
 // still picks one; the user gets that answer from Escape.
 int showMessageBox(HWND owner, const ModalCall& call, const MessageBoxLayout& layout)
 {
-    QWidget* parent = widgetOf(owner);
     QMessageBox box(qtIcon(layout.icon), QString::fromStdString(call.caption),
-        QString::fromStdString(call.text), QMessageBox::NoButton, parent ? parent->window() : nullptr);
+        QString::fromStdString(call.text), QMessageBox::NoButton, dialogParentOf(owner));
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const int id : layout.buttons) {
         QPushButton* button = addButton(box, id);

@@ -15,8 +15,6 @@ namespace {
 // Why no user can answer here, or empty when one can.
 std::string whyNobodyCanAnswer()
 {
-    if (qEnvironmentVariableIsSet("CI"))
-        return "the environment variable CI is set";
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return "there is no QApplication";
     const QString platform = QGuiApplication::platformName();

@@ -1,5 +1,5 @@
-// The one road of every modal call of the layer (message boxes now; file,
-// folder, font, colour and print dialogs later): an installed answerer (a
+// The one road of every modal call of the layer (message boxes, the file,
+// folder and colour dialogs; font and print dialogs later): an installed answerer (a
 // test's script, test/modal_script.h) answers it, otherwise the real Qt dialog
 // runs. A call that nobody can answer never waits: it gives the answer it has
 // without a user.
@@ -56,12 +56,10 @@ using UnansweredModalPolicy = ModalAnswer (*)(const ModalCall& call, const std::
 UnansweredModalPolicy setUnansweredModalPolicy(UnansweredModalPolicy policy);
 
 // The answer of the installed answerer, if it has one. Otherwise the
-// installed policy decides; without a policy, when the environment has CI set
-// or Qt has no display (platform "offscreen" or "minimal"), the call prints
-// what was asked to stderr and returns call.withoutUser; otherwise it returns
-// showDialog(). Runs on the GUI thread; from another thread it waits for it
-// (see core/gui_thread_call.h) and answers call.withoutUser when it is stopped
-// first or the application has ended.
+// installed policy decides; without a policy, when Qt has no display (platform "offscreen" or "minimal"), the
+// call prints what was asked to stderr and returns call.withoutUser; otherwise it returns showDialog(). Runs
+// on the GUI thread; from another thread it waits for it (see core/gui_thread_call.h) and answers
+// call.withoutUser when it is stopped first or the application has ended.
 ModalAnswer runModal(const ModalCall& call, const std::function<ModalAnswer()>& showDialog);
 
 // A call that got no answer it can use (`why`): the installed policy decides,

@@ -5,6 +5,7 @@
 #include "win/core/last_error.h"
 #include "win/gdi/dib_layout.h"
 #include "win/gdi/gdi_call.h"
+#include "win/gdi/nearest_colour.h"
 #include "win/gdi/raster/raster_ops.h"
 
 #include <algorithm>
@@ -53,6 +54,49 @@ Bitmap* bitmapOf(HBITMAP handle)
 int bitmapRowOf(const DibLayout& layout, int bitmapHeight, int line)
 {
     return layout.bottomUp ? bitmapHeight - 1 - line : line;
+}
+
+// The entries an 8-bit colour table may have.
+constexpr int kMostColours = 256;
+
+std::vector<uint32_t> colourTableOf(const DibLayout& layout)
+{
+    std::vector<uint32_t> table;
+    for (int i = 0; i < layout.colorCount; ++i) {
+        const RGBQUAD& colour = layout.colors[i];
+        table.push_back(pixelOf(RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue)));
+    }
+    return table;
+}
+
+// The colour table an 8-bit copy of the bitmap gets: an 8-bit section's own,
+// else the colours of the palette selected into the DC. The caller's table
+// has room for `count` entries; those beyond the colours are black.
+std::vector<uint32_t> fillColourTable(const Bitmap& bitmap, const DcState& state, RGBQUAD* table, int count)
+{
+    std::vector<uint32_t> colours = bitmap.indexed() ? bitmap.colourTable() : state.palette.object->colours();
+    if (colours.size() > static_cast<size_t>(count))
+        colours.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const uint32_t pixel
+            = static_cast<size_t>(i) < colours.size() ? colours[static_cast<size_t>(i)] : kBlack;
+        table[i]
+            = {static_cast<BYTE>(pixel), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel >> 16), 0};
+    }
+    return colours;
+}
+
+// One row of an 8-bit copy: an 8-bit section's own indexes, else each
+// pixel's nearest colour of the table.
+void writeIndexRow(const Bitmap& bitmap, int y, int width, NearestColour& nearest, uint8_t* out)
+{
+    if (bitmap.indexed()) {
+        std::copy_n(bitmap.indexRow(y), width, out);
+        return;
+    }
+    const uint32_t* source = bitmap.rows().row(y);
+    for (int x = 0; x < width; ++x)
+        out[x] = static_cast<uint8_t>(nearest.indexOf(source[x]));
 }
 
 } // namespace
@@ -108,12 +152,16 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, v
     if (bits)
         *bits = nullptr;
     const std::optional<DibLayout> layout = dibLayout(info);
-    if (!layout || layout->bitCount != 32 || usage != DIB_RGB_COLORS || section || offset)
+    if (!layout || (layout->bitCount != 32 && layout->bitCount != 8) || usage != DIB_RGB_COLORS || section
+        || offset || layout->colorCount > kMostColours)
         return failWith(ERROR_INVALID_PARAMETER, nullptr);
     if (!acceptableSize(layout->width, layout->height))
         return nullptr;
     auto bitmap = std::make_shared<Bitmap>(layout->width, layout->height, false);
-    bitmap->makeDibSection(layout->bottomUp);
+    if (layout->bitCount == 8)
+        bitmap->makeIndexedSection(layout->bottomUp, colourTableOf(*layout));
+    else
+        bitmap->makeDibSection(layout->bottomUp);
     if (bits)
         *bits = bitmap->dibBits();
     return addBitmap(std::move(bitmap));
@@ -124,36 +172,52 @@ int GetDIBits(HDC hdc, HBITMAP handle, UINT start, UINT lines, void* bits, BITMA
     if (!detail::checkGuiThread())
         return 0;
     const DcCall call(hdc, "GetDIBits", {argOf(handle), start, lines});
-    const Bitmap* bitmap = call ? bitmapOf(handle) : nullptr;
+    Bitmap* bitmap = call ? bitmapOf(handle) : nullptr;
     if (!call || !bitmap)
         return 0;
     if (!info || usage != DIB_RGB_COLORS)
         return failWith(ERROR_INVALID_PARAMETER, 0);
     BITMAPINFOHEADER& header = info->bmiHeader;
-    if (!bits && header.biBitCount == 0) {
+    // Asked for the header alone, the caller may have no room for a colour
+    // table: none is written.
+    const bool headerOnly = !bits && header.biBitCount == 0;
+    if (headerOnly) {
         header.biWidth = bitmap->width();
         header.biHeight = bitmap->height();
         header.biPlanes = 1;
-        header.biBitCount = bitmap->monochrome() ? 1 : 32;
+        header.biBitCount = static_cast<WORD>(bitmap->bitsPerPixel());
         header.biCompression = BI_RGB;
     }
     const std::optional<DibLayout> layout = dibLayout(info);
-    if (!layout || !canWriteDib(layout->bitCount))
+    if (!layout || !(canWriteDib(layout->bitCount) || layout->bitCount == 8)
+        || layout->colorCount > kMostColours)
         return failWith(ERROR_INVALID_PARAMETER, 0);
     header.biSizeImage = static_cast<DWORD>(layout->stride * static_cast<size_t>(bitmap->height()));
+    if (headerOnly)
+        return bitmap->height();
     if (layout->bitCount == 1) {
         info->bmiColors[0] = {0, 0, 0, 0};
         (&info->bmiColors[0])[1] = {255, 255, 255, 0};
     }
+    std::vector<uint32_t> colours;
+    if (layout->bitCount == 8)
+        colours = fillColourTable(*bitmap, call.state(), info->bmiColors, layout->colorCount);
     if (!bits)
         return bitmap->height();
+    bitmap->readIndexes();
     const int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(bitmap->height())));
     const int last = static_cast<int>(std::min<UINT>(start + lines, static_cast<UINT>(bitmap->height())));
     const int width = std::min(layout->width, bitmap->width());
+    NearestColour nearest(colours);
     auto* out = static_cast<uint8_t*>(bits);
     for (int line = first; line < last; ++line) {
         uint8_t* row = out + static_cast<size_t>(line - first) * layout->stride;
-        const uint32_t* source = bitmap->rows().row(bitmapRowOf(*layout, bitmap->height(), line));
+        const int y = bitmapRowOf(*layout, bitmap->height(), line);
+        if (layout->bitCount == 8) {
+            writeIndexRow(*bitmap, y, width, nearest, row);
+            continue;
+        }
+        const uint32_t* source = bitmap->rows().row(y);
         for (int x = 0; x < width; ++x)
             writeDibPixel(
                 *layout, row, x, layout->bitCount == 1 ? pixelOf(colorOf(source[x]), true) : source[x]);
@@ -187,6 +251,9 @@ int SetDIBits(
         applyRopSpan(bitmap->rows().row(bitmapRowOf(*layout, bitmap->height(), line)), pixels.data(), nullptr,
             nullptr, width, kSourceCopy);
     }
+    // The rows written, in the bitmap's own rows.
+    const int top = bitmapRowOf(*layout, bitmap->height(), layout->bottomUp ? last - 1 : first);
+    bitmap->matchIndexes(QRect(0, top, width, last - first));
     return last - first;
 }
 

@@ -1,6 +1,13 @@
 // Bitmaps: device-dependent ones (32 bits per pixel, like the screen, or
 // monochrome) and DIB sections whose pixels the caller reaches directly.
 //
+// Colours meet colour tables by the rule of nearest_colour.h: the nearest
+// entry by the squared differences of red, green and blue, the first of
+// equally near ones. A picture drawn or blitted into an 8-bit DIB section
+// takes the nearest colour of its table, pixel by pixel; an 8-bit copy of a
+// true-colour bitmap (GetDIBits) takes the colours of the palette selected
+// into the DC (the stock default palette's 20 unless another is selected).
+//
 // Failures set the last error: ERROR_INVALID_HANDLE for a DC or bitmap that
 // is none, ERROR_INVALID_PARAMETER for a depth, usage, size or description
 // the layer does not take, ERROR_NOT_ENOUGH_MEMORY for a bitmap beyond 2^26
@@ -72,14 +79,24 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // 32 bits per pixel, BI_RGB: `bits` receives the pixels, B, G, R and a
 // reserved byte each, bottom row first unless biHeight is negative. They
 // stay valid until the bitmap is deleted and may be written at any time;
-// the layer ignores the reserved byte and writes it as 0xFF. Other depths:
-// NULL. `section` and `offset` must be 0.
+// the layer ignores the reserved byte and writes it as 0xFF.
+// 8 bits per pixel, BI_RGB, DIB_RGB_COLORS: one index into the header's
+// colour table (biClrUsed entries, 256 when 0) per pixel, rows padded to 32
+// bits; every index starts at 0. GDI reads what the caller wrote at each
+// call that uses the bitmap and writes the index of the nearest colour of
+// the table wherever it draws, so the section suits pictures copied in or
+// out whole rather than drawing pixel by pixel. Other depths: NULL.
+// `section` and `offset` must be 0.
 HBITMAP CreateDIBSection(
     HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
 
 // Rows [start, start + lines) counted from the bottom of the DIB described by
-// `info` (1, 24 or 32 bits per pixel). Without bits, GetDIBits fills in the
-// header (all of it when biBitCount is 0). The result is the number of rows.
+// `info` (1, 24 or 32 bits per pixel, and 8 for GetDIBits). Without bits,
+// GetDIBits fills in the header: all of it and nothing more when biBitCount
+// is 0, else its image size and the colour table. At 8 bits the table is an
+// 8-bit section's own, with its indexes as they are, else the selected
+// palette's colours, black beyond them, and each pixel the index of its
+// nearest one. The result is the number of rows.
 int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
 int SetDIBits(
     HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);

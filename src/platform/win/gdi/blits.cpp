@@ -2,6 +2,7 @@
 #include "win/gdi/blits.h"
 
 #include "win/core/gui_thread.h"
+#include "win/gdi/block_transfer.h"
 #include "win/gdi/device_contexts.h"
 #include "win/gdi/gdi_call.h"
 #include "win/gdi/raster/figure_painter.h"
@@ -19,24 +20,6 @@ using namespace detail;
 
 // Far beyond any bitmap of the program.
 constexpr long long kMostSourcePixels = 1LL << 26;
-
-// One side of a transfer: its device pixels and which way its extents run.
-struct Side {
-    QRect rect;
-    bool reversedX = false;
-    bool reversedY = false;
-};
-
-Side sideOf(const Mapping& mapping, int x, int y, int width, int height)
-{
-    const QPoint a = mapping.toDevice(x, y);
-    const QPoint b = mapping.toDevice(x + width, y + height);
-    Side side;
-    side.rect = mapping.boxToDevice(x, y, x + width, y + height);
-    side.reversedX = b.x() < a.x();
-    side.reversedY = b.y() < a.y();
-    return side;
-}
 
 RopIndex indexOf(DWORD rop)
 {
@@ -91,8 +74,8 @@ struct SourceBlock {
     }
 };
 
-SourceBlock readSource(
-    DeviceContext& source, const QRect& rect, const DcState& destinationState, bool destinationMonochrome)
+SourceBlock readSource(const SourcePixels& source, const QRect& rect, const DcState& destinationState,
+    bool destinationMonochrome)
 {
     SourceBlock block;
     block.width = rect.width();
@@ -100,13 +83,15 @@ SourceBlock readSource(
     const size_t size = static_cast<size_t>(block.width) * static_cast<size_t>(block.height);
     block.pixels.assign(size, kBlack);
     block.present.assign(size, 0);
-    const std::optional<DrawTarget> target = sourceTarget(source);
+    const std::optional<DrawTarget>& target = source.target;
     if (!target)
         return block;
+    // The pixels the source has: its clip (a whole surface, or the rows a
+    // DIB call was given).
     const QRect readable = rect.intersected(target->clipBox());
     const uint32_t text = pixelOf(destinationState.textColor);
     const uint32_t background = pixelOf(destinationState.bkColor);
-    const uint32_t key = pixelOf(source.state.bkColor) & 0xFFFFFF;
+    const uint32_t key = source.background & 0xFFFFFF;
     for (int y = readable.top(); y < readable.top() + readable.height(); ++y) {
         const uint32_t* row = target->at(0, y);
         for (int x = readable.left(); x < readable.left() + readable.width(); ++x) {
@@ -161,15 +146,25 @@ uint32_t combined(const SourceBlock& block, const Sample& across, const Sample& 
     }
 }
 
-struct Transfer {
-    Side destination;
-    DeviceContext* source = nullptr;
-    Side sourceSide;
-    const Bitmap* mask = nullptr;
-    QPoint maskOrigin;
-    RopIndex foreground = 0xCC;
-    RopIndex background = 0xCC;
-};
+} // namespace
+
+namespace detail {
+
+TransferSide sideOf(const Mapping& mapping, int x, int y, int width, int height)
+{
+    const QPoint a = mapping.toDevice(x, y);
+    const QPoint b = mapping.toDevice(x + width, y + height);
+    TransferSide side;
+    side.rect = mapping.boxToDevice(x, y, x + width, y + height);
+    side.reversedX = b.x() < a.x();
+    side.reversedY = b.y() < a.y();
+    return side;
+}
+
+SourcePixels sourcePixelsOf(DeviceContext& source)
+{
+    return {sourceTarget(source), pixelOf(source.state.bkColor)};
+}
 
 // A transfer onto a DC that keeps a display list: the picture it leaves on
 // white paper, as one image at the source's resolution, or an area painted
@@ -217,8 +212,7 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     const bool readsSource = ropReadsSource(job.foreground) || (job.mask && ropReadsSource(job.background));
     const bool readsPattern
         = ropReadsPattern(job.foreground) || (job.mask && ropReadsPattern(job.background));
-    // A DC that keeps a display list has no pixels to read.
-    if (readsSource && (!job.source || records(*job.source)))
+    if (readsSource && !job.source)
         return FALSE;
     if (records(call.dc()))
         return recordTransfer(call, job, readsSource, readsPattern);
@@ -307,24 +301,21 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     return TRUE;
 }
 
-void appendSide(std::vector<long long>& values, const Side& side)
-{
-    values.insert(values.end(),
-        {side.rect.left(), side.rect.top(), side.rect.left() + side.rect.width(),
-            side.rect.top() + side.rect.height()});
-}
-
-// The destination's device box, then the source's when there is one.
 std::vector<long long> transferBoxes(const Transfer& job)
 {
     std::vector<long long> values;
-    appendSide(values, job.destination);
+    const auto append = [&values](const TransferSide& side) {
+        values.insert(values.end(),
+            {side.rect.left(), side.rect.top(), side.rect.left() + side.rect.width(),
+                side.rect.top() + side.rect.height()});
+    };
+    append(job.destination);
     if (job.source)
-        appendSide(values, job.sourceSide);
+        append(job.sourceSide);
     return values;
 }
 
-} // namespace
+} // namespace detail
 
 BOOL BitBlt(
     HDC destination, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop)
@@ -350,8 +341,9 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop);
-    if (DeviceContext* from = call.gdi().dc(source)) {
-        job.source = from;
+    // A DC that keeps a display list has no pixels to read: it is no source.
+    if (DeviceContext* from = call.gdi().dc(source); from && !records(*from)) {
+        job.source = sourcePixelsOf(*from);
         job.sourceSide = sideOf(from->state.mapping, xSource, ySource, widthSource, heightSource);
     }
     call.device([&] { return transferBoxes(job); });
@@ -385,8 +377,9 @@ BOOL MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, i
     job.destination = sideOf(call.mapping(), x, y, width, height);
     job.foreground = indexOf(rop4);
     job.background = static_cast<RopIndex>((rop4 >> 24) & 0xFF);
-    if (DeviceContext* from = call.gdi().dc(source)) {
-        job.source = from;
+    // A DC that keeps a display list has no pixels to read: it is no source.
+    if (DeviceContext* from = call.gdi().dc(source); from && !records(*from)) {
+        job.source = sourcePixelsOf(*from);
         job.sourceSide = sideOf(from->state.mapping, xSource, ySource, width, height);
     }
     call.device([&] { return transferBoxes(job); });

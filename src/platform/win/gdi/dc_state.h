@@ -69,6 +69,7 @@ struct DeviceContext {
     DcKind kind = DcKind::Memory;
     HWND window = nullptr;
     bool parentDc = false; // CS_PARENTDC: on the parent's surface
+    bool wholeWindow = false; // GetWindowDC: frame and caption included
     bool ownDc = false; // CS_OWNDC: ReleaseDC keeps it
     bool fromBeginPaint = false;
     DcState state;

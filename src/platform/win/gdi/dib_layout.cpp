@@ -26,8 +26,10 @@ std::optional<DibLayout> dibLayout(const BITMAPINFO* info)
     default:
         return std::nullopt;
     }
-    // Far beyond any bitmap of the program; keeps the sizes in range.
-    constexpr LONG kLargest = 1 << 15;
+    // The largest side of a picture file the program writes (a GIF's 16-bit
+    // sizes); keeps the sizes in range. The number of pixels is limited
+    // where pixels are made.
+    constexpr LONG kLargest = 65535;
     if (header.biWidth <= 0 || header.biWidth > kLargest || header.biHeight == 0
         || std::abs(header.biHeight) > kLargest)
         return std::nullopt;

@@ -24,7 +24,8 @@ struct DibLayout {
     size_t rowOffset(int y) const { return static_cast<size_t>(bottomUp ? height - 1 - y : y) * stride; }
 };
 
-// BI_RGB headers of 1, 4, 8, 24 or 32 bits per pixel; none for anything else.
+// BI_RGB headers of 1, 4, 8, 24 or 32 bits per pixel and sides of at most
+// 65535 pixels; none for anything else.
 std::optional<DibLayout> dibLayout(const BITMAPINFO* info);
 // Where a packed DIB's pixels start: behind the header and colour table.
 const uint8_t* packedDibBits(const BITMAPINFO* info, const DibLayout& layout);

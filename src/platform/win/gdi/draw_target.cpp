@@ -8,8 +8,12 @@ namespace win::detail {
 
 namespace {
 
-// Without a clip: the pixels and where the device lies in them.
-std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
+// Without a clip: the pixels and where the device lies in them. A window DC
+// draws on the window's surface; read, it gives the window's captured
+// picture.
+enum class Use { draw, read };
+
+std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds, Use use = Use::draw)
 {
     DrawTarget target;
     switch (dc.kind) {
@@ -20,6 +24,11 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
         Bitmap* bitmap = dc.state.bitmap.object.get();
         if (!bitmap)
             return std::nullopt;
+        // The caller may have written an 8-bit section's indexes since.
+        if (bitmap->indexed()) {
+            bitmap->readIndexes();
+            target.indexed = bitmap;
+        }
         target.rows = bitmap->rows();
         target.monochrome = bitmap->monochrome();
         bounds = QRect(0, 0, bitmap->width(), bitmap->height());
@@ -27,14 +36,18 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
     }
     case DcKind::Window: {
         SurfaceProvider* surfaces = gdiState().surfaceProvider();
-        const std::optional<WindowSurface> surface
-            = surfaces ? surfaces->surfaceOf(dc.window, dc.parentDc) : std::nullopt;
+        std::optional<WindowSurface> surface;
+        if (surfaces) {
+            surface = use == Use::draw ? surfaces->surfaceOf(dc.window, dc.parentDc, dc.wholeWindow)
+                                       : surfaces->capturedSurface(dc.window, dc.parentDc, dc.wholeWindow);
+        }
         if (!surface)
             return std::nullopt;
         target.rows = surface->rows;
         target.offset = surface->offset;
         target.surfaceOwner = surface->owner;
         target.surfaces = surfaces;
+        target.keeper = std::move(surface->keeper);
         bounds = QRect(-surface->offset, QSize(surface->rows.width, surface->rows.height));
         break;
     }
@@ -46,13 +59,14 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds)
 
 // A memory DC's kept target holds while its bitmap and clip stay the same. A
 // window DC's is made anew for every call: the window's surface changes with
-// its size.
+// its size; so is an 8-bit DIB section's, whose indexes the caller may write.
 bool stillHolds(const DeviceContext& dc)
 {
     const KeptTarget& kept = dc.kept;
     const std::shared_ptr<Bitmap>& bitmap = dc.state.bitmap.object;
-    return kept.made && dc.kind == DcKind::Memory && !kept.bitmap.owner_before(bitmap)
-        && !bitmap.owner_before(kept.bitmap) && kept.clip == dc.state.clip;
+    return kept.made && dc.kind == DcKind::Memory && !(bitmap && bitmap->indexed())
+        && !kept.bitmap.owner_before(bitmap) && !bitmap.owner_before(kept.bitmap)
+        && kept.clip == dc.state.clip;
 }
 
 } // namespace
@@ -90,7 +104,7 @@ const DrawTarget* drawTarget(DeviceContext& dc)
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc)
 {
     QRect bounds;
-    std::optional<DrawTarget> target = plainTarget(dc, bounds);
+    std::optional<DrawTarget> target = plainTarget(dc, bounds, Use::read);
     if (target)
         target->setClip(QRegion(bounds));
     return target;

@@ -22,6 +22,10 @@ struct DrawTarget {
     // A window's surface: the window and who shows its changes.
     HWND surfaceOwner = nullptr;
     SurfaceProvider* surfaces = nullptr;
+    // An 8-bit DIB section, whose indexes follow what is drawn on its rows.
+    Bitmap* indexed = nullptr;
+    // Holds the pixels of a captured window picture.
+    std::shared_ptr<const void> keeper;
 
     uint32_t* at(int x, int y) const { return rows.row(y + offset.y()) + x + offset.x(); }
 
@@ -39,11 +43,14 @@ struct DrawTarget {
             && y <= m_clipBox.bottom();
     }
 
-    // Shows changed device pixels on the screen.
+    // Shows changed device pixels on the screen, or gives them their index
+    // in an 8-bit DIB section.
     void changed(const QRect& device) const
     {
         if (surfaces && surfaceOwner)
             surfaces->surfaceChanged(surfaceOwner, device.translated(offset));
+        if (indexed)
+            indexed->matchIndexes(device.translated(offset));
     }
 
 private:
@@ -64,7 +71,8 @@ struct KeptTarget {
 // The surface within the DC's clip; null for a DC that draws on nothing. It
 // belongs to the DC and holds until the next call of this on the same DC.
 const DrawTarget* drawTarget(DeviceContext& dc);
-// The whole surface, whatever the clip: what a blit reads.
+// The whole surface, whatever the clip: what a blit reads. A window DC's is
+// a picture of the window as the screen shows it (SurfaceProvider).
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc);
 // The device pixels of the surface itself (no clip); empty when none.
 QRect surfaceBounds(DeviceContext& dc);

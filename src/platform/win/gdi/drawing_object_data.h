@@ -4,9 +4,11 @@
 #pragma once
 
 #include "win/core/gdi_handles.h"
+#include "win/gdi/palettes.h"
 #include "win/gdi/raster/raster_ops.h"
 #include "win/gdi/text/fonts.h"
 
+#include <QRect>
 #include <QRegion>
 #include <cstddef>
 #include <memory>
@@ -45,17 +47,45 @@ public:
     void makeDibSection(bool bottomUp);
     bool dibSection() const { return m_dibSection; }
     bool bottomUp() const { return m_bottomUp; }
-    void* dibBits() { return m_dibSection ? m_storage.data() : nullptr; }
+    void* dibBits()
+    {
+        return m_dibSection ? (indexed() ? m_indexes.data() : static_cast<void*>(m_storage.data())) : nullptr;
+    }
+
+    // An 8-bit DIB section: the caller's memory holds one index into the
+    // colour table per pixel, rows padded to 32 bits, in the header's order;
+    // the rows above hold their colours while GDI reads or draws. All
+    // indexes start at 0.
+    void makeIndexedSection(bool bottomUp, std::vector<uint32_t> colourTable);
+    bool indexed() const { return m_indexedSection; }
+    int bitsPerPixel() const { return m_monochrome ? 1 : m_indexedSection ? 8 : 32; }
+    const std::vector<uint32_t>& colourTable() const { return m_colourTable; }
+    size_t indexStride() const { return m_indexStride; }
+    // The indexes of row y, counted from the top.
+    const uint8_t* indexRow(int y) const;
+    // The rows take the colours of the indexes, which the caller may have
+    // written; an index beyond the table is black.
+    void readIndexes();
+    // The pixels of `area` (clipped to the bitmap) take the nearest colour of
+    // the table (see nearest_colour.h) and their indexes go to the caller's
+    // memory. Whatever drew on the rows calls this for what it changed.
+    void matchIndexes(const QRect& area);
 
     // The one DC that holds it; NULL when none does (see SelectObject).
     HDC selectedIn = nullptr;
 
 private:
+    size_t indexOffset(int y) const;
+
     std::vector<uint32_t> m_storage;
     PixelRows m_rows;
     bool m_monochrome = false;
     bool m_dibSection = false;
     bool m_bottomUp = false;
+    bool m_indexedSection = false;
+    std::vector<uint8_t> m_indexes;
+    size_t m_indexStride = 0;
+    std::vector<uint32_t> m_colourTable;
 };
 
 struct Pen {
@@ -90,7 +120,14 @@ struct Font {
     LOGFONTA logFont;
 };
 
-struct Palette { };
+struct Palette {
+    std::vector<PALETTEENTRY> entries;
+
+    // The entries as pixels (0xFFRRGGBB), for colour matching.
+    std::vector<uint32_t> colours() const;
+    // The stock DEFAULT_PALETTE: the 20 static colours of the system.
+    static Palette systemDefault();
+};
 
 using PenRef = std::shared_ptr<const Pen>;
 using BrushRef = std::shared_ptr<const Brush>;

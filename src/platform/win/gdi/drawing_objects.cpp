@@ -49,10 +49,10 @@ int bitmapObject(Bitmap& bitmap, int size, void* buffer)
     info.bmWidth = bitmap.width();
     info.bmHeight = bitmap.height();
     info.bmPlanes = 1;
-    info.bmBitsPixel = bitmap.monochrome() ? 1 : 32;
+    info.bmBitsPixel = static_cast<WORD>(bitmap.bitsPerPixel());
     info.bmWidthBytes = bitmap.monochrome() ? (bitmap.width() + 15) / 16 * 2 : bitmap.width() * 4;
     if (bitmap.dibSection()) {
-        info.bmWidthBytes = bitmap.width() * 4;
+        info.bmWidthBytes = bitmap.indexed() ? static_cast<LONG>(bitmap.indexStride()) : bitmap.width() * 4;
         info.bmBits = bitmap.dibBits();
         if (buffer && size >= static_cast<int>(sizeof(DIBSECTION))) {
             DIBSECTION section;
@@ -61,9 +61,10 @@ int bitmapObject(Bitmap& bitmap, int size, void* buffer)
             section.dsBmih.biWidth = bitmap.width();
             section.dsBmih.biHeight = bitmap.bottomUp() ? bitmap.height() : -bitmap.height();
             section.dsBmih.biPlanes = 1;
-            section.dsBmih.biBitCount = 32;
+            section.dsBmih.biBitCount = info.bmBitsPixel;
             section.dsBmih.biCompression = BI_RGB;
-            section.dsBmih.biSizeImage = static_cast<DWORD>(bitmap.width() * bitmap.height() * 4);
+            section.dsBmih.biSizeImage = static_cast<DWORD>(info.bmWidthBytes * bitmap.height());
+            section.dsBmih.biClrUsed = static_cast<DWORD>(bitmap.colourTable().size());
             return copyOut(section, size, buffer);
         }
     }
@@ -180,7 +181,8 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
     const BitmapRef* found = objectAs<BitmapRef>(gdiState(), bitmap);
     if (!found)
         return failWith(ERROR_INVALID_HANDLE, nullptr);
-    const Bitmap& source = **found;
+    Bitmap& source = **found;
+    source.readIndexes();
     Brush brush;
     brush.style = BS_PATTERN;
     brush.givenHatch = reinterpret_cast<uintptr_t>(bitmap);
@@ -298,7 +300,9 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer)
         return bitmapObject(**bitmap, size, buffer);
     if (const FontRef* font = std::get_if<FontRef>(&found->value))
         return copyOut((*font)->logFont, size, buffer);
-    // Regions and palettes have nothing to tell.
+    if (const PaletteRef* palette = std::get_if<PaletteRef>(&found->value))
+        return copyOut(static_cast<WORD>((*palette)->entries.size()), size, buffer);
+    // Regions have nothing to tell.
     return failWith(ERROR_INVALID_PARAMETER, 0);
 }
 
@@ -351,30 +355,6 @@ DWORD GetObjectType(HGDIOBJ object)
     default:
         return OBJ_PAL;
     }
-}
-
-HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground)
-{
-    if (!detail::checkGuiThread())
-        return nullptr;
-    const DcCall call(hdc, "SelectPalette", {argOf(palette), forceBackground});
-    if (!call)
-        return nullptr;
-    const PaletteRef* found = objectAs<PaletteRef>(call.gdi(), palette);
-    if (!found)
-        return failWith(ERROR_INVALID_HANDLE, nullptr);
-    DcState& state = call.state();
-    const HGDIOBJ previous = state.palette.handle;
-    state.palette = {palette, *found};
-    return static_cast<HPALETTE>(previous);
-}
-
-UINT RealizePalette(HDC hdc)
-{
-    if (!detail::checkGuiThread())
-        return 0;
-    const DcCall call(hdc, "RealizePalette", {});
-    return 0;
 }
 
 } // namespace win

@@ -1,5 +1,5 @@
 // Drawing objects: pens, brushes, stock objects, selecting and deleting.
-// Bitmaps are in bitmaps.h, regions in regions.h.
+// Bitmaps are in bitmaps.h, regions in regions.h, palettes in palettes.h.
 //
 // Failures set the last error: ERROR_INVALID_HANDLE for a DC or object that is
 // none, ERROR_INVALID_PARAMETER for a style or description the layer does not
@@ -144,14 +144,11 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 // handle is stale) but draws on in those DCs until it is deselected; a
 // selected bitmap cannot be deleted (FALSE).
 BOOL DeleteObject(HGDIOBJ object);
-// LOGPEN or EXTLOGPEN, LOGBRUSH, BITMAP or DIBSECTION, LOGFONTA, as the
-// buffer size asks; with no buffer the size that would be written. 0 for a stale handle.
+// LOGPEN or EXTLOGPEN, LOGBRUSH, BITMAP or DIBSECTION, LOGFONTA, a palette's
+// number of entries as a WORD, as the buffer size asks; with no buffer the size that would be written. 0 for
+// a stale handle.
 int GetObjectA(HGDIOBJ object, int size, void* buffer);
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
 DWORD GetObjectType(HGDIOBJ object);
-
-// Palettes are one stock object; selecting it is remembered, nothing more.
-HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground);
-UINT RealizePalette(HDC hdc);
 
 } // namespace win

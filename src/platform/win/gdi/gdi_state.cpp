@@ -46,7 +46,7 @@ GdiState::GdiState()
     for (int font : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
              SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT})
         addStock(font, {FontRef(std::make_shared<Font>(Font{stockLogFont(font)}))});
-    addStock(DEFAULT_PALETTE, {PaletteRef(std::make_shared<Palette>())});
+    addStock(DEFAULT_PALETTE, {PaletteRef(std::make_shared<Palette>(Palette::systemDefault()))});
     m_defaultBitmap = addObject({BitmapRef(std::make_shared<Bitmap>(1, 1, true)), true});
 }
 

@@ -54,7 +54,8 @@ QImage imageFromBitmap(HBITMAP handle)
     const BitmapRef* found = objectAs<BitmapRef>(gdiState(), handle);
     if (!found)
         return {};
-    const Bitmap& bitmap = **found;
+    Bitmap& bitmap = **found;
+    bitmap.readIndexes();
     QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
     for (int y = 0; y < bitmap.height(); ++y) {
         const uint32_t* row = bitmap.rows().row(y);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace detail;
 
-HDC windowDc(HWND hwnd)
+HDC windowDc(HWND hwnd, bool wholeWindow)
 {
     GdiState& gdi = gdiState();
     if (!hwnd)
@@ -19,13 +19,15 @@ HDC windowDc(HWND hwnd)
     if (!IsWindow(hwnd))
         return nullptr;
     const auto classStyle = static_cast<UINT>(GetClassLongA(hwnd, GCL_STYLE));
-    if (classStyle & CS_OWNDC) {
+    // The DC a CS_OWNDC window keeps is its client area's.
+    if ((classStyle & CS_OWNDC) && !wholeWindow) {
         if (const HDC own = gdi.ownDc(hwnd); gdi.dc(own))
             return own;
     }
     DeviceContext& dc = gdi.addDc(DcKind::Window, hwnd);
     dc.parentDc = classStyle & CS_PARENTDC;
-    if (classStyle & CS_OWNDC) {
+    dc.wholeWindow = wholeWindow;
+    if ((classStyle & CS_OWNDC) && !wholeWindow) {
         dc.ownDc = true;
         gdi.setOwnDc(hwnd, dc.handle);
     }
@@ -38,14 +40,14 @@ HDC GetDC(HWND hwnd)
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    return windowDc(hwnd);
+    return windowDc(hwnd, false);
 }
 
 HDC GetWindowDC(HWND hwnd)
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    return windowDc(hwnd);
+    return windowDc(hwnd, true);
 }
 
 int ReleaseDC(HWND, HDC hdc)

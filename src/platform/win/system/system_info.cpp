@@ -1,5 +1,6 @@
 #include "win/system/system_info.h"
 
+#include "posix/program_file.h"
 #include "win/core/last_error.h"
 
 #include <algorithm>
@@ -281,15 +282,7 @@ DWORD GetModuleFileNameA(void* module, LPSTR buffer, DWORD size)
 
 std::string programFilePath()
 {
-    std::vector<char> buffer(4096);
-    for (;;) {
-        const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0)
-            return {};
-        if (static_cast<std::size_t>(length) < buffer.size())
-            return std::string(buffer.data(), static_cast<std::size_t>(length));
-        buffer.resize(buffer.size() * 2);
-    }
+    return posix::programFilePath();
 }
 
 namespace test {

@@ -1,5 +1,6 @@
 #include "win/test/modal_script.h"
 
+#include "win/dialogs/colour_dialog.h"
 #include "win/dialogs/file_dialogs.h"
 #include "win/dialogs/folder_dialog.h"
 
@@ -29,6 +30,12 @@ ModalScript& ModalScript::chooseFiles(const std::vector<std::string>& paths, int
 ModalScript& ModalScript::choosePrinter(const PrinterChoice& choice)
 {
     m_answers.push_back(printerChoiceAnswer(choice));
+    return *this;
+}
+
+ModalScript& ModalScript::chooseColour(COLORREF colour)
+{
+    m_answers.push_back(colourChoiceAnswer(colour));
     return *this;
 }
 

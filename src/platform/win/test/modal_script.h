@@ -1,6 +1,7 @@
 // Scripted answers for modal calls (message boxes, dialogs) in tests.
 #pragma once
 
+#include "win/core/gdi_handles.h"
 #include "win/dialogs/modal.h"
 #include "win/dialogs/print_dialog.h"
 
@@ -31,7 +32,10 @@ public:
     // Queues the print dialog's choice (see print_dialog.h); answer(0)
     // cancels it.
     ModalScript& choosePrinter(const PrinterChoice& choice);
-    // Queues the folder dialog's choice (see folder_dialog.h): a folder,
+    // Queues a colour dialog's choice (see colour_dialog.h); answer(0)
+    // cancels a colour dialog.
+    ModalScript& chooseColour(COLORREF colour);
+    // Queues a folder dialog's choice (see folder_dialog.h): the folder,
     // absolute or relative to where the dialog opens; answer(0) cancels.
     ModalScript& chooseFolder(const std::string& folder);
 

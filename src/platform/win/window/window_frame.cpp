@@ -121,6 +121,13 @@ RECT decorationOf(const WindowEntry& entry)
     return decoration;
 }
 
+QPoint clientOffsetInWindow(const WindowEntry& entry)
+{
+    const RECT decoration = decorationOf(entry);
+    const QPoint inFrame = entry.frame ? entry.widget->pos() : QPoint();
+    return QPoint(-decoration.left, -decoration.top) + inFrame;
+}
+
 void resizeOuter(const WindowEntry& entry, const QSize& size)
 {
     outerWidget(entry)->resize(size);

@@ -32,6 +32,11 @@ bool setMenuStripWidget(HWND hwnd, QWidget* bar);
 // window does not hold it itself. Empty for a child window.
 RECT decorationOf(const WindowEntry& entry);
 
+// Where the client area's top-left corner lies in the window's outer
+// rectangle (see GetWindowRect): inside the frame and caption of
+// decorationOf and below the Qt window's menu strip. 0, 0 for a child.
+QPoint clientOffsetInWindow(const WindowEntry& entry);
+
 // Sizes the Qt window (the frame widget lays out its strip and client at once,
 // hidden or not).
 void resizeOuter(const WindowEntry& entry, const QSize& size);

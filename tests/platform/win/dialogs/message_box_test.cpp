@@ -170,7 +170,6 @@ TEST_F(MessageBoxDeathTest, AnUnansweredBoxGivesItsCancelOrDefaultAnswerAndThePr
         EXPECT_EXIT(
             {
                 win::setUnansweredModalPolicy(nullptr);
-                setenv("CI", "1", 1);
                 std::exit(MessageBoxA(nullptr, "Weiter?", "Frage", each.flags));
             },
             ::testing::ExitedWithCode(each.answer), "MessageBoxA.*Frage.*Weiter\\?.*gets no answer");

@@ -109,10 +109,11 @@ TEST(GdiBitmap, ADibSectionsPixelsAreTheCallers)
         EXPECT_EQ(described.dsBmih.biHeight, info.bmiHeader.biHeight);
         DeleteObject(section);
     }
-    BITMAPINFO eight = header32(3, 2);
-    eight.bmiHeader.biBitCount = 8;
+    // 24 bits per pixel makes no section (8 bits: indexed_bitmaps_test.cpp).
+    BITMAPINFO other = header32(3, 2);
+    other.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    EXPECT_EQ(CreateDIBSection(nullptr, &eight, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+    EXPECT_EQ(CreateDIBSection(nullptr, &other, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);
 }
 
@@ -157,6 +158,23 @@ TEST(GdiBitmap, GetDibitsCountsRowsFromTheBottom)
     EXPECT_EQ(mono.colours[1].rgbRed, 255);
     EXPECT_EQ(bits[0], 0x60); // bottom row: red (nearer black), white, white
     EXPECT_EQ(bits[12], 0xC0); // top row: white, white, blue
+}
+
+TEST(GdiBitmap, AskedForTheHeaderAloneGetDibitsWritesNoColourTable)
+{
+    // A BITMAPINFO has room for one colour: a monochrome bitmap's two, or an
+    // 8-bit section's 256, would run past it.
+    const HBITMAP mono = CreateBitmap(3, 2, 1, 1, nullptr);
+    const HDC hdc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiColors[0] = {1, 2, 3, 4};
+    EXPECT_EQ(GetDIBits(hdc, mono, 0, 2, nullptr, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info.bmiHeader.biBitCount, 1);
+    EXPECT_EQ(info.bmiHeader.biSizeImage, 8u);
+    EXPECT_EQ(info.bmiColors[0].rgbGreen, 2) << "the colour table is left alone";
+    DeleteDC(hdc);
+    DeleteObject(mono);
 }
 
 TEST(GdiBitmap, SetDibitsWritesRowsFromTheBottom)

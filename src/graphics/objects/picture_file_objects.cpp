@@ -1,0 +1,71 @@
+#include "graphics/objects/picture_file_objects.h"
+
+#include "views/pictures/bmp_writer.h"
+#include "views/pictures/gif_writer.h"
+#include "views/pictures/memory_bitmap.h"
+#include "win/gdi.h"
+
+#include <algorithm>
+
+namespace graphics {
+
+namespace {
+
+struct Box {
+    int32_t x, y, w, h;
+};
+
+// The box cut to the drawing area, keeping at least one pixel.
+Box clampedToArea(Box box, const gui::DIMENSION& area)
+{
+    box.x = std::max(0, std::min(box.x, area.width - 1));
+    box.y = std::max(0, std::min(box.y, area.height - 1));
+    box.w = std::max(1, std::min(box.w, area.width - box.x));
+    box.h = std::max(1, std::min(box.h, area.height - box.y));
+    return box;
+}
+
+} // namespace
+
+void PictureFileObject::DRAW()
+{
+    const GRAPHICS& g = graphics();
+    const int type = g.GETDEVICETYPE();
+    if (type == kPrinterDevice || type == kMetafileDevice)
+        return;
+    const win::HDC source = SELECTDRAWDC(type == kScreenDevice ? 2 : 1);
+    if (!source || g._ODIM.width <= 0 || g._ODIM.height <= 0)
+        return;
+    Box box{g._OORIGIN.x, g._OORIGIN.y, g._ODIM.width, g._ODIM.height};
+    if (m_w != 0.0 && m_h != 0.0) {
+        box = {g.deviceX(m_x), g.deviceY(m_y), g.deviceWidth(m_w), g.deviceHeight(m_h)};
+        if (m_align > 0)
+            g.GETORIGINPOINT(box.x, box.y, box.w, box.h, m_align);
+    }
+    box = clampedToArea(box, g._ODIM);
+
+    const views::MemoryBitmap copy(source, box.w, box.h);
+    if (!copy)
+        return;
+    // The source counts y upwards: its rectangle from the row below the box
+    // covers the box's rows (as the kit's refresh copies name them), and a
+    // copy onto the memory bitmap, which counts downwards, turns it upside
+    // down. Turning the destination too gives the box upright.
+    const bool bottomFirst = wantsRowsBottomFirst();
+    win::StretchBlt(copy.dc(), 0, bottomFirst ? 0 : box.h, box.w, bottomFirst ? box.h : -box.h, source, box.x,
+        box.y - 1, box.w, box.h, win::SRCCOPY);
+    save(copy.dc(), copy.bitmap());
+}
+
+void OBJECTBMPFILE::save(win::HDC, win::HBITMAP bitmap)
+{
+    // A 24-bit file needs no palette.
+    views::SAVEIMAGEOLE(file(), bitmap, nullptr);
+}
+
+void OBJECTGIFFILE::save(win::HDC hdc, win::HBITMAP bitmap)
+{
+    views::SAVEIMAGEGIF(file(), hdc, bitmap);
+}
+
+} // namespace graphics

@@ -1,0 +1,13 @@
+// Where the running program's file lies, shared by the window layer (its
+// module file name) and the runtime (the program folder).
+#pragma once
+
+#include <string>
+
+namespace posix {
+
+// The program file's full path, from /proc/self/exe; empty when it cannot be
+// had (errno tells why).
+std::string programFilePath();
+
+} // namespace posix
