@@ -69,33 +69,38 @@ inline void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
     // are the north-east and north-west ones.
     const uint64_t south = Ntv2File::valueOffset(grid, row * grid.columns + column, NodeValue::LatShift);
     const uint64_t north = south + uint64_t(grid.columns) * kNodeSize;
-    static_assert(sizeof(GridCell::nodes) == 4 * kNodeSize);
+    constexpr uint64_t kPair = 2 * kNodeSize;
     const ByteOrder host = std::endian::native == std::endian::little ? ByteOrder::Little : ByteOrder::Big;
     if (m_file.byteOrder() == host) {
-        const uint8_t* bytes = m_file.bytes().data();
-        std::memcpy(&m_cell.nodes[GridCell::SouthEast], bytes + south, 2 * kNodeSize);
-        std::memcpy(&m_cell.nodes[GridCell::NorthEast], bytes + north, 2 * kNodeSize);
+        m_cell.southPair = m_file.bytes().data() + south;
+        m_cell.northPair = m_file.bytes().data() + north;
     } else {
         const ByteReader in = m_file.reader();
-        for (size_t value = 0; value < 8; ++value) {
-            m_cell.nodes[value / 4][value % 4] = in.f32(south + 4 * value);
-            m_cell.nodes[2 + value / 4][value % 4] = in.f32(north + 4 * value);
+        for (uint64_t offset = 0; offset < kPair; offset += 4) {
+            const float southValue = in.f32(south + offset);
+            const float northValue = in.f32(north + offset);
+            std::memcpy(m_decoded + offset, &southValue, 4);
+            std::memcpy(m_decoded + kPair + offset, &northValue, 4);
         }
+        m_cell.southPair = m_decoded;
+        m_cell.northPair = m_decoded + kPair;
     }
     m_cell.grid = &grid;
     m_cell.row = row;
     m_cell.column = column;
-    // x - x is 0 for a finite x and NaN otherwise, and a NaN stays in the sum.
-    float zeroWhenFinite = 0;
-    for (const auto& node : m_cell.nodes) {
-        const float lat = node[size_t(NodeValue::LatShift)];
-        const float lon = node[size_t(NodeValue::LonShift)];
-        zeroWhenFinite += (lat - lat) + (lon - lon);
+    // A float is finite unless all its exponent bits are set; the eight
+    // shifts are tested side by side.
+    uint32_t notFinite = 0;
+    for (const uint8_t* pair : {m_cell.southPair, m_cell.northPair}) {
+        for (uint64_t offset : {uint64_t(0), uint64_t(4), kNodeSize, kNodeSize + 4}) {
+            uint32_t bits;
+            std::memcpy(&bits, pair + offset, 4);
+            notFinite |= uint32_t((bits & 0x7F800000u) == 0x7F800000u);
+        }
     }
-    m_cell.shiftsFinite = zeroWhenFinite == 0;
-    const auto& owner = m_cell.nodes[GridCell::SouthEast];
-    m_cell.ownerHasAccuracy = !std::isnan(owner[size_t(NodeValue::LatAccuracy)])
-        && !std::isnan(owner[size_t(NodeValue::LonAccuracy)]);
+    m_cell.shiftsFinite = notFinite == 0;
+    m_cell.ownerHasAccuracy = !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LatAccuracy))
+        && !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LonAccuracy));
     m_reuse = Reuse::Unknown;
 }
 

@@ -15,13 +15,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace sondrik {
 
 // Where a point lies in its cell: fx towards the west, fy towards the north,
-// both in [0, 1].
+// both in [0, 1] (beyond 1 by rounding at most, in the last row or column,
+// where a sub-grid's edge need not fall exactly on a whole cell).
 struct CellPlace {
     double fx;
     double fy;
@@ -36,12 +38,21 @@ struct GridCell {
     int64_t column = 0;
     bool shiftsFinite = false; // all four corners have finite shifts
     bool ownerHasAccuracy = false; // the owning (south-east) node has no NaN accuracy
-    // The corners' four values each, in the host's byte order; shifts in
-    // arc-seconds, the longitude shift positive west. Kept as the floats of
-    // the file, so that finding a cell copies two runs of two nodes.
-    float nodes[4][4] = {};
+    // The south pair of corner nodes (south-east, then south-west) and the
+    // north pair as stored, in the host's byte order: in the file itself when
+    // it has that order, else in a decoded copy the locator keeps. Shifts in
+    // arc-seconds, the longitude shift positive west.
+    const uint8_t* southPair = nullptr;
+    const uint8_t* northPair = nullptr;
 
-    double value(Corner corner, NodeValue which) const { return nodes[corner][size_t(which)]; }
+    float value(Corner corner, NodeValue which) const
+    {
+        const uint8_t* pair = corner == SouthEast || corner == SouthWest ? southPair : northPair;
+        const size_t node = corner == SouthWest || corner == NorthWest ? 1 : 0;
+        float result;
+        std::memcpy(&result, pair + node * kNodeSize + size_t(which) * 4, sizeof result);
+        return result;
+    }
 
     // Bilinear interpolation of a value at a place in the cell.
     double blend(NodeValue which, const CellPlace& at) const
@@ -143,6 +154,8 @@ private:
     const Ntv2File& m_file;
     std::vector<std::unique_ptr<Reach>> m_reach; // per sub-grid, made when first needed
     GridCell m_cell;
+    // The corner nodes of m_cell decoded, for a file not in the host's order.
+    alignas(4) uint8_t m_decoded[4 * kNodeSize] = {};
     enum class Reuse { Unknown, Yes, No };
     Reuse m_reuse = Reuse::Unknown; // whether m_cell may answer without a search
 };
