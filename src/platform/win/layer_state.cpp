@@ -18,6 +18,16 @@ constexpr const char* kObjectName = "tsq_win_layer_state";
 // without searching the application's children each time.
 LayerState* g_current = nullptr;
 
+// LayerState::get() for the accessors below, inline: GDI's pixel calls reach
+// their state a million times a picture. The state lives only while its
+// application does, so the common case needs no more than these two tests.
+inline LayerState& current()
+{
+    if (g_current && onGuiThread()) [[likely]]
+        return *g_current;
+    return LayerState::get();
+}
+
 } // namespace
 
 LayerState& LayerState::get()
@@ -113,112 +123,112 @@ void LayerState::focusGained(HWND focus)
 
 WindowTable& windowTable()
 {
-    return LayerState::get().windows;
+    return current().windows;
 }
 
 ClassRegistry& classRegistry()
 {
-    return LayerState::get().classes;
+    return current().classes;
 }
 
 WindowHooks& windowHooks()
 {
-    return LayerState::get();
+    return current();
 }
 
 EventBridge& eventBridge()
 {
-    return LayerState::get().bridge;
+    return current().bridge;
 }
 
 ThreadQueue& threadQueue()
 {
-    return LayerState::get().queue;
+    return current().queue;
 }
 
 TimerTable& timerTable()
 {
-    return LayerState::get().timers;
+    return current().timers;
 }
 
 GdiState& gdiState()
 {
-    return LayerState::get().gdi;
+    return current().gdi;
 }
 
 IconTable& iconTable()
 {
-    return LayerState::get().icons;
+    return current().icons;
 }
 
 ResourceTable& resourceTable()
 {
-    return LayerState::get().resources;
+    return current().resources;
 }
 
 UpdateQueue& updateQueue()
 {
-    return LayerState::get().paint;
+    return current().paint;
 }
 
 ModalHooks& modalHooks()
 {
-    return LayerState::get().modal;
+    return current().modal;
 }
 
 DialogTable& dialogTable()
 {
-    return LayerState::get().dialogs;
+    return current().dialogs;
 }
 
 ShellHooks& shellHooks()
 {
-    return LayerState::get().shell;
+    return current().shell;
 }
 
 UrlHooks& urlHooks()
 {
-    return LayerState::get().urls;
+    return current().urls;
 }
 
 ScreenOverrides& screenOverrides()
 {
-    return LayerState::get().screens;
+    return current().screens;
 }
 
 MenuTable& menuTable()
 {
-    return LayerState::get().menus;
+    return current().menus;
 }
 
 AcceleratorTable& acceleratorTable()
 {
-    return LayerState::get().accelerators;
+    return current().accelerators;
 }
 
 ModalLoops& modalLoops()
 {
-    return LayerState::get().modalLoops;
+    return current().modalLoops;
 }
 
 DeferredReleases& deferredReleases()
 {
-    return LayerState::get().releases;
+    return current().releases;
 }
 
 LoopNesting& loopNesting()
 {
-    return LayerState::get().loops;
+    return current().loops;
 }
 
 ClockOverrides& clockOverrides()
 {
-    return LayerState::get().clocks;
+    return current().clocks;
 }
 
 HelpSinks& helpSinks()
 {
-    return LayerState::get().help;
+    return current().help;
 }
 
 } // namespace win::detail

@@ -2,35 +2,20 @@
 
 #include "win/core/last_error.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 namespace win::detail {
 
-namespace {
+constinit thread_local GuiThreadAnswer t_guiThreadAnswer;
 
-// Every entry point asks, GDI's pixel calls a million times a picture: each
-// thread keeps the answer for the application it last saw.
-struct ThreadAnswer {
-    const QCoreApplication* application = nullptr;
-    bool guiThread = false;
-};
-thread_local ThreadAnswer t_answer;
-
-} // namespace
-
-bool onGuiThread()
+bool answerGuiThread(const QCoreApplication* application)
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application != t_answer.application)
-        t_answer = {application, application && QThread::currentThread() == application->thread()};
-    return t_answer.guiThread;
+    t_guiThreadAnswer = {application, application && QThread::currentThread() == application->thread()};
+    return t_guiThreadAnswer.guiThread;
 }
 
-bool checkGuiThread()
+bool failOffGuiThread()
 {
-    if (onGuiThread())
-        return true;
     SetLastError(ERROR_INVALID_THREAD_ID);
     return false;
 }

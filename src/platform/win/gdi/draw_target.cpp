@@ -69,20 +69,11 @@ bool stillHolds(const DeviceContext& dc)
         && kept.clip == dc.state.clip;
 }
 
-} // namespace
-
-void DrawTarget::setClip(QRegion clip)
-{
-    m_clip = std::move(clip);
-    m_clipBox = m_clip.boundingRect();
-    m_clipIsBox = m_clip.rectCount() <= 1;
-}
-
-const DrawTarget* drawTarget(DeviceContext& dc)
+// Makes the DC's target anew and keeps it. Out of line, so that asking for a
+// kept target saves no registers and builds no frame.
+[[gnu::noinline]] const DrawTarget* remadeTarget(DeviceContext& dc)
 {
     KeptTarget& kept = dc.kept;
-    if (stillHolds(dc))
-        return kept.target ? &*kept.target : nullptr;
     QRect bounds;
     kept.target = plainTarget(dc, bounds);
     kept.made = true;
@@ -99,6 +90,24 @@ const DrawTarget* drawTarget(DeviceContext& dc)
         clip &= *dc.state.clip;
     kept.target->setClip(std::move(clip));
     return &*kept.target;
+}
+
+} // namespace
+
+void DrawTarget::setClip(QRegion clip)
+{
+    m_clip = std::move(clip);
+    m_clipBox = m_clip.boundingRect();
+    m_clipIsBox = m_clip.rectCount() <= 1;
+}
+
+// A pixel call asks for its target a million times a picture: the kept one
+// is given after a few comparisons; making one anew is the rare case.
+const DrawTarget* drawTarget(DeviceContext& dc)
+{
+    if (stillHolds(dc)) [[likely]]
+        return dc.kept.target ? &*dc.kept.target : nullptr;
+    return remadeTarget(dc);
 }
 
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc)

@@ -18,6 +18,19 @@ using namespace detail;
 
 constexpr RopIndex kPatCopy = 0xF0;
 
+// A recording DC's pixel, as setPixel gives it. The point comes by value: were
+// its address taken in setPixel, the point would live on the stack, written
+// as two halves and read back whole, and that read waits until every store
+// before it has reached the cache, the previous pixel's among them. Pixels
+// scattered over a large bitmap would then cost a cache miss each in turn.
+COLORREF recordPixel(DeviceContext& dc, QPoint device, COLORREF rgb)
+{
+    if (!drawableRegion(dc).contains(device))
+        return CLR_INVALID;
+    record(dc, PixelsItem{{device}, {rgb}});
+    return rgb;
+}
+
 // The pixel set, or CLR_INVALID when it lies outside what the DC can draw on.
 COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
 {
@@ -26,12 +39,8 @@ COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
         return CLR_INVALID;
     const QPoint device = call.mapping().toDevice(x, y);
     call.device([=] { return std::vector<long long>{device.x(), device.y()}; });
-    if (records(call.dc())) {
-        if (!drawableRegion(call.dc()).contains(device))
-            return CLR_INVALID;
-        record(call.dc(), PixelsItem{{device}, {color & 0xFFFFFF}});
-        return color & 0xFFFFFF;
-    }
+    if (records(call.dc()))
+        return recordPixel(call.dc(), device, color & 0xFFFFFF);
     const DrawTarget* target = drawTarget(call.dc());
     if (!target || !target->contains(device.x(), device.y()))
         return CLR_INVALID;

@@ -19,6 +19,9 @@ inline constexpr uint32_t kWhite = 0xFFFFFFFF;
 // source s and destination d.
 using RopIndex = uint8_t;
 
+// The operation that leaves the destination as it is (R2_NOP).
+inline constexpr RopIndex kRopNop = 0xAA;
+
 // The index of a binary raster operation R2_BLACK..R2_WHITE, the pen taking
 // the pattern's place; R2_NOP for a value out of range.
 RopIndex ropIndexOfRop2(int rop2);
@@ -31,8 +34,57 @@ constexpr bool ropReadsPattern(RopIndex index)
     return (((index >> 4) ^ index) & 0x0F) != 0;
 }
 
-// One pixel, with the source and pattern pixels for it.
-void applyRopPixel(uint32_t* destination, uint32_t source, uint32_t pattern, RopIndex index);
+// Any operation, as the sum of the minterms the index selects over 24 bits.
+uint32_t evaluateRop(uint32_t d, uint32_t s, uint32_t p, RopIndex index);
+
+// Calls `visit` with the operation as a function of (d, s, p): the common
+// operations directly, the others through the minterm sum. Choosing once
+// per run keeps the choice out of the pixel loop.
+template<typename Visit> decltype(auto) withRopOperation(RopIndex index, Visit&& visit)
+{
+    switch (index) {
+    case 0x00:
+        return visit([](uint32_t, uint32_t, uint32_t) { return kBlack; });
+    case 0xFF:
+        return visit([](uint32_t, uint32_t, uint32_t) { return kWhite; });
+    case 0xCC:
+        return visit([](uint32_t, uint32_t s, uint32_t) { return s | kOpaque; });
+    case 0x33:
+        return visit([](uint32_t, uint32_t s, uint32_t) { return ~s | kOpaque; });
+    case 0xF0:
+        return visit([](uint32_t, uint32_t, uint32_t p) { return p | kOpaque; });
+    case 0x0F:
+        return visit([](uint32_t, uint32_t, uint32_t p) { return ~p | kOpaque; });
+    case 0xAA:
+        return visit([](uint32_t d, uint32_t, uint32_t) { return d | kOpaque; });
+    case 0x55:
+        return visit([](uint32_t d, uint32_t, uint32_t) { return ~d | kOpaque; });
+    case 0x66:
+        return visit([](uint32_t d, uint32_t s, uint32_t) { return (s ^ d) | kOpaque; });
+    case 0x88:
+        return visit([](uint32_t d, uint32_t s, uint32_t) { return (s & d) | kOpaque; });
+    case 0xEE:
+        return visit([](uint32_t d, uint32_t s, uint32_t) { return (s | d) | kOpaque; });
+    case 0x5A:
+        return visit([](uint32_t d, uint32_t, uint32_t p) { return (p ^ d) | kOpaque; });
+    case 0xA0:
+        return visit([](uint32_t d, uint32_t, uint32_t p) { return (p & d) | kOpaque; });
+    case 0xFA:
+        return visit([](uint32_t d, uint32_t, uint32_t p) { return (p | d) | kOpaque; });
+    default:
+        return visit([index](uint32_t d, uint32_t s, uint32_t p) { return evaluateRop(d, s, p, index); });
+    }
+}
+
+// One pixel, with the source and pattern pixels for it. Inline, so that a
+// caller's constant operation comes down to its one expression.
+inline void applyRopPixel(uint32_t* destination, uint32_t source, uint32_t pattern, RopIndex index)
+{
+    if (index != kRopNop)
+        *destination = withRopOperation(
+            index, [&](auto operation) { return operation(*destination, source, pattern); });
+}
+
 // Runs `count` pixels. `source` and `pattern` may be null when the operation
 // does not read them; `mask`, when given, picks the pixels that change.
 void applyRopSpan(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, const uint8_t* mask,
