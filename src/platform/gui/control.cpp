@@ -95,6 +95,11 @@ void CONTROL::setHyperLabel(gui::HYPERLABEL label)
     m_hyperLabel = std::move(label);
 }
 
+void CONTROL::ENABLETOOLTIP(bool enable)
+{
+    win::EnableToolTipA(HANDLE(), enable ? win::TRUE : win::FALSE);
+}
+
 void CONTROL::storeCaption(std::string_view caption)
 {
     setCaption(caption);

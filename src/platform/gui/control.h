@@ -47,6 +47,10 @@ public:
     void storeHyperLabel(gui::HYPERLABEL label) { m_hyperLabel = std::move(label); }
     // The hyperlabel's name, empty without one.
     std::string NAMESYM() const { return m_hyperLabel ? m_hyperLabel->NAMESYM : std::string(); }
+    // Switches showing the description as a tooltip on or off; the
+    // description stays, and the owner still hears when the tooltip would
+    // show (a status bar's hint).
+    void ENABLETOOLTIP(bool enable);
 
     // The control's font object (FONT()); assigning sends WM_SETFONT with the
     // font's handle to the control and redraws.
