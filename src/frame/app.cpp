@@ -6,6 +6,7 @@
 #include "frame/winshell.h"
 #include "gui/boxes.h"
 #include "gui/window_guard.h"
+#include "insertion/dtacalcpoly.h"
 #include "sondrik.h"
 
 namespace frame {
@@ -48,9 +49,11 @@ void App::START()
     releaseWindowColours();
 }
 
-void App::showMainWindow(WINSHELL&)
+void App::showMainWindow(WINSHELL& shell)
 {
-    // The main data window comes here, in the shell's canvas, once it is built.
+    // The data window's window owns it, so that its own exit button may end
+    // the program; it becomes g_mainWin.
+    gui::makeOwnedByWindow<insertion::DTACALCPOLY>(&shell).SHOW();
 }
 
 } // namespace frame
