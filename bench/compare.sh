@@ -7,10 +7,13 @@
 #   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
 #   SetPixelV                       vs  QImage::setPixel
 # and prints "GDI layer vs QPainter: <ratio>", the smaller ratio of the two
-# (> 1 means the layer is faster).
+# (> 1 means the layer is faster). Last, the insertion run through the main data
+# window against convntvbin2polyvalid called directly (window_bench):
+# "run through the window vs direct: <ratio>" (window time / direct time;
+# target: at most 1.1).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench, proj_anchor and gdi_bench are (default build/default/bin)
+#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench and window_bench are (default build/default/bin)
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -44,13 +47,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor and gdi_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench and window_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench window_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench; do
+for program in sondrik_bench proj_anchor gdi_bench window_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -98,6 +101,13 @@ bench_ms() {
 echo "== gdi_bench (median of $repetitions repetitions)"
 "$bin/gdi_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/gdi.json" --benchmark_out_format=json
+
+# ---- The data window --------------------------------------------------------
+echo "== window_bench (median of $repetitions repetitions)"
+sync
+"$bin/window_bench" "${common[@]}" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/window.json" --benchmark_out_format=json
 
 # ---- PROJ -----------------------------------------------------------------
 echo "== proj_anchor (median of $repetitions repetitions)"
@@ -200,6 +210,21 @@ printf '%-44s %14s %14s %8s  %s\n' "SetPixelsV, the same pixels [ms]" "$ours" "$
     "(no target)"
 echo "GDI layer vs QPainter: $smallest"
 echo "   $(check "$smallest" 0.5)"
+
+echo
+echo "== The insertion run through the main data window vs convntvbin2polyvalid called directly"
+echo "   (ratio: window time / direct time; target: at most 1.1)"
+window_ms=$(bench_ms run/window "$work/window.json")
+direct_ms=$(bench_ms run/direct "$work/window.json")
+read_back_ms=$(bench_ms run/direct_read_back "$work/window.json")
+printf '%-44s %14s %14s %14s\n' case window direct "direct+read"
+printf '%-44s %14s %14s %14s\n' "single_10000 polytyp 1 [ms]" "$window_ms" "$direct_ms" "$read_back_ms"
+window_ratio=$(ratio "$window_ms" "$direct_ms")
+echo "run through the window vs direct: $window_ratio"
+echo "   $(awk -v r="$window_ratio" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= 1.1) print "ok"; else print "ABOVE TARGET" }')"
+echo "   The window's run also reads the output back (header texts, sub-grid headers with their"
+echo "   valid-cell counts, sub-grid records) for its pane and g_boxOut; beside the direct"
+echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms")"
 
 echo
 echo "Notes:"
