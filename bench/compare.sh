@@ -2,18 +2,25 @@
 # Measures Sondrik against its anchors on the same inputs, in the same run:
 #   coordtrans4 (forward, inverse)  vs  PROJ's proj_trans_generic (proj_anchor)
 #   convntvbin2polyvalid            vs  gdal_rasterize burning NaN into the grid's bands
-# and prints one ratio per case (> 1 means Sondrik is faster). It also measures
+# and prints one ratio per case (> 1 means Sondrik is faster), with the target
+# each measured case must reach; the conversions also net of GDAL's start-up
+# (gdal_rasterize --version). It also measures
 # the GDI layer on a memory DC against the same work on a QImage (gdi_bench):
 #   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
 #   SetPixelV                       vs  QImage::setPixel
 # and prints "GDI layer vs QPainter: <ratio>", the smaller ratio of the two
-# (> 1 means the layer is faster). Last, the insertion run through the main data
+# (> 1 means the layer is faster). Then the validity view's painting of a
+# grid of 240 000 cells against the same cells tested by Sondrik and filled
+# with QPainter on a QImage (views_bench), printed as
+# "validity view vs QPainter: <ratio>", the view's time divided by the plain
+# one's (target: at most 3). Last, the insertion run through the main data
 # window against convntvbin2polyvalid called directly (window_bench):
 # "run through the window vs direct: <ratio>" (window time / direct time;
 # target: at most 1.1).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench and window_bench are (default build/default/bin)
+#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench are
+#   (default build/default/bin)
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,7 +30,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,23p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -47,13 +54,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor, gdi_bench and window_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench window_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench window_bench; do
+for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -101,6 +108,11 @@ bench_ms() {
 echo "== gdi_bench (median of $repetitions repetitions)"
 "$bin/gdi_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/gdi.json" --benchmark_out_format=json
+
+# ---- Validity view --------------------------------------------------------
+echo "== views_bench (median of $repetitions repetitions)"
+"$bin/views_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/views.json" --benchmark_out_format=json
 
 # ---- The data window --------------------------------------------------------
 echo "== window_bench (median of $repetitions repetitions)"
@@ -166,29 +178,44 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b + 0
 # a - b, or n/a when that is not positive (start-up measured slower than a run: noise).
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || a - b <= 0) print "n/a"; else printf "%.3f\n", a - b }'; }
 rate() { awk -v v="$1" 'BEGIN { if (v == "n/a") print v; else printf "%.4g\n", v }'; }
-# "ok" when RATIO reaches TARGET (1 unless given).
+# "ok" when RATIO reaches TARGET, nothing to say without a target.
 check() {
-    awk -v r="$1" -v t="${2:-1}" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 >= t + 0) print "ok"; else print "BELOW TARGET" }'
+    awk -v r="$1" -v t="$2" 'BEGIN {
+        if (t == "-") print "(no target)"; else if (r == "n/a") print "NO RESULT";
+        else if (r + 0 >= t + 0) print "ok"; else print "BELOW TARGET" }'
+}
+# One row of the results table: CASE OURS ANCHOR RATIO TARGET ("-" for none).
+row() {
+    printf '%-48s %14s %14s %8s %7s  %s\n' "$1" "$2" "$3" "$4" "$5" "$(check "$4" "$5")"
 }
 
 echo
-echo "== Results (ratio > 1: Sondrik faster; target: ratio >= 1)"
-printf '%-44s %14s %14s %8s  %s\n' case sondrik anchor ratio target
+echo "== Results (ratio > 1: Sondrik faster; a row with a target must reach it)"
+printf '%-48s %14s %14s %8s %7s  %s\n' case sondrik anchor ratio target verdict
+# The targets: the forward transformation at least 3x PROJ, the inverse 2x;
+# the conversion with one 10,000-vertex polygon at least as fast as a whole
+# gdal_rasterize process and 2x once GDAL's start-up is subtracted.
+declare -A transform_target=([forward]=3 [inverse]=2)
 for direction in forward inverse; do
     ours=$(bench_field "coordtrans4/${direction}_median" items_per_second)
     theirs=$(proj_value "${direction}_points_per_second")
-    r=$(ratio "$ours" "$theirs")
-    if [[ $direction == forward ]]; then verdict=$(check "$r"); else verdict="(no target)"; fi
-    printf '%-44s %14s %14s %8s  %s\n' "coordtrans4 $direction [points/s]" \
-        "$(rate "$ours")" "$(rate "$theirs")" "$r" "$verdict"
+    row "coordtrans4 $direction [points/s]" "$(rate "$ours")" "$(rate "$theirs")" "$(ratio "$ours" "$theirs")" \
+        "${transform_target[$direction]}"
 done
 for set in single_10000 many_1000x64; do
     for polytyp in 1 2; do
         ours=$(bench_ms "convntvbin2polyvalid/$set/polytyp$polytyp")
         theirs=${gdal_ms[$set/$polytyp]}
-        r=$(ratio "$theirs" "$ours")
-        if [[ $set == single_10000 ]]; then verdict=$(check "$r"); else verdict="(no target)"; fi
-        printf '%-44s %14s %14s %8s  %s\n' "convert $set polytyp $polytyp [ms]" "$ours" "$theirs" "$r" "$verdict"
+        if [[ $set == single_10000 ]]; then goal=1; else goal=-; fi
+        row "convert $set polytyp $polytyp [ms]" "$ours" "$theirs" "$(ratio "$theirs" "$ours")" "$goal"
+    done
+done
+for set in single_10000 many_1000x64; do
+    for polytyp in 1 2; do
+        ours=$(bench_ms "convntvbin2polyvalid/$set/polytyp$polytyp")
+        theirs=$(minus "${gdal_ms[$set/$polytyp]}" "$startup_ms")
+        if [[ $set == single_10000 ]]; then goal=2; else goal=-; fi
+        row "convert $set polytyp $polytyp, net [ms]" "$ours" "$theirs" "$(ratio "$theirs" "$ours")" "$goal"
     done
 done
 
@@ -229,14 +256,7 @@ echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms
 echo
 echo "Notes:"
 echo " - gdal_rasterize times are whole processes; its start-up alone (gdal_rasterize --version)"
-echo "   took $startup_ms ms. Ratios with that subtracted from gdal_rasterize's time:"
-for set in single_10000 many_1000x64; do
-    for polytyp in 1 2; do
-        ours=$(bench_ms "convntvbin2polyvalid/$set/polytyp$polytyp")
-        printf '     convert %-14s polytyp %s: %s\n' "$set" "$polytyp" \
-            "$(ratio "$(minus "${gdal_ms[$set/$polytyp]}" "$startup_ms")" "$ours")"
-    done
-done
+echo "   took $startup_ms ms, which the rows marked \"net\" subtract from gdal_rasterize's time."
 echo " - convntvbin2polyvalid reads the input grid and writes a complete new file; gdal_rasterize"
 echo "   rewrites two bands of $(basename "$target") in place."
 for direction in forward inverse; do
@@ -246,3 +266,12 @@ for direction in forward inverse; do
     awk -v d="$(proj_value "${direction}_max_difference_degrees")" \
         'BEGIN { if (d == "n/a" || d + 0 > 1e-9) print "   WARNING: above the 1e-9 degree agreement Sondrik promises" }'
 done
+
+echo
+echo "== Validity view painting 240 000 cells vs the same cells tested and filled with QPainter (target: ratio <= 3)"
+ours=$(bench_ms views/validity "$work/views.json")
+theirs=$(bench_ms qt/validity "$work/views.json")
+r=$(ratio "$ours" "$theirs")
+printf '%-44s %14s %14s %8s\n' "painting [ms]" "$ours" "$theirs" "$r"
+echo "validity view vs QPainter: $r"
+awk -v r="$r" 'BEGIN { if (r == "n/a") print "   NO RESULT"; else if (r + 0 <= 3) print "   ok"; else print "   ABOVE TARGET" }'

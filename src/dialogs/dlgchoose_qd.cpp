@@ -1,5 +1,7 @@
 #include "dialogs/dlgchoose_qd.h"
 
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/dialog_styles.h"
 #include "frame/icoapp_qd.h"
 #include "win/controls/standard_controls.h"
 #include "win/window.h"
@@ -8,36 +10,25 @@ namespace dialogs {
 
 namespace {
 
-// A modal pop-up with caption and system menu (DS_MODALFRAME, DS_SETFONT,
-// DS_3DLOOK).
-constexpr win::DWORD kFormStyle = 0x80C800C4;
 // Border, vertical scroll bar always shown, tab stop, no integral height,
 // notifying; with a client edge.
 constexpr win::DWORD kListStyle = 0x50A11101;
 constexpr win::DWORD kListExStyle = 0x200;
-constexpr win::DWORD kButtonStyle = win::BS_PUSHBUTTON | win::WS_TABSTOP;
-
-std::shared_ptr<gui::FONT> arial8(bool bold)
-{
-    auto font = std::make_shared<gui::FONT>(gui::FONTANY, 8, "Arial");
-    font->setBold(bold);
-    return font;
-}
 
 } // namespace
 
 const gui::DialogTemplate& dlgChooseTemplate()
 {
     using gui::DialogItem;
-    static const gui::DialogTemplate form{"dlgChoose_qd", "", kFormStyle, 202, 128, "MS Shell Dlg", 8,
+    static const gui::DialogTemplate form{"dlgChoose_qd", "", kModalDialogStyle, 202, 128, "MS Shell Dlg", 8,
         {
-            DialogItem{
-                "BUTTON", "Hilfe", DLGCHOOSE_QD::kHelpId, 2, 113, 62, 15, kButtonStyle, 0, "oCCChooseHilfe"},
-            DialogItem{"BUTTON", "Abbrechen", DLGCHOOSE_QD::kCancelId, 69, 113, 64, 15, kButtonStyle, 0,
+            DialogItem{"BUTTON", "Hilfe", DLGCHOOSE_QD::kHelpId, 2, 113, 62, 15, kPushButtonStyle, 0,
+                "oCCChooseHilfe"},
+            DialogItem{"BUTTON", "Abbrechen", DLGCHOOSE_QD::kCancelId, 69, 113, 64, 15, kPushButtonStyle, 0,
                 "oCCChooseAbbrechen"},
             // Return accepts.
-            DialogItem{"BUTTON", "Übernehmen", DLGCHOOSE_QD::kAcceptId, 138, 113, 64, 15,
-                win::BS_DEFPUSHBUTTON | win::WS_TABSTOP, 0, "oCCChooseWeiter"},
+            DialogItem{"BUTTON", "Übernehmen", DLGCHOOSE_QD::kAcceptId, 138, 113, 64, 15, kDefaultButtonStyle,
+                0, "oCCChooseWeiter"},
             DialogItem{"LISTBOX", "", DLGCHOOSE_QD::kListId, 0, 0, 202, 110, kListStyle, kListExStyle,
                 "oDCComChoose"},
         }};
@@ -47,7 +38,7 @@ const gui::DialogTemplate& dlgChooseTemplate()
 DLGCHOOSE_QD::DLGCHOOSE_QD(gui::WINDOW& owner)
     : DIALOGWINDOW(&owner, gui::RESOURCEID(dlgChooseTemplate()), true)
 {
-    const std::shared_ptr<gui::FONT> buttonFont = arial8(true);
+    const std::shared_ptr<gui::FONT> buttonFont = arialFont(8, true);
     m_help = std::make_unique<gui::PUSHBUTTON>(*this, gui::RESOURCEID(kHelpId));
     m_help->setFont(buttonFont);
     m_cancel = std::make_unique<gui::PUSHBUTTON>(*this, gui::RESOURCEID(kCancelId));
@@ -55,7 +46,7 @@ DLGCHOOSE_QD::DLGCHOOSE_QD(gui::WINDOW& owner)
     m_accept = std::make_unique<gui::PUSHBUTTON>(*this, gui::RESOURCEID(kAcceptId));
     m_accept->setFont(buttonFont);
     m_list = std::make_unique<gui::LISTBOX>(*this, gui::RESOURCEID(kListId));
-    m_list->setFont(arial8(false));
+    m_list->setFont(arialFont(8, false));
     setCaption("");
     setIconSm(std::make_shared<frame::ICOAPP_QD>());
 }

@@ -1,9 +1,10 @@
 #include "dialogs/dlgsprache.h"
 
+#include "dialogs/dialog_help.h"
+#include "dialogs/dialog_texts.h"
 #include "frame/funclib/window_placement.h"
 #include "frame/globals.h"
 #include "gui/boxes.h"
-#include "gui/help_display.h"
 #include "gui/window_guard.h"
 #include "win/controls/list_box.h"
 #include "win/window.h"
@@ -34,11 +35,7 @@ DLGSPRACHE::DLGSPRACHE(gui::WINDOW& owner)
 
 void DLGSPRACHE::SPRACHE()
 {
-    std::vector<gui::WINDOW*> controls;
-    const std::vector<frame::ControlTexts> rows = frame::GETSPRACHFILECONTROL(*this, controls);
-    m_texts = frame::GETSPRACHFILETEXT(*this);
-    setCaption(m_texts.text(1));
-    frame::applyControlTexts(controls, rows);
+    m_texts = applyDialogTexts(*this);
 }
 
 void DLGSPRACHE::EINTRAGSPRACHEN()
@@ -95,8 +92,7 @@ void DLGSPRACHE::CHOOSEABBRECHEN()
 
 void DLGSPRACHE::CHOOSEHILFE()
 {
-    if (OWNER() && OWNER()->HELPDISPLAY())
-        OWNER()->HELPDISPLAY()->SHOW(kHelpTopic, gui::ALINK);
+    showOwnersHelp(*this, kHelpTopic);
 }
 
 win::LRESULT DLGSPRACHE::DISPATCH(gui::EVENT& event)

@@ -8,6 +8,7 @@
 #include "gui/window_guard.h"
 #include "insertion/dtacalcpoly.h"
 #include "sondrik.h"
+#include "views/result_views.h"
 
 namespace frame {
 
@@ -38,6 +39,9 @@ void App::START()
     // The shell's window owns it; its close ends the loop.
     WINSHELL& shell = gui::makeOwnedByWindow<WINSHELL>(this);
     const gui::WindowGuard<WINSHELL> alive(shell);
+    // The Window menu's two entries make their views through these.
+    shell.setViewMaker("FLAECHEN", &views::showGridAreasView);
+    shell.setViewMaker("POLYGUELT", &views::showValidityView);
     shell.SHOW();
     // A shell ended during its pause has ended the program already.
     if (alive) {

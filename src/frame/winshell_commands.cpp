@@ -1,5 +1,8 @@
 // The shell's menu commands and the check marks of its options.
+#include "dialogs/dlgeditor.h"
+#include "dialogs/dlgfarben.h"
 #include "dialogs/dlgmsg.h"
+#include "dialogs/dlgurheber.h"
 #include "frame/funclib/folder_choice.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
@@ -170,12 +173,22 @@ void WINSHELL::PROSAVEFEN()
     dialog.SHOW();
 }
 
-// The commands whose dialogs come later: until then they do nothing.
 void WINSHELL::PROFARBENEINSTELLEN()
-{ }
+{
+    dialogs::DLGFARBEN dialog(*this);
+    dialog.SHOW();
+}
+
 void WINSHELL::PROEDITOREINSTELLEN()
-{ }
+{
+    dialogs::DLGEDITOR dialog(*this);
+    dialog.SHOW();
+}
+
 void WINSHELL::HILURHEBERHINWEIS()
-{ }
+{
+    dialogs::DLGURHEBER dialog(*this);
+    dialog.SHOW();
+}
 
 } // namespace frame

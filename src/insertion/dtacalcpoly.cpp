@@ -185,7 +185,7 @@ void DTACALCPOLY::TOOLTIPNEU()
 {
     for (gui::WINDOW* child : GETALLCHILDREN()) {
         if (auto* control = dynamic_cast<gui::CONTROL*>(child))
-            control->ENABLETOOLTIP(frame::g_tooltips);
+            control->setUseHLForTooltip(frame::g_tooltips);
     }
 }
 

@@ -4,7 +4,7 @@ namespace insertion {
 
 void openResultView(ResultView)
 {
-    // The views come with their own library; until then nothing opens.
+    // Not handed on to the views yet (see the header).
 }
 
 } // namespace insertion

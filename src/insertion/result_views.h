@@ -1,8 +1,9 @@
 // Where the data window opens the two result views: the grid-areas view
 // (the NTv2 input's sub-grids over the shapefile's figures) and the
 // validity-polygon view (the output's valid cells). A view that is open
-// already repaints and comes to the top. The views are not built yet: until
-// they are, opening one does nothing.
+// already repaints and comes to the top. For now opening one does nothing:
+// these are to hand on to views::showGridAreasView, views::showValidityView
+// and views::openResultViews.
 #pragma once
 
 namespace insertion {

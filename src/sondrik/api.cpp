@@ -55,10 +55,15 @@ int32_t fail(const Error& error)
     return 0;
 }
 
+int32_t ok(LibraryState& library)
+{
+    library.errorText.clear();
+    return 1;
+}
+
 int32_t ok()
 {
-    state().errorText.clear();
-    return 1;
+    return ok(state());
 }
 
 int32_t handOut(std::string& slot, std::string text, char** out)
@@ -353,7 +358,7 @@ int32_t coordtrans4(double x, double y, int16_t systemIn, int16_t datumIn, doubl
             return fail(result.error());
         *xOut = result.value().lon;
         *yOut = result.value().lat;
-        return ok();
+        return ok(library);
     });
 }
 

@@ -13,6 +13,17 @@ namespace sondrik {
 
 enum class ByteOrder { Little, Big };
 
+// `value` with its bytes in the opposite order.
+template<typename U> U byteSwapped(U value)
+{
+    U swapped = 0;
+    for (size_t i = 0; i < sizeof(U); ++i) {
+        swapped = static_cast<U>((swapped << 8) | (value & 0xFF));
+        value >>= 8;
+    }
+    return swapped;
+}
+
 class ByteReader {
 public:
     ByteReader(std::span<const uint8_t> bytes, ByteOrder order)
@@ -39,18 +50,8 @@ private:
         std::memcpy(&value, m_bytes.data() + offset, sizeof(U));
         const bool littleHost = std::endian::native == std::endian::little;
         if (littleHost != (m_order == ByteOrder::Little))
-            value = byteSwap(value);
+            value = byteSwapped(value);
         return value;
-    }
-
-    template<typename U> static U byteSwap(U value)
-    {
-        U swapped = 0;
-        for (size_t i = 0; i < sizeof(U); ++i) {
-            swapped = static_cast<U>((swapped << 8) | (value & 0xFF));
-            value >>= 8;
-        }
-        return swapped;
     }
 
     std::span<const uint8_t> m_bytes;

@@ -2,81 +2,74 @@
 
 #include "number_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace sondrik {
 
 namespace {
 
-// The iteration of the inverse stops when a step moves less than this
-// (degrees); ten steps are plenty for shifts of a few seconds of arc.
+// The iteration of the inverse stops when the forward transformation of the
+// estimate lands this close to the target (degrees). Newton's method needs
+// two steps for shifts of a few seconds of arc; ten is the limit.
 constexpr double kInverseTolerance = 1e-12;
+constexpr double kInverseToleranceSec = kInverseTolerance * 3600.0;
+// Degrees per arc-second. Multiplying by it instead of dividing by 3600
+// changes a shift of a few seconds by at most one unit in its last place,
+// far below what the sum with the coordinate keeps, and takes the slow
+// division off the path of every point.
+constexpr double kDegreesPerSecond = 1.0 / 3600.0;
 constexpr int kInverseIterations = 10;
+// Below this determinant the cell (nearly) folds and its Jacobian is no
+// guide; the plain fixed-point step is taken instead.
+constexpr double kSmallestDeterminant = 1e-3;
 
-GeoPoint shifted(GeoPoint point, double latSec, double lonWestSec, double sign)
+// A position in the units of the file: arc-seconds, longitude positive west.
+// The inverse iterates in them, so that a step costs no conversions.
+struct SecondsPoint {
+    double lat;
+    double lonWest;
+};
+
+SecondsPoint inSeconds(const GeoPoint& point)
 {
-    return {point.lon - sign * lonWestSec / 3600.0, point.lat + sign * latSec / 3600.0};
+    return {point.lat * 3600.0, -point.lon * 3600.0};
+}
+
+GeoPoint inDegrees(const SecondsPoint& point)
+{
+    return {-point.lonWest * kDegreesPerSecond, point.lat * kDegreesPerSecond};
+}
+
+// The forward transformation of a point in seconds, in its cell.
+SecondsPoint forwardInCell(const GridCell& cell, const CellPlace& at, const SecondsPoint& point)
+{
+    return {
+        point.lat + cell.blend(NodeValue::LatShift, at), point.lonWest + cell.blend(NodeValue::LonShift, at)};
+}
+
+// The Newton step for a point with the residual `miss` (seconds): the
+// solution of J step = miss, J the Jacobian of the bilinear interpolation at
+// the point's place in its cell.
+SecondsPoint newtonStep(const GridCell& cell, const CellPlace& at, const SecondsPoint& miss)
+{
+    // fx grows by 1 / lonInc per second westwards, fy by 1 / latInc per
+    // second northwards.
+    const double lonInc = cell.grid->lonInc;
+    const double latInc = cell.grid->latInc;
+    const double latByLat = 1 + cell.alongY(NodeValue::LatShift, at) / latInc;
+    const double latByLon = cell.alongX(NodeValue::LatShift, at) / lonInc;
+    const double lonByLat = cell.alongY(NodeValue::LonShift, at) / latInc;
+    const double lonByLon = 1 + cell.alongX(NodeValue::LonShift, at) / lonInc;
+    const double determinant = latByLat * lonByLon - latByLon * lonByLat;
+    if (!(determinant > kSmallestDeterminant) || !std::isfinite(determinant))
+        return miss;
+    // The reciprocal is ready before the residual, which then needs no division.
+    const double reciprocal = 1 / determinant;
+    return {(lonByLon * miss.lat - latByLon * miss.lonWest) * reciprocal,
+        (latByLat * miss.lonWest - lonByLat * miss.lat) * reciprocal};
 }
 
 } // namespace
-
-const SubGrid* GridTransformer::subGridAt(double latSec, double lonWestSec) const
-{
-    const auto& grids = m_file.subGrids();
-    const SubGrid* found = nullptr;
-    for (int top : m_file.topLevel()) {
-        if (grids[size_t(top)].contains(latSec, lonWestSec)) {
-            found = &grids[size_t(top)];
-            break;
-        }
-    }
-    for (bool descended = found != nullptr; descended;) {
-        descended = false;
-        for (int child : found->children) {
-            if (grids[size_t(child)].contains(latSec, lonWestSec)) {
-                found = &grids[size_t(child)];
-                descended = true;
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-GridTransformer::Lookup GridTransformer::shiftAt(GeoPoint point, bool honourValidity, Shift& shift) const
-{
-    const double latSec = point.lat * 3600.0;
-    const double lonWestSec = -point.lon * 3600.0;
-    const SubGrid* grid = subGridAt(latSec, lonWestSec);
-    if (!grid)
-        return Lookup::Outside;
-
-    // Rows count from the south edge, columns from the east edge; a point on
-    // the north or west edge belongs to the last cell.
-    const double y = (latSec - grid->south) / grid->latInc;
-    const double x = (lonWestSec - grid->east) / grid->lonInc;
-    const int64_t row = std::clamp<int64_t>(int64_t(std::floor(y)), 0, grid->rows - 2);
-    const int64_t column = std::clamp<int64_t>(int64_t(std::floor(x)), 0, grid->columns - 2);
-    if (!m_file.cornersHaveShifts(*grid, row, column))
-        return Lookup::NoShift;
-    if (honourValidity && !m_file.ownerHasAccuracy(*grid, row, column))
-        return Lookup::NotValid;
-
-    const double fy = y - double(row);
-    const double fx = x - double(column);
-    const int64_t south = row * grid->columns + column;
-    const int64_t north = south + grid->columns;
-    auto blend = [&](NodeValue which) {
-        const double se = m_file.value(*grid, south, which);
-        const double sw = m_file.value(*grid, south + 1, which);
-        const double ne = m_file.value(*grid, north, which);
-        const double nw = m_file.value(*grid, north + 1, which);
-        return (1 - fy) * ((1 - fx) * se + fx * sw) + fy * ((1 - fx) * ne + fx * nw);
-    };
-    shift = {blend(NodeValue::LatShift), blend(NodeValue::LonShift)};
-    return Lookup::Found;
-}
 
 Error GridTransformer::failure(Lookup lookup, GeoPoint point) const
 {
@@ -86,44 +79,59 @@ Error GridTransformer::failure(Lookup lookup, GeoPoint point) const
     return makeError(id, {shortest(point.lon), shortest(point.lat), m_file.fileName()});
 }
 
-Result<GeoPoint> GridTransformer::forward(GeoPoint source, bool honourValidity) const
+Result<GeoPoint> GridTransformer::forward(double lon, double lat, bool honourValidity)
 {
+    const GeoPoint source{lon, lat};
     if (!std::isfinite(source.lon) || !std::isfinite(source.lat))
         return makeError(MessageId::PointNotFinite, {shortest(source.lon), shortest(source.lat)});
-    Shift shift;
-    if (const Lookup lookup = shiftAt(source, honourValidity, shift); lookup != Lookup::Found)
+    const GridCell* cell = nullptr;
+    CellPlace at{};
+    const SecondsPoint point = inSeconds(source);
+    if (const Lookup lookup = cellAt(point.lat, point.lonWest, honourValidity, cell, at);
+        lookup != Lookup::Found)
         return failure(lookup, source);
-    return shifted(source, shift.lat, shift.lonWest, +1);
+    return GeoPoint{source.lon - cell->blend(NodeValue::LonShift, at) * kDegreesPerSecond,
+        source.lat + cell->blend(NodeValue::LatShift, at) * kDegreesPerSecond};
 }
 
-Result<GeoPoint> GridTransformer::inverse(GeoPoint target, bool honourValidity) const
+Result<GeoPoint> GridTransformer::inverse(double lon, double lat, bool honourValidity)
 {
+    const GeoPoint target{lon, lat};
     if (!std::isfinite(target.lon) || !std::isfinite(target.lat))
         return makeError(MessageId::PointNotFinite, {shortest(target.lon), shortest(target.lat)});
     // Start from the target moved back by the shift found at the target, then
-    // refine until the forward shift of the estimate lands on the target.
-    Shift shift;
-    if (const Lookup lookup = shiftAt(target, false, shift); lookup != Lookup::Found)
+    // take Newton steps until the forward transformation of the estimate
+    // lands on the target. The estimates nearly always stay in one cell,
+    // which the locator then answers from what it keeps.
+    const SecondsPoint goal = inSeconds(target);
+    const GridCell* cell = nullptr;
+    CellPlace at{};
+    if (const Lookup lookup = cellAt(goal.lat, goal.lonWest, false, cell, at); lookup != Lookup::Found)
         return failure(lookup, target);
-    GeoPoint estimate = shifted(target, shift.lat, shift.lonWest, -1);
-    bool converged = false;
-    for (int i = 0; i < kInverseIterations && !converged; ++i) {
-        if (shiftAt(estimate, false, shift) != Lookup::Found)
-            break; // stepped off the grid: the check of the result below refuses it
-        const GeoPoint landed = shifted(estimate, shift.lat, shift.lonWest, +1);
-        const double dLon = landed.lon - target.lon;
-        const double dLat = landed.lat - target.lat;
-        estimate.lon -= dLon;
-        estimate.lat -= dLat;
-        converged = dLon * dLon + dLat * dLat <= kInverseTolerance * kInverseTolerance;
+    SecondsPoint estimate{
+        goal.lat - cell->blend(NodeValue::LatShift, at), goal.lonWest - cell->blend(NodeValue::LonShift, at)};
+    Lookup lookup = Lookup::Found;
+    for (int i = 0; i <= kInverseIterations; ++i) {
+        lookup = cellAt(estimate.lat, estimate.lonWest, false, cell, at);
+        if (lookup != Lookup::Found)
+            break; // stepped off the grid (or onto nodes without shifts)
+        const SecondsPoint landed = forwardInCell(*cell, at, estimate);
+        const SecondsPoint miss{landed.lat - goal.lat, landed.lonWest - goal.lonWest};
+        if (miss.lat * miss.lat + miss.lonWest * miss.lonWest
+            <= kInverseToleranceSec * kInverseToleranceSec) {
+            // Converged; the result must itself lie where the file is valid.
+            if (honourValidity && !cell->ownerHasAccuracy)
+                return failure(Lookup::NotValid, inDegrees(estimate));
+            return inDegrees(estimate);
+        }
+        if (i == kInverseIterations)
+            return makeError(MessageId::InverseNoConvergence,
+                {shortest(target.lon), shortest(target.lat), m_file.fileName()});
+        const SecondsPoint step = newtonStep(*cell, at, miss);
+        estimate.lat -= step.lat;
+        estimate.lonWest -= step.lonWest;
     }
-    if (!converged && shiftAt(estimate, false, shift) == Lookup::Found)
-        return makeError(
-            MessageId::InverseNoConvergence, {shortest(target.lon), shortest(target.lat), m_file.fileName()});
-    // The result must itself lie where the file is valid.
-    if (const Lookup lookup = shiftAt(estimate, honourValidity, shift); lookup != Lookup::Found)
-        return failure(lookup, estimate);
-    return estimate;
+    return failure(lookup, inDegrees(estimate));
 }
 
 } // namespace sondrik

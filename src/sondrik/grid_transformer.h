@@ -1,8 +1,9 @@
 // Datum transformation through one NTv2 file: bilinear interpolation of the
 // shifts of the four corners of the cell that holds the point (NTv2, EPSG
-// method 9615), and its inverse by fixed-point iteration.
+// method 9615), and its inverse by Newton's method on that interpolation.
 #pragma once
 
+#include "cell_locator.h"
 #include "error.h"
 #include "ntv2_file.h"
 
@@ -17,29 +18,49 @@ class GridTransformer {
 public:
     explicit GridTransformer(Ntv2File file)
         : m_file(std::move(file))
+        , m_locator(m_file)
     { }
+    // The locator refers to the file inside.
+    GridTransformer(const GridTransformer&) = delete;
+    GridTransformer& operator=(const GridTransformer&) = delete;
 
     const Ntv2File& file() const { return m_file; }
 
     // With `honourValidity`, a point also fails when the owning node of its
     // cell has NaN accuracies (a validity area entered into the accuracies).
-    Result<GeoPoint> forward(GeoPoint source, bool honourValidity) const;
-    Result<GeoPoint> inverse(GeoPoint target, bool honourValidity) const;
+    // Not const: the last cell found is kept for the next point.
+    Result<GeoPoint> forward(GeoPoint source, bool honourValidity)
+    {
+        return forward(source.lon, source.lat, honourValidity);
+    }
+    Result<GeoPoint> inverse(GeoPoint target, bool honourValidity)
+    {
+        return inverse(target.lon, target.lat, honourValidity);
+    }
 
 private:
-    struct Shift {
-        double lat; // arc-seconds
-        double lonWest; // arc-seconds, positive west
-    };
     enum class Lookup { Found, Outside, NoShift, NotValid };
 
-    // The sub-grid a point belongs to: the first top-level sub-grid that
-    // contains it, then repeatedly its first child that does; edges inclusive.
-    const SubGrid* subGridAt(double latSec, double lonWestSec) const;
-    Lookup shiftAt(GeoPoint point, bool honourValidity, Shift& shift) const;
+    // The coordinates one by one: a point passed whole goes through memory
+    // on its way into vector registers, which costs more than the rest.
+    Result<GeoPoint> forward(double lon, double lat, bool honourValidity);
+    Result<GeoPoint> inverse(double lon, double lat, bool honourValidity);
+    Lookup cellAt(
+        double latSec, double lonWestSec, bool honourValidity, const GridCell*& cell, CellPlace& place)
+    {
+        cell = m_locator.find(latSec, lonWestSec, place);
+        if (!cell)
+            return Lookup::Outside;
+        if (!cell->shiftsFinite)
+            return Lookup::NoShift;
+        if (honourValidity && !cell->ownerHasAccuracy)
+            return Lookup::NotValid;
+        return Lookup::Found;
+    }
     Error failure(Lookup lookup, GeoPoint point) const;
 
     Ntv2File m_file;
+    CellLocator m_locator;
 };
 
 } // namespace sondrik

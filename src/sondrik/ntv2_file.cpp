@@ -3,6 +3,7 @@
 #include "file_io.h"
 #include "number_text.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -67,15 +68,6 @@ std::string Ntv2File::textValue(uint64_t offset) const
     return trimmed(printable(bytes().subspan(offset + 8, 8)));
 }
 
-void Ntv2File::setNaN(const SubGrid& grid, int64_t node, NodeValue which)
-{
-    static constexpr uint8_t little[4] = {0x00, 0x00, 0xC0, 0x7F};
-    static constexpr uint8_t big[4] = {0x7F, 0xC0, 0x00, 0x00};
-    const uint64_t offset = valueOffset(grid, node, which);
-    assert(offset + 4 <= m_bytes.size());
-    std::memcpy(m_bytes.data() + offset, m_order == ByteOrder::Little ? little : big, 4);
-}
-
 bool Ntv2File::cornersHaveShifts(const SubGrid& grid, int64_t row, int64_t column) const
 {
     const int64_t node = row * grid.columns + column;
@@ -110,13 +102,38 @@ Result<Ntv2File> Ntv2File::parse(std::span<const uint8_t> bytes, std::string fil
     return parse(std::move(*buffer), std::move(fileName));
 }
 
+Result<Ntv2File> Ntv2File::readHeaders(const InputFile& input)
+{
+    // Pages of the buffer that are never written take no memory: only the
+    // headers read into it do.
+    auto buffer = ByteBuffer::allocate(size_t(input.size()));
+    if (!buffer)
+        return makeError(MessageId::CannotRead, {input.path(), "out of memory"});
+    uint8_t* data = buffer->data();
+    const uint64_t size = input.size();
+    return parse(std::move(*buffer), input.path(), [&](uint64_t offset, uint64_t length) -> Status {
+        if (offset >= size)
+            return success(); // nothing there: the checks report the file as cut off
+        return input.readAt(offset, {data + offset, size_t(std::min(length, size - offset))});
+    });
+}
+
 Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
+{
+    return parse(std::move(bytes), std::move(fileName), {});
+}
+
+Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName, const Fetch& fetch)
 {
     Ntv2File file;
     file.m_bytes = std::move(bytes);
     file.m_fileName = std::move(fileName);
     const std::string& name = file.m_fileName;
     const uint64_t size = file.m_bytes.size();
+    if (fetch) {
+        if (const Status fetched = fetch(0, kHeaderSize); !fetched)
+            return fetched.error();
+    }
 
     // The byte order is the one in which NUM_OREC reads 11.
     const ByteReader little(file.bytes(), ByteOrder::Little);
@@ -147,6 +164,10 @@ Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
         const std::string number = integer(index + 1);
         if (!in.has(offset, kHeaderSize))
             return makeError(MessageId::SubGridHeaderTruncated, {name, integer(numFile), number});
+        if (fetch) {
+            if (const Status fetched = fetch(offset, kHeaderSize); !fetched)
+                return fetched.error();
+        }
 
         SubGrid grid;
         grid.headerOffset = offset;
@@ -177,6 +198,8 @@ Result<Ntv2File> Ntv2File::parse(ByteBuffer bytes, std::string fileName)
             return makeError(MessageId::SubGridIncrement,
                 {name, number, grid.name, shortest(grid.latInc), shortest(grid.lonInc)});
 
+        grid.latIncReciprocal = 1 / grid.latInc;
+        grid.lonIncReciprocal = 1 / grid.lonInc;
         const double columns = std::round((grid.west - grid.east) / grid.lonInc + 1.0);
         const double rows = std::round((grid.north - grid.south) / grid.latInc + 1.0);
         if (!(columns <= kMaxNodes && rows <= kMaxNodes && columns * rows <= kMaxNodes))

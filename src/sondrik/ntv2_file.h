@@ -7,8 +7,10 @@
 #include "byte_buffer.h"
 #include "byte_reader.h"
 #include "error.h"
+#include "file_io.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@ struct SubGrid {
     std::string name;
     std::string parent;
     double south = 0, north = 0, east = 0, west = 0, latInc = 0, lonInc = 0;
+    double latIncReciprocal = 0, lonIncReciprocal = 0; // 1 / latInc, 1 / lonInc
     int32_t columns = 0;
     int32_t rows = 0;
     uint64_t headerOffset = 0;
@@ -68,6 +71,10 @@ public:
     static Result<Ntv2File> parse(ByteBuffer bytes, std::string fileName);
     static Result<Ntv2File> parse(std::span<const uint8_t> bytes, std::string fileName);
     static Result<Ntv2File> read(const std::string& path);
+    // Checks a regular file from its headers alone, reading none of its
+    // nodes: for copying the file piece by piece. The nodes of the result
+    // read as zeros.
+    static Result<Ntv2File> readHeaders(const InputFile& input);
 
     const std::string& fileName() const { return m_fileName; }
     ByteOrder byteOrder() const { return m_order; }
@@ -85,8 +92,16 @@ public:
         return reader().f32(valueOffset(grid, node, which));
     }
 
-    // Marks one node value as invalid: a quiet NaN in the file's byte order.
-    void setNaN(const SubGrid& grid, int64_t node, NodeValue which);
+    // The stored nodes of a sub-grid, kNodeSize bytes each, in the file's
+    // byte order; writable for marking them.
+    std::span<const uint8_t> nodeBytes(const SubGrid& grid) const
+    {
+        return bytes().subspan(size_t(grid.nodeOffset), size_t(grid.nodeCount()) * kNodeSize);
+    }
+    std::span<uint8_t> nodeBytes(const SubGrid& grid)
+    {
+        return m_bytes.span().subspan(size_t(grid.nodeOffset), size_t(grid.nodeCount()) * kNodeSize);
+    }
 
     // Whether the four corner nodes of cell (row, column) all have finite
     // shifts, and whether its owning node (the south-east corner) has finite
@@ -101,6 +116,10 @@ public:
 
 private:
     Ntv2File() = default;
+    // Makes the bytes [offset, offset + length) of the file present, as far
+    // as the file reaches.
+    using Fetch = std::function<Status(uint64_t offset, uint64_t length)>;
+    static Result<Ntv2File> parse(ByteBuffer bytes, std::string fileName, const Fetch& fetch);
 
     ByteBuffer m_bytes;
     std::string m_fileName;

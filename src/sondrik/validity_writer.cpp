@@ -3,25 +3,131 @@
 #include "file_io.h"
 #include "number_text.h"
 
-#include <cmath>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace sondrik {
 
+namespace {
+
+// The bits of a float32 word as the host reads it from a file of the given
+// byte order: a word is NaN when all exponent bits are set and some
+// mantissa bit is.
+struct FloatBits {
+    uint32_t exponent;
+    uint32_t mantissa;
+    uint32_t quietNaN;
+};
+
+FloatBits floatBits(ByteOrder order)
+{
+    const bool hostOrder = (order == ByteOrder::Little) == (std::endian::native == std::endian::little);
+    auto inFile = [&](uint32_t bits) { return hostOrder ? bits : byteSwapped(bits); };
+    return {inFile(0x7F800000u), inFile(0x007FFFFFu), inFile(0x7FC00000u)};
+}
+
+// Nodes are checked, marked and written this many at a time (1 MiB).
+constexpr int64_t kPieceNodes = int64_t(1) << 16;
+constexpr uint64_t kPieceBytes = uint64_t(kPieceNodes) * kNodeSize;
+
+} // namespace
+
+std::vector<uint8_t> nodeMarks(
+    const SubGrid& grid, const CellRasterizer& rasterizer, PolyTyp polyTyp, EventPump& pump)
+{
+    const std::vector<uint8_t> inside = rasterizer.insideCells(grid, pump);
+    const int64_t columns = grid.columns;
+    const int64_t cellColumns = columns - 1;
+    const int64_t cellRows = grid.rows - 1;
+    auto cellRow = [&](int64_t row) { return inside.data() + row * cellColumns; };
+    std::vector<uint8_t> marks(size_t(grid.nodeCount()), 0);
+
+    if (polyTyp == PolyTyp::Accuracy) {
+        // A cell's owning node is the node of the same row and column; the
+        // last row and column of nodes own no cells.
+        for (int64_t row = 0; row < cellRows; ++row) {
+            pump.tick();
+            const uint8_t* cells = cellRow(row);
+            uint8_t* nodes = marks.data() + row * columns;
+            for (int64_t c = 0; c < cellColumns; ++c)
+                nodes[c] = uint8_t(!cells[c]);
+        }
+        return marks;
+    }
+
+    // A node keeps its shifts when it is a corner of any inside cell: one of
+    // the cells of columns c - 1 and c in the rows r - 1 and r.
+    std::vector<uint8_t> eitherRow(size_t(cellColumns), 0);
+    for (int64_t row = 0; row < grid.rows; ++row) {
+        pump.tick();
+        const uint8_t* below = row > 0 ? cellRow(row - 1) : nullptr;
+        const uint8_t* above = row < cellRows ? cellRow(row) : nullptr;
+        for (int64_t c = 0; c < cellColumns; ++c)
+            eitherRow[size_t(c)] = uint8_t((below ? below[c] : 0) | (above ? above[c] : 0));
+        uint8_t* nodes = marks.data() + row * columns;
+        nodes[0] = uint8_t(!eitherRow[0]);
+        for (int64_t c = 1; c < cellColumns; ++c)
+            nodes[c] = uint8_t(!(eitherRow[size_t(c - 1)] | eitherRow[size_t(c)]));
+        nodes[cellColumns] = uint8_t(!eitherRow[size_t(cellColumns - 1)]);
+    }
+    return marks;
+}
+
+void markNodes(std::span<uint8_t> nodes, const uint8_t* marks, PolyTyp polyTyp, ByteOrder order)
+{
+    const uint32_t nan = floatBits(order).quietNaN;
+    const uint32_t twoNaNs[2] = {nan, nan};
+    const NodeValue first = polyTyp == PolyTyp::Accuracy ? NodeValue::LatAccuracy : NodeValue::LatShift;
+    uint8_t* pair = nodes.data() + size_t(first) * 4;
+    const size_t count = nodes.size() / kNodeSize;
+    for (size_t i = 0; i < count; ++i, pair += kNodeSize) {
+        if (marks[i])
+            std::memcpy(pair, twoNaNs, sizeof twoNaNs);
+    }
+}
+
+std::optional<int64_t> firstNodeWithNaN(std::span<const uint8_t> nodes, ByteOrder order)
+{
+    const FloatBits bits = floatBits(order);
+    const size_t words = nodes.size() / 4;
+    auto isNaN = [&](size_t index) {
+        uint32_t word;
+        std::memcpy(&word, nodes.data() + 4 * index, 4);
+        return uint32_t((word & bits.exponent) == bits.exponent && (word & bits.mantissa) != 0);
+    };
+    // Blocks of a fixed length, without an early exit, which the compiler
+    // turns into vector instructions; only a block with a NaN is searched.
+    constexpr size_t kBlock = 64;
+    for (size_t first = 0; first < words; first += kBlock) {
+        const size_t end = std::min(words, first + kBlock);
+        uint32_t found = 0;
+        if (end - first == kBlock) {
+            for (size_t j = 0; j < kBlock; ++j)
+                found |= isNaN(first + j);
+        } else {
+            for (size_t j = first; j < end; ++j)
+                found |= isNaN(j);
+        }
+        for (size_t j = first; found && j < end; ++j) {
+            if (isNaN(j))
+                return int64_t(j / 4);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::pair<int, int64_t>> findNaN(const Ntv2File& file, EventPump& pump)
 {
-    const ByteReader in = file.reader();
     const auto& grids = file.subGrids();
     for (size_t g = 0; g < grids.size(); ++g) {
-        const SubGrid& grid = grids[g];
-        const int64_t nodes = grid.nodeCount();
-        for (int64_t node = 0; node < nodes; ++node) {
-            if ((node & 0xFFFF) == 0)
-                pump.tick();
-            const uint64_t offset = grid.nodeOffset + uint64_t(node) * kNodeSize;
-            for (uint64_t v = 0; v < 4; ++v) {
-                if (std::isnan(in.f32(offset + 4 * v)))
-                    return std::pair{int(g + 1), node};
-            }
+        const std::span<const uint8_t> nodes = file.nodeBytes(grids[g]);
+        for (uint64_t offset = 0; offset < nodes.size(); offset += kPieceBytes) {
+            pump.tick();
+            const auto piece = nodes.subspan(
+                size_t(offset), size_t(std::min<uint64_t>(kPieceBytes, nodes.size() - offset)));
+            if (const auto node = firstNodeWithNaN(piece, file.byteOrder()))
+                return std::pair{int(g + 1), int64_t(offset / kNodeSize) + *node};
         }
     }
     return std::nullopt;
@@ -30,43 +136,109 @@ std::optional<std::pair<int, int64_t>> findNaN(const Ntv2File& file, EventPump& 
 void markOutsideCells(Ntv2File& file, const CellRasterizer& rasterizer, PolyTyp polyTyp, EventPump& pump)
 {
     for (const SubGrid& grid : file.subGrids()) {
-        const std::vector<uint8_t> inside = rasterizer.insideCells(grid, pump);
-        const int64_t cellColumns = grid.columns - 1;
-        const int64_t cellRows = grid.rows - 1;
-        auto isInside = [&](int64_t row, int64_t column) {
-            return row >= 0 && row < cellRows && column >= 0 && column < cellColumns
-                && inside[size_t(row * cellColumns + column)];
-        };
-
-        if (polyTyp == PolyTyp::Accuracy) {
-            for (int64_t row = 0; row < cellRows; ++row) {
-                pump.tick();
-                for (int64_t column = 0; column < cellColumns; ++column) {
-                    if (isInside(row, column))
-                        continue;
-                    const int64_t owner = row * grid.columns + column;
-                    file.setNaN(grid, owner, NodeValue::LatAccuracy);
-                    file.setNaN(grid, owner, NodeValue::LonAccuracy);
-                }
-            }
-            continue;
-        }
-
-        // A node keeps its shifts when it is a corner of any inside cell.
-        for (int64_t row = 0; row < grid.rows; ++row) {
-            pump.tick();
-            for (int64_t column = 0; column < grid.columns; ++column) {
-                const bool corner = isInside(row - 1, column - 1) || isInside(row - 1, column)
-                    || isInside(row, column - 1) || isInside(row, column);
-                if (corner)
-                    continue;
-                const int64_t node = row * grid.columns + column;
-                file.setNaN(grid, node, NodeValue::LatShift);
-                file.setNaN(grid, node, NodeValue::LonShift);
-            }
-        }
+        const std::vector<uint8_t> marks = nodeMarks(grid, rasterizer, polyTyp, pump);
+        markNodes(file.nodeBytes(grid), marks.data(), polyTyp, file.byteOrder());
     }
 }
+
+namespace {
+
+// The conversion of one input: its bytes, from the file at offsets or from
+// memory where it had to be read whole.
+class Conversion {
+public:
+    Conversion(const InputFile& input, const Ntv2File& file, EventPump& pump)
+        : m_input(input)
+        , m_file(file)
+        , m_pump(pump)
+        , m_buffer(kPieceBytes)
+    { }
+
+    // The first NaN of the input as the error that refuses it, or nothing
+    // (also when the input cannot be read).
+    std::optional<Error> existingMarks()
+    {
+        const auto& grids = m_file.subGrids();
+        for (size_t g = 0; g < grids.size(); ++g) {
+            const SubGrid& grid = grids[g];
+            for (int64_t first = 0; first < grid.nodeCount(); first += kPieceNodes) {
+                const std::span<uint8_t> piece = nodes(grid, first);
+                if (!read(grid.nodeOffset + uint64_t(first) * kNodeSize, piece))
+                    return std::nullopt;
+                if (const auto node = firstNodeWithNaN(piece, m_file.byteOrder()))
+                    return nanError(g, first + *node);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Copies the input to `out` with the marks of `polyTyp` in its nodes.
+    Status copyWithMarks(const CellRasterizer& rasterizer, PolyTyp polyTyp, const ByteSink& out)
+    {
+        uint64_t copied = 0;
+        const auto& grids = m_file.subGrids();
+        for (size_t g = 0; g < grids.size(); ++g) {
+            const SubGrid& grid = grids[g];
+            if (const Status status = copyUnchanged(copied, grid.nodeOffset, out); !status)
+                return status;
+            const std::vector<uint8_t> marks = nodeMarks(grid, rasterizer, polyTyp, m_pump);
+            for (int64_t first = 0; first < grid.nodeCount(); first += kPieceNodes) {
+                const std::span<uint8_t> piece = nodes(grid, first);
+                if (const Status status = read(grid.nodeOffset + uint64_t(first) * kNodeSize, piece); !status)
+                    return status;
+                if (const auto node = firstNodeWithNaN(piece, m_file.byteOrder()))
+                    return nanError(g, first + *node);
+                markNodes(piece, marks.data() + first, polyTyp, m_file.byteOrder());
+                if (!out(piece))
+                    return makeError(MessageId::WriteFailed);
+            }
+            copied = grid.nodeOffset + uint64_t(grid.nodeCount()) * kNodeSize;
+        }
+        return copyUnchanged(copied, m_file.bytes().size(), out);
+    }
+
+private:
+    std::span<uint8_t> nodes(const SubGrid& grid, int64_t first)
+    {
+        m_pump.tick();
+        return {m_buffer.data(), size_t(std::min(kPieceNodes, grid.nodeCount() - first)) * kNodeSize};
+    }
+
+    Status read(uint64_t offset, std::span<uint8_t> into)
+    {
+        if (m_input.regular())
+            return m_input.readAt(offset, into);
+        std::memcpy(into.data(), m_file.bytes().data() + offset, into.size());
+        return success();
+    }
+
+    // The bytes [from, to) as they are: headers and what follows the nodes.
+    Status copyUnchanged(uint64_t from, uint64_t to, const ByteSink& out)
+    {
+        for (uint64_t offset = from; offset < to; offset += kPieceBytes) {
+            m_pump.tick();
+            const std::span<uint8_t> piece(m_buffer.data(), size_t(std::min(kPieceBytes, to - offset)));
+            if (const Status status = read(offset, piece); !status)
+                return status;
+            if (!out(piece))
+                return makeError(MessageId::WriteFailed);
+        }
+        return success();
+    }
+
+    Error nanError(size_t subGrid, int64_t node) const
+    {
+        return makeError(
+            MessageId::InputHasNaN, {m_file.fileName(), integer(int64_t(subGrid + 1)), integer(node)});
+    }
+
+    const InputFile& m_input;
+    const Ntv2File& m_file;
+    EventPump& m_pump;
+    std::vector<uint8_t> m_buffer;
+};
+
+} // namespace
 
 Status convertToPolyValid(const std::string& input, const std::string& output, const std::string& shapefile,
     int polyTyp, EventPump& pump)
@@ -82,22 +254,45 @@ Status convertToPolyValid(const std::string& input, const std::string& output, c
             return makeError(MessageId::SameFile, {output});
     }
 
-    auto file = Ntv2File::read(input);
+    auto source = InputFile::open(input);
+    if (!source)
+        return source.error();
+    auto file = source.value().regular() ? Ntv2File::readHeaders(source.value()) : [&]() -> Result<Ntv2File> {
+        auto bytes = source.value().readAll();
+        if (!bytes)
+            return bytes.error();
+        return Ntv2File::parse(bytes.release(), input);
+    }();
     if (!file)
         return file.error();
     pump.tick();
-    if (const auto nan = findNaN(file.value(), pump))
-        return makeError(MessageId::InputHasNaN, {input, integer(nan->first), integer(nan->second)});
+    Conversion conversion(source.value(), file.value(), pump);
+
+    // Marks already in the input are what is reported first, whatever else
+    // is wrong; the copy below finds them too, so the input is searched for
+    // them separately only when something else failed.
+    bool nanSearched = false;
+    auto preferExistingMarks = [&](const Error& error) -> Status {
+        if (!nanSearched) {
+            if (auto marks = conversion.existingMarks())
+                return *marks;
+        }
+        return error;
+    };
     auto polygons = readShapefilePolygons(shapefile);
     if (!polygons)
-        return polygons.error();
+        return preferExistingMarks(polygons.error());
     pump.tick();
 
-    // The marks go into the input's bytes in memory, which become the output.
     const CellRasterizer rasterizer(polygons.value());
-    markOutsideCells(file.value(), rasterizer, PolyTyp(polyTyp), pump);
-    pump.tick();
-    return replaceFileAtomically(output, file.value().bytes());
+    const Status status = replaceFileAtomically(output, [&](const ByteSink& out) {
+        const Status copied = conversion.copyWithMarks(rasterizer, PolyTyp(polyTyp), out);
+        nanSearched = copied || copied.error().id == MessageId::InputHasNaN;
+        return copied;
+    });
+    if (!status)
+        return preferExistingMarks(status.error());
+    return status;
 }
 
 } // namespace sondrik

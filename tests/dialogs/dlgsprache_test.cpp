@@ -2,12 +2,12 @@
 // language selected, where it sits, and what accepting gives: a new language
 // with or without the code-page question, nothing for the current one, and
 // 0 for cancel.
+#include "dialog_places.h"
 #include "dialogs/dlgsprache.h"
 #include "frame/globals.h"
 #include "frame/language_texts.h"
 #include "gui/app_window.h"
 #include "gui/help_display.h"
-#include "pump_until.h"
 #include "shipped_languages.h"
 #include "win/controls/button.h"
 #include "win/controls/list_box.h"
@@ -181,18 +181,9 @@ TEST_F(LanguageDialog, TheLastRowOfACodeThatTwoFilesDeclareIsTheCurrentOne)
 TEST_F(LanguageDialog, SitsCentredOverItsOwnerWithTheFocusInTheList)
 {
     const DLGSPRACHE dialog(*owner);
-    win::RECT outer;
-    win::RECT around;
-    win::GetWindowRect(dialog.HANDLE(), &outer);
-    win::GetWindowRect(owner->HANDLE(), &around);
-    const int captionHeight = win::GetSystemMetrics(win::SM_CYCAPTION);
-    EXPECT_LE(std::abs((outer.left + outer.right) - (around.left + around.right)) / 2, 10);
-    EXPECT_LE(std::abs((outer.top + outer.bottom) - (around.top + around.bottom)) / 2, captionHeight + 10);
-
+    testsupport::expectCentredOverOwner(dialog, *owner, win::GetSystemMetrics(win::SM_CYCAPTION));
     // Shown, the list holds the keyboard focus.
-    owner->SHOW();
-    win::ShowWindow(dialog.HANDLE(), win::SW_SHOWNORMAL);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return win::GetFocus() == dialog.list().HANDLE(); }));
+    EXPECT_TRUE(testsupport::focusReachesWhenShown(*owner, dialog, dialog.list()));
 }
 
 // What accepting the selected row gives, by the accept button.

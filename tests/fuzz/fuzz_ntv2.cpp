@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         markOutsideCells(copy.value(), rasterizer, polyTyp, pump);
     }
 
-    const GridTransformer transformer(file.release());
+    GridTransformer transformer(file.release());
     const GeoPoint points[] = {{(west + east) / 2, (south + north) / 2}, {west, south}, {east, north}};
     for (const GeoPoint& point : points) {
         (void)transformer.forward(point, true);

@@ -3,9 +3,12 @@
 #include "umask_spy.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,30 @@ TEST(ReplaceFileAtomically, NewFilesGetTheUmasksModeReplacedFilesKeepTheirs)
     EXPECT_EQ(testsupport::umaskCalls(), callsBefore);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "a temporary was left";
+}
+
+// Large outputs are written piece by piece: every byte arrives, whether the
+// size is a whole number of pieces or not, and a longer old file leaves no
+// tail behind.
+TEST(ReplaceFileAtomically, WritesEveryByteOfLargeAndEmptyFiles)
+{
+    const testsupport::TempDir dir;
+    const std::filesystem::path path = dir.path() / "output.gsb";
+    auto pattern = [](size_t size) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = uint8_t(i * 131 + i / 4099);
+        return bytes;
+    };
+    ASSERT_TRUE(sondrik::replaceFileAtomically(path, pattern(5u << 20)).ok());
+    for (const size_t size : {size_t(3u << 20) + 5, size_t(1u << 20), size_t(1), size_t(0)}) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> bytes = pattern(size);
+        ASSERT_TRUE(sondrik::replaceFileAtomically(path, bytes).ok());
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(written == bytes) << "read back " << written.size() << " bytes";
+    }
 }
 
 } // namespace

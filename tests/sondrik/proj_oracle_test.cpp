@@ -25,6 +25,8 @@ constexpr std::string_view kCct = TSQ_CCT;
 constexpr std::string_view kGdalinfo = TSQ_GDALINFO;
 const std::filesystem::path kGridDir = "/usr/share/proj";
 constexpr double kTolerance = 1e-9; // degrees
+// The transformations agree more closely: cct prints twelve decimals.
+constexpr double kTransformTolerance = 1e-10; // degrees
 
 // An NTv2 file as gdalinfo reports it. GDAL's NTv2 driver makes every node
 // the centre of a pixel, with the west column first and the north row on top,
@@ -221,8 +223,8 @@ TEST_P(ProjOracle, TransformationsAgreeWithCct)
             const Point& p = points[i];
             double lon = 0, lat = 0;
             const bool ok = coordtrans4(p.lon, p.lat, 6, direction.from, &lon, &lat, 6, direction.to, 0) != 0;
-            const bool agrees = expected[i] ? ok && std::abs(lon - expected[i]->lon) <= kTolerance
-                    && std::abs(lat - expected[i]->lat) <= kTolerance
+            const bool agrees = expected[i] ? ok && std::abs(lon - expected[i]->lon) <= kTransformTolerance
+                    && std::abs(lat - expected[i]->lat) <= kTransformTolerance
                                             : !ok;
             if (!agrees && ++mismatches <= 5) {
                 ADD_FAILURE() << "point " << i << " (" << describe(p) << "): cct " << describe(expected[i])

@@ -121,6 +121,43 @@ TEST_P(Transform, TheFirstContainingSubGridAndThenItsDeepestChildDecide)
     }
 }
 
+// A point on a row or column of nodes belongs to the cell north or west of
+// it. With increments of 49", the product of such a point's distance from the
+// edge with the reciprocal of the increment falls just short of the whole
+// number the quotient gives, and would put the point into the cell before.
+TEST_P(Transform, PointsOnCellBordersBelongToTheCellsNorthAndWestOfThem)
+{
+    Ntv2SubGrid grid;
+    grid.name = "BORDERS";
+    grid.southSec = 180000;
+    grid.northSec = 180000 + 4 * 49;
+    grid.eastSec = -36100;
+    grid.westSec = -36100 + 4 * 49;
+    grid.latIncSec = grid.lonIncSec = 49;
+    // The cells of row 0 and column 0 are outside the validity area.
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            const float accuracy = row == 0 || col == 0 ? NAN : 0.01f;
+            grid.nodes.push_back(Ntv2Node{1.0f, 2.0f, accuracy, accuracy});
+        }
+    }
+    Ntv2File file;
+    file.endian = GetParam();
+    file.subGrids.push_back(grid);
+    select(file);
+    ASSERT_TRUE(setntvpolyvalid(1));
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 1; col <= 3; ++col) {
+            const Point onNode{-(-36100.0 + 49 * col) / 3600, (180000.0 + 49 * row) / 3600};
+            ASSERT_EQ(onNode.lat * 3600, 180000.0 + 49 * row); // exactly on the node row
+            const auto out = transform(onNode);
+            ASSERT_TRUE(out) << "node row " << row << ", column " << col << ": " << errorText();
+            EXPECT_NEAR(out->lat, onNode.lat + 1.0 / 3600, 1e-12);
+            EXPECT_NEAR(out->lon, onNode.lon - 2.0 / 3600, 1e-12);
+        }
+    }
+}
+
 TEST_P(Transform, PointsOutsideEverySubGridFail)
 {
     select(linearGrid(GetParam()));

@@ -7,10 +7,16 @@
 #include "shapefile_copies.h"
 #include "shapefile_writer.h"
 #include "temp_dir.h"
+#include "validity_writer.h"
 
+#include <bit>
 #include <cmath>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace sondriktest;
 using namespace testsupport;
@@ -239,6 +245,171 @@ TEST_P(Validity, SubGridHeaderCountsTheValidCells)
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, Validity, ::testing::Values(Endian::Little, Endian::Big),
     [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
 
+// The check for marks already present finds the first NaN of any kind, in any
+// value of any node and in either byte order, also far into a large sub-grid;
+// infinities and the largest floats are no marks.
+TEST(ExistingMarks, TheFirstNaNIsFoundAndNothingElseCounts)
+{
+    struct Case {
+        const char* name;
+        uint32_t bits;
+        bool isNaN;
+    };
+    const Case cases[] = {
+        {"quiet NaN", 0x7FC00000u, true},
+        {"signalling NaN, lowest mantissa bit", 0x7F800001u, true},
+        {"negative NaN", 0xFFC00000u, true},
+        {"NaN, every mantissa bit", 0x7FFFFFFFu, true},
+        {"infinity", 0x7F800000u, false},
+        {"negative infinity", 0xFF800000u, false},
+        {"largest float", 0x7F7FFFFFu, false},
+    };
+    // 301 x 301 nodes in the second sub-grid: the value sits beyond the first
+    // 65 536 nodes, in the last value of its node, with a second one later.
+    constexpr int kRow = 250;
+    constexpr int kColumn = 123;
+    constexpr int64_t kNode = int64_t(kRow) * 301 + kColumn;
+    for (const Endian endian : {Endian::Little, Endian::Big}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                std::string(c.name) + (endian == Endian::Little ? ", little-endian" : ", big-endian"));
+            const float special = std::bit_cast<float>(c.bits);
+            Ntv2File grids;
+            grids.endian = endian;
+            grids.subGrids.push_back(makeSubGrid("FIRST", "NONE", 0, 1, 0, 1, 0.5, 0.5, [](int, int) {
+                return Ntv2Node{1, 2, 0.01f, 0.01f};
+            }));
+            grids.subGrids.push_back(
+                makeSubGrid("SECOND", "NONE", 10, 40, 10, 40, 0.1, 0.1, [special](int row, int col) {
+                    Ntv2Node node{1, 2, 0.01f, 0.01f};
+                    if (row == kRow && col == kColumn)
+                        node.lonAccuracy = special;
+                    if (row == kRow + 1 && col == 0)
+                        node.latShift = special;
+                    return node;
+                }));
+            auto file = sondrik::Ntv2File::parse(encodeNtv2(grids), "grid.gsb");
+            ASSERT_TRUE(file.ok());
+            ASSERT_EQ(file.value().subGrids()[1].nodeCount(), 301 * 301);
+            sondrik::EventPump pump;
+            const auto found = sondrik::findNaN(file.value(), pump);
+            if (c.isNaN) {
+                ASSERT_TRUE(found.has_value());
+                EXPECT_EQ(found->first, 2);
+                EXPECT_EQ(found->second, kNode);
+            } else {
+                EXPECT_FALSE(found.has_value()) << "sub-grid " << found->first << ", node " << found->second;
+            }
+        }
+    }
+}
+
+// A large input is copied piece by piece: the output is the one the same
+// marks give in memory, across pieces, sub-grid headers and the bytes after
+// the END record; a NaN far into a later sub-grid refuses the input and
+// leaves the output as it was; and an input that is no regular file (a pipe)
+// is converted all the same.
+class LargeConversion : public ::testing::TestWithParam<Endian> {
+protected:
+    void SetUp() override
+    {
+        resetLibrary();
+        input = (dir.path() / "large.gsb").string();
+        output = (dir.path() / "output.gsb").string();
+        shp = (dir.path() / "areas.shp").string();
+        Shapefile areas;
+        areas.shapeType = shape::Polygon;
+        areas.records.push_back({shape::Polygon,
+            {{{10.3, 10.4}, {30.2, 12.1}, {38.7, 35.5}, {21.4, 39.3}, {12.2, 30.6}, {10.3, 10.4}}}});
+        writeShapefile(shp, areas);
+    }
+
+    // 301 x 301 nodes (several pieces) and a second sub-grid; `nanAt` puts a
+    // NaN into one node of the second.
+    void writeInput(std::optional<int> nanAt)
+    {
+        Ntv2File grids;
+        grids.endian = GetParam();
+        grids.subGrids.push_back(makeSubGrid("FIRST", "NONE", 10, 40, 10, 40, 0.1, 0.1, [](int row, int col) {
+            return Ntv2Node{float(row), float(col), 0.01f, 0.02f};
+        }));
+        grids.subGrids.push_back(
+            makeSubGrid("SECOND", "NONE", 20, 30, 20, 30, 0.05, 0.05, [nanAt](int row, int col) {
+                Ntv2Node node{float(col), float(row), 0.03f, 0.04f};
+                if (nanAt && row * 201 + col == *nanAt)
+                    node.lonShift = NAN;
+                return node;
+            }));
+        std::vector<uint8_t> bytes = encodeNtv2(grids);
+        for (const char c : std::string("extra bytes after END"))
+            bytes.push_back(uint8_t(c));
+        writeBytes(input, bytes);
+    }
+
+    std::vector<uint8_t> markedInMemory(int polyTyp)
+    {
+        auto file = sondrik::Ntv2File::read(input);
+        EXPECT_TRUE(file.ok());
+        auto polygons = sondrik::readShapefilePolygons(shp);
+        EXPECT_TRUE(polygons.ok());
+        sondrik::EventPump pump;
+        sondrik::markOutsideCells(
+            file.value(), sondrik::CellRasterizer(polygons.value()), sondrik::PolyTyp(polyTyp), pump);
+        const auto bytes = file.value().bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+
+    TempDir dir;
+    std::string input, output, shp;
+};
+
+TEST_P(LargeConversion, TheOutputIsTheInputWithTheMarks)
+{
+    writeInput(std::nullopt);
+    for (const int polyTyp : {1, 2}) {
+        SCOPED_TRACE(polyTyp);
+        ASSERT_TRUE(convntvbin2polyvalid(input.c_str(), output.c_str(), shp.c_str(), int16_t(polyTyp)))
+            << errorText();
+        const std::vector<uint8_t> expected = markedInMemory(polyTyp);
+        ASSERT_NE(expected, fileBytes(input)) << "no marks at all";
+        EXPECT_TRUE(fileBytes(output) == expected);
+    }
+}
+
+TEST_P(LargeConversion, ANaNInALaterSubGridRefusesTheInput)
+{
+    writeInput(150 * 201 + 77);
+    writeBytes(output, {'o', 'l', 'd'});
+    EXPECT_FALSE(convntvbin2polyvalid(input.c_str(), output.c_str(), shp.c_str(), 1));
+    EXPECT_THAT(errorText(),
+        HasSubstr("already carries validity areas or no-data values (sub-grid 2, node "
+            + std::to_string(150 * 201 + 77) + ")"));
+    EXPECT_EQ(fileBytes(output), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary was left: " << entry.path();
+}
+
+TEST_P(LargeConversion, AnInputThatIsAPipeIsReadWhole)
+{
+    writeInput(std::nullopt);
+    const std::string fromFile = (dir.path() / "from_file.gsb").string();
+    ASSERT_TRUE(convntvbin2polyvalid(input.c_str(), fromFile.c_str(), shp.c_str(), 2)) << errorText();
+    const std::string pipe = (dir.path() / "pipe.gsb").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const std::vector<uint8_t> bytes = fileBytes(input);
+        std::ofstream(pipe, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    });
+    const bool converted = convntvbin2polyvalid(pipe.c_str(), output.c_str(), shp.c_str(), 2);
+    writer.join();
+    ASSERT_TRUE(converted) << errorText();
+    EXPECT_TRUE(fileBytes(output) == fileBytes(fromFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothByteOrders, LargeConversion, ::testing::Values(Endian::Little, Endian::Big),
+    [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
+
 // A refused conversion: how to set it up, and what the error says. The output
 // file exists beforehand and must keep its content.
 struct RefusalCase {
@@ -294,6 +465,25 @@ const RefusalCase kRefusals[] = {
             const std::string marked = (dir / "marked.gsb").string();
             ASSERT_TRUE(convntvbin2polyvalid(in.c_str(), marked.c_str(), shp.c_str(), 1));
             in = marked;
+        },
+        2, "already carries validity areas or no-data values (sub-grid 1, node 0)"},
+    // Marks already in the input are reported first, whatever else is wrong.
+    {"InputAlreadyMarkedAndShapefileCut",
+        [](const std::filesystem::path& dir, auto& in, auto&, auto& shp) {
+            const std::string marked = (dir / "marked.gsb").string();
+            ASSERT_TRUE(convntvbin2polyvalid(in.c_str(), marked.c_str(), shp.c_str(), 2));
+            in = marked;
+            auto bytes = fileBytes(shp);
+            bytes.resize(bytes.size() - 20);
+            writeBytes(shp, bytes);
+        },
+        1, "already carries validity areas or no-data values (sub-grid 1, node 0)"},
+    {"InputAlreadyMarkedAndOutputFolderMissing",
+        [](const std::filesystem::path& dir, auto& in, auto& out, auto& shp) {
+            const std::string marked = (dir / "marked.gsb").string();
+            ASSERT_TRUE(convntvbin2polyvalid(in.c_str(), marked.c_str(), shp.c_str(), 1));
+            in = marked;
+            out = (dir / "no" / "out.gsb").string();
         },
         2, "already carries validity areas or no-data values (sub-grid 1, node 0)"},
     {"InputMissing",

@@ -10,6 +10,7 @@
 #include "win/window/window_geometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gui {
 
@@ -95,9 +96,17 @@ void CONTROL::setHyperLabel(gui::HYPERLABEL label)
     m_hyperLabel = std::move(label);
 }
 
-void CONTROL::ENABLETOOLTIP(bool enable)
+void CONTROL::setUseHLForTooltip(bool use)
 {
-    win::EnableToolTipA(HANDLE(), enable ? win::TRUE : win::FALSE);
+    m_useHyperLabelForTooltip = use;
+    win::EnableToolTipA(HANDLE(), use ? win::TRUE : win::FALSE);
+}
+
+void CONTROL::setOwnerAlignment(uint32_t alignment)
+{
+    m_ownerAlignment = alignment;
+    if (OWNER())
+        OWNER()->alignControls();
 }
 
 void CONTROL::storeCaption(std::string_view caption)
@@ -251,5 +260,25 @@ MULTILINEEDIT::MULTILINEEDIT(WINDOW& owner, const ControlId& id, std::optional<P
     std::optional<DIMENSION> size, win::DWORD style)
     : EDIT(owner, id, origin, size, "EDIT", style | win::ES_MULTILINE | win::WS_BORDER | win::WS_TABSTOP, {})
 { }
+
+int MULTILINEEDIT::LINECOUNT() const
+{
+    return static_cast<int>(win::SendMessageA(HANDLE(), win::EM_GETLINECOUNT, 0, 0));
+}
+
+std::string MULTILINEEDIT::GETLINE(int number) const
+{
+    if (number < 1)
+        return {};
+    // No line is longer than the whole text; the size word needs two bytes.
+    const auto length = static_cast<size_t>(win::SendMessageA(HANDLE(), win::WM_GETTEXTLENGTH, 0, 0));
+    std::string buffer(std::max<size_t>(length, sizeof(win::WORD)), '\0');
+    const auto size = static_cast<win::WORD>(std::min<size_t>(buffer.size(), 0xFFFF));
+    std::memcpy(buffer.data(), &size, sizeof size);
+    const auto copied = win::SendMessageA(HANDLE(), win::EM_GETLINE, static_cast<win::WPARAM>(number - 1),
+        reinterpret_cast<win::LPARAM>(buffer.data()));
+    buffer.resize(static_cast<size_t>(std::max<win::LRESULT>(copied, 0)));
+    return buffer;
+}
 
 } // namespace gui

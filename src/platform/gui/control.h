@@ -13,6 +13,7 @@
 #include "gui/hyperlabel.h"
 #include "gui/window.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,14 @@ namespace gui {
 class ICON;
 
 using ControlId = std::variant<int, RESOURCEID>;
+
+// Owner alignments: how a control follows its owner's size (OWNERALIGNMENT).
+// OA_NO leaves it where the window layer keeps it, at its distance from the
+// owner's upper-left corner; OA_LEFTBOTTOM keeps it at its distance from the
+// owner's left and lower edges, so that it stays in place in the library's
+// y-up coordinates. Other values act as OA_NO.
+inline constexpr uint32_t OA_NO = 0;
+inline constexpr uint32_t OA_LEFTBOTTOM = 0xC080;
 
 // The kit's message with which a check box or radio button asks its owner to
 // redraw it over the owner's picture: WM_USER with this wParam, lParam the
@@ -47,10 +56,15 @@ public:
     void storeHyperLabel(gui::HYPERLABEL label) { m_hyperLabel = std::move(label); }
     // The hyperlabel's name, empty without one.
     std::string NAMESYM() const { return m_hyperLabel ? m_hyperLabel->NAMESYM : std::string(); }
-    // Switches showing the description as a tooltip on or off; the
-    // description stays, and the owner still hears when the tooltip would
-    // show (a status bar's hint).
-    void ENABLETOOLTIP(bool enable);
+    // Whether the hyperlabel's description shows as the control's tooltip
+    // when the mouse rests on it; on at first. Off keeps the description,
+    // which still reaches the owner as the hint of a WM_NOTIFY.
+    bool USEHLFORTOOLTIP() const { return m_useHyperLabelForTooltip; }
+    void setUseHLForTooltip(bool use);
+
+    // How the control follows its owner's size (OA_NO, OA_LEFTBOTTOM).
+    uint32_t OWNERALIGNMENT() const { return m_ownerAlignment; }
+    void setOwnerAlignment(uint32_t alignment);
 
     // The control's font object (FONT()); assigning sends WM_SETFONT with the
     // font's handle to the control and redraws.
@@ -78,6 +92,8 @@ protected:
 
 private:
     std::optional<gui::HYPERLABEL> m_hyperLabel;
+    bool m_useHyperLabelForTooltip = true;
+    uint32_t m_ownerAlignment = OA_NO;
     std::optional<COLOR> m_textColour;
     std::shared_ptr<BRUSH> m_background;
 };
@@ -202,6 +218,11 @@ class MULTILINEEDIT : public EDIT {
 public:
     MULTILINEEDIT(WINDOW& owner, const ControlId& id, std::optional<POINT> origin = {},
         std::optional<DIMENSION> size = {}, win::DWORD style = 0);
+
+    // The lines of the text (at least one) and line `number`, counted from
+    // 1, without its line break; "" for a line that is not there.
+    int LINECOUNT() const;
+    std::string GETLINE(int number) const;
 };
 
 } // namespace gui

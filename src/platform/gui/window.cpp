@@ -129,6 +129,8 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
         return 0;
     case win::WM_SIZE: {
         const win::LRESULT result = defaultProcessing(event);
+        if (event.WPARAM() != win::SIZE_MINIMIZED)
+            alignControls();
         if (m_statusBar && m_statusBar->HANDLE())
             win::SendMessageA(m_statusBar->HANDLE(), win::WM_SIZE, event.WPARAM(), event.LPARAM());
         RESIZE(event);
@@ -179,6 +181,26 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
         break;
     }
     return defaultProcessing(event);
+}
+
+void WINDOW::alignControls()
+{
+    win::RECT client{};
+    win::GetClientRect(controlParentHandle(), &client);
+    const win::LONG height = client.bottom;
+    if (m_alignedCanvasHeight >= 0 && height != m_alignedCanvasHeight) {
+        // The layer keeps a child's distance from the upper edge; an aligned
+        // control keeps its y-up origin instead.
+        const win::LONG grown = height - m_alignedCanvasHeight;
+        for (WINDOW* child : GETALLCHILDREN()) {
+            auto* control = dynamic_cast<CONTROL*>(child);
+            if (control && control->OWNERALIGNMENT() == OA_LEFTBOTTOM) {
+                const POINT origin = control->ORIGIN();
+                control->setOrigin({origin.x, origin.y - grown});
+            }
+        }
+    }
+    m_alignedCanvasHeight = height;
 }
 
 void WINDOW::mouseMessage(const EVENT& event)

@@ -226,6 +226,12 @@ public:
     gui::STATUSBAR* STATUSBAR() const { return m_statusBar.get(); }
     void setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar);
 
+    // Moves the controls that follow their owner's size (CONTROL's
+    // OWNERALIGNMENT) by the change of the canvas height since the last
+    // call, and keeps the height for the next. Every WM_SIZE but a
+    // minimise calls it; so does a control given an alignment.
+    void alignControls();
+
     // Disables or enables at once every control registered as conditional.
     void DISABLECONDITIONALCONTROLS();
     void ENABLECONDITIONALCONTROLS();
@@ -278,6 +284,7 @@ private:
     // Where SetWindowPos puts the window for a y-up origin and height.
     win::POINT canvasTopLeft(const POINT& origin, win::LONG height) const;
     win::LRESULT paintMessage(EVENT& event);
+    // A mouse message as the hook of its kind.
     void mouseMessage(const EVENT& event);
     // A control's notification that raises a hook of its owner: a button's
     // click, an edit's focus change; false for any other.
@@ -301,6 +308,8 @@ private:
     std::shared_ptr<gui::FONT> m_font;
     std::shared_ptr<gui::ICON> m_icons[2]; // small, big
     std::unique_ptr<gui::HELPDISPLAY> m_helpDisplay;
+    // The control parent's canvas height at the last alignControls; -1 before.
+    win::LONG m_alignedCanvasHeight = -1;
     // Set while a close runs, so that a second one waits for its answer.
     bool m_closing = false;
     // How many of the window's controls are being destroyed now: their

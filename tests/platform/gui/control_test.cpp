@@ -2,6 +2,7 @@
 // hyperlabels, buttons running their owner's methods and showing icons,
 // conditional controls, edits and the form's fields, radio groups, colours,
 // fonts and pointers.
+#include "gui/app_window.h"
 #include "gui/control.h"
 #include "gui/font.h"
 #include "gui/form_window.h"
@@ -14,10 +15,12 @@
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
 #include "win/window.h"
+#include "win/window/qt_bridge.h"
 #include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -134,6 +137,59 @@ TEST(Controls, AReadOnlyPaneKeepsWindowsLineEnds)
     EXPECT_NE(style & win::ES_READONLY, 0u);
     EXPECT_NE(style & win::WS_VSCROLL, 0u);
     EXPECT_NE(style & win::WS_HSCROLL, 0u);
+}
+
+TEST(Controls, APaneGivesItsLinesFromOne)
+{
+    Form form;
+    form.pane->setTextValue("first line\r\n\r\nthird: \xc3\xa4\xc3\xb6\r\n");
+    EXPECT_EQ(form.pane->LINECOUNT(), 4) << "the empty line after the last line break counts";
+    EXPECT_EQ(form.pane->GETLINE(1), "first line");
+    EXPECT_EQ(form.pane->GETLINE(2), "");
+    EXPECT_EQ(form.pane->GETLINE(3), "third: \xc3\xa4\xc3\xb6");
+    EXPECT_EQ(form.pane->GETLINE(4), "");
+    EXPECT_EQ(form.pane->GETLINE(0), "");
+    EXPECT_EQ(form.pane->GETLINE(5), "");
+
+    form.pane->setTextValue("");
+    EXPECT_EQ(form.pane->LINECOUNT(), 1);
+    EXPECT_EQ(form.pane->GETLINE(1), "");
+}
+
+TEST(Controls, AnAlignedControlKeepsItsPlaceAboveTheOwnersLowerEdge)
+{
+    gui::TOPAPPWINDOW owner;
+    owner.setSize({300, 200});
+    gui::FIXEDTEXT aligned(owner, 10, gui::POINT{4, 2}, gui::DIMENSION{100, 20}, "aligned");
+    gui::FIXEDTEXT plain(owner, 11, gui::POINT{4, 40}, gui::DIMENSION{100, 20}, "plain");
+    aligned.setOwnerAlignment(gui::OA_LEFTBOTTOM);
+    EXPECT_EQ(aligned.OWNERALIGNMENT(), gui::OA_LEFTBOTTOM);
+
+    for (const win::LONG height : {260, 150}) {
+        const win::LONG before = plain.ORIGIN().y;
+        const win::LONG canvasBefore = owner.CANVASAREA().size.height;
+        owner.setSize({300, height});
+        const win::LONG grown = owner.CANVASAREA().size.height - canvasBefore;
+        EXPECT_EQ(aligned.ORIGIN(), (gui::POINT{4, 2})) << height;
+        EXPECT_EQ(plain.ORIGIN().y, before + grown) << "keeps its distance from the upper edge";
+    }
+    // A minimised owner moves nothing.
+    win::SendMessageA(owner.HANDLE(), win::WM_SIZE, win::SIZE_MINIMIZED, 0);
+    EXPECT_EQ(aligned.ORIGIN(), (gui::POINT{4, 2}));
+}
+
+TEST(Controls, TheTooltipSwitchKeepsTheDescription)
+{
+    Form form;
+    QWidget* widget = win::widgetOf(form.close->HANDLE());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(form.close->USEHLFORTOOLTIP());
+    EXPECT_EQ(widget->toolTip().toStdString(), "Closes the window");
+    form.close->setUseHLForTooltip(false);
+    EXPECT_FALSE(form.close->USEHLFORTOOLTIP());
+    EXPECT_TRUE(widget->toolTip().isEmpty());
+    form.close->setUseHLForTooltip(true);
+    EXPECT_EQ(widget->toolTip().toStdString(), "Closes the window");
 }
 
 TEST(Controls, AFormsFieldIsTheTextOfItsEditOfThatName)

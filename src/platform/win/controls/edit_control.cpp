@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstring>
@@ -269,6 +270,35 @@ LRESULT getSelection(HWND hwnd, WPARAM startOut, LPARAM endOut)
     return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(first), static_cast<WORD>(last)));
 }
 
+QStringList linesOf(HWND hwnd)
+{
+    const QString text = textOfWidget(widgetOf(hwnd));
+    if (!isMultiline(hwnd))
+        return {text};
+    return text.split(QLatin1Char('\n'));
+}
+
+LRESULT getLine(HWND hwnd, WPARAM line, LPARAM buffer)
+{
+    auto* out = reinterpret_cast<char*>(buffer);
+    if (!out)
+        return 0;
+    WORD size = 0;
+    std::memcpy(&size, out, sizeof size);
+    const QStringList lines = linesOf(hwnd);
+    const qsizetype index = isMultiline(hwnd) ? static_cast<qsizetype>(line) : 0;
+    if (index < 0 || index >= lines.size())
+        return 0;
+    const std::string text = lines[index].toStdString();
+    size_t length = std::min<size_t>(text.size(), size);
+    if (length < text.size()) {
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::memcpy(out, text.data(), length);
+    return static_cast<LRESULT>(length);
+}
+
 LRESULT replaceSelection(HWND hwnd, LPCSTR text)
 {
     QWidget* widget = widgetOf(hwnd);
@@ -408,6 +438,10 @@ LRESULT editProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return getSelection(hwnd, wParam, lParam);
     case EM_REPLACESEL:
         return replaceSelection(hwnd, reinterpret_cast<LPCSTR>(lParam));
+    case EM_GETLINECOUNT:
+        return static_cast<LRESULT>(linesOf(hwnd).size());
+    case EM_GETLINE:
+        return getLine(hwnd, wParam, lParam);
     case EM_LIMITTEXT:
         return setLimit(hwnd, wParam);
     case EM_GETLIMITTEXT:

@@ -35,8 +35,17 @@ inline constexpr UINT EM_GETSEL = 0x00B0;
 // wParam the start, lParam the end: 0 and -1 select everything, a start of
 // -1 takes the selection away.
 inline constexpr UINT EM_SETSEL = 0x00B1;
+// The number of lines, at least 1 (an empty edit has one empty line). A
+// line is a line of the text: an edit that wraps counts the lines of its
+// text, not those it shows.
+inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
 // lParam the text that replaces the selection.
 inline constexpr UINT EM_REPLACESEL = 0x00C2;
+// wParam the line (from 0; a one-line edit ignores it), lParam a buffer
+// whose first WORD holds its size in bytes: the line is copied without line
+// break and without terminating zero, cut at a whole UTF-8 character;
+// returns the bytes copied, 0 for a line that is not there.
+inline constexpr UINT EM_GETLINE = 0x00C4;
 // wParam the most characters the user may type; 0 for no limit.
 inline constexpr UINT EM_LIMITTEXT = 0x00C5;
 inline constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;

@@ -1,6 +1,7 @@
 #include "win/window/window_geometry.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/core/message_numbers.h"
 #include "win/core/rect_conversion.h"
 #include "win/system/system_metrics.h"
@@ -8,7 +9,9 @@
 #include "win/window/qt_bridge.h"
 #include "win/window/size_move.h"
 #include "win/window/window_frame.h"
+#include "win/window/window_longs.h"
 #include "win/window/window_state.h"
+#include "win/window/window_styles.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
 
@@ -200,6 +203,22 @@ BOOL BringWindowToTop(HWND hwnd)
     if (!detail::checkGuiThread())
         return FALSE;
     return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL SetForegroundWindow(HWND hwnd)
+{
+    if (!detail::checkGuiThread())
+        return FALSE;
+    if (!IsWindow(hwnd))
+        return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    HWND top = hwnd;
+    while (GetWindowLongA(top, GWL_STYLE) & WS_CHILD) {
+        const HWND parent = GetParent(top);
+        if (!parent)
+            break;
+        top = parent;
+    }
+    return BringWindowToTop(top);
 }
 
 HWND WindowFromPoint(POINT point)

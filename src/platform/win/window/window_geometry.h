@@ -47,6 +47,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 // To the top of its siblings' z-order; a visible top-level window is
 // activated as well (SetWindowPos with HWND_TOP, keeping place and size).
 BOOL BringWindowToTop(HWND hwnd);
+// The top-level window that holds `hwnd` (the window itself when it is one)
+// comes to the top and, when visible, is activated: what the user works in
+// from now on. FALSE for a bad handle.
+BOOL SetForegroundWindow(HWND hwnd);
 
 // The deepest visible window under a screen point, the top one where
 // windows overlap; NULL outside every window.

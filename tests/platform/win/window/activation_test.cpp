@@ -92,4 +92,21 @@ TEST(Activation, BringWindowToTopRaisesAChildAmongItsSiblings)
     EXPECT_EQ(GetWindow(top, GW_CHILD), second);
 }
 
+TEST(Activation, SetForegroundWindowRaisesAndActivatesTheTopLevelWindowOfAChild)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND first = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND child = windows.child(log, first);
+    const HWND second = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    widgetOf(second)->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == widgetOf(second); }));
+
+    EXPECT_TRUE(SetForegroundWindow(child));
+
+    EXPECT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == widgetOf(first); }));
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), first);
+    EXPECT_FALSE(SetForegroundWindow(nullptr));
+}
+
 } // namespace
