@@ -46,7 +46,10 @@ void App::START()
     // A shell ended during its pause has ended the program already.
     if (alive) {
         showMainWindow(shell);
-        Exec();
+        // Making the data window processes events: a close meanwhile has
+        // destroyed the shell's window and ended the program as well.
+        if (alive && alive->HANDLE())
+            Exec();
     }
     // The brushes are objects of the window layer: they go before the
     // application does, however the loop ended.
