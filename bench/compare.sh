@@ -9,14 +9,18 @@
 #   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
 #   SetPixelV                       vs  QImage::setPixel
 # and prints "GDI layer vs QPainter: <ratio>", the smaller ratio of the two
-# (> 1 means the layer is faster). Last, the validity view's painting of a
+# (> 1 means the layer is faster). Then the validity view's painting of a
 # grid of 240 000 cells against the same cells tested by Sondrik and filled
 # with QPainter on a QImage (views_bench), printed as
 # "validity view vs QPainter: <ratio>", the view's time divided by the plain
-# one's (target: at most 3).
+# one's (target: at most 3). Last, the insertion run through the main data
+# window against convntvbin2polyvalid called directly (window_bench):
+# "run through the window vs direct: <ratio>" (window time / direct time;
+# target: at most 1.1).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench and views_bench are (default build/default/bin)
+#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench are
+#   (default build/default/bin)
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,7 +30,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,19p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,23p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -50,13 +54,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor, gdi_bench and views_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench views_bench; do
+for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -109,6 +113,13 @@ echo "== gdi_bench (median of $repetitions repetitions)"
 echo "== views_bench (median of $repetitions repetitions)"
 "$bin/views_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/views.json" --benchmark_out_format=json
+
+# ---- The data window --------------------------------------------------------
+echo "== window_bench (median of $repetitions repetitions)"
+sync
+"$bin/window_bench" "${common[@]}" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/window.json" --benchmark_out_format=json
 
 # ---- PROJ -----------------------------------------------------------------
 echo "== proj_anchor (median of $repetitions repetitions)"
@@ -226,6 +237,21 @@ printf '%-44s %14s %14s %8s  %s\n' "SetPixelsV, the same pixels [ms]" "$ours" "$
     "(no target)"
 echo "GDI layer vs QPainter: $smallest"
 echo "   $(check "$smallest" 0.5)"
+
+echo
+echo "== The insertion run through the main data window vs convntvbin2polyvalid called directly"
+echo "   (ratio: window time / direct time; target: at most 1.1)"
+window_ms=$(bench_ms run/window "$work/window.json")
+direct_ms=$(bench_ms run/direct "$work/window.json")
+read_back_ms=$(bench_ms run/direct_read_back "$work/window.json")
+printf '%-44s %14s %14s %14s\n' case window direct "direct+read"
+printf '%-44s %14s %14s %14s\n' "single_10000 polytyp 1 [ms]" "$window_ms" "$direct_ms" "$read_back_ms"
+window_ratio=$(ratio "$window_ms" "$direct_ms")
+echo "run through the window vs direct: $window_ratio"
+echo "   $(awk -v r="$window_ratio" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= 1.1) print "ok"; else print "ABOVE TARGET" }')"
+echo "   The window's run also reads the output back (header texts, sub-grid headers with their"
+echo "   valid-cell counts, sub-grid records) for its pane and g_boxOut; beside the direct"
+echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms")"
 
 echo
 echo "Notes:"

@@ -6,6 +6,7 @@
 #include "frame/winshell.h"
 #include "gui/boxes.h"
 #include "gui/window_guard.h"
+#include "insertion/dtacalcpoly.h"
 #include "sondrik.h"
 #include "views/result_views.h"
 
@@ -45,16 +46,21 @@ void App::START()
     // A shell ended during its pause has ended the program already.
     if (alive) {
         showMainWindow(shell);
-        Exec();
+        // Making the data window processes events: a close meanwhile has
+        // destroyed the shell's window and ended the program as well.
+        if (alive && alive->HANDLE())
+            Exec();
     }
     // The brushes are objects of the window layer: they go before the
     // application does, however the loop ended.
     releaseWindowColours();
 }
 
-void App::showMainWindow(WINSHELL&)
+void App::showMainWindow(WINSHELL& shell)
 {
-    // The main data window comes here, in the shell's canvas, once it is built.
+    // The data window's window owns it, so that its own exit button may end
+    // the program; it becomes g_mainWin.
+    gui::makeOwnedByWindow<insertion::DTACALCPOLY>(&shell).SHOW();
 }
 
 } // namespace frame

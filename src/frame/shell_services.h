@@ -107,6 +107,10 @@ public:
     virtual void OPENURL(const std::string& address) = 0;
     // Writes [Config] back into the settings file.
     virtual void PROFILSICHERN() = 0;
+    // Ends the program: the shell closes, and everything with it.
+    virtual void PROBEENDEN() = 0;
+    // The about box.
+    virtual void HILURHEBERHINWEIS() = 0;
 
     // The menu's entries by their keys ("MENUE1_3_1"); a key no entry has
     // changes nothing.

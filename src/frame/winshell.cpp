@@ -149,6 +149,10 @@ win::LRESULT WINSHELL::DISPATCH(gui::EVENT& event)
 
 bool WINSHELL::QUERYCLOSE(gui::EVENT&)
 {
+    // A file action or the run is pumping events: the program does not end
+    // under it.
+    if (g_busy)
+        return false;
     if (!g_confirmExit)
         return true;
     gui::TEXTBOX question(

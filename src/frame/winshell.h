@@ -89,6 +89,8 @@ public:
     // reported when no program opens it.
     void OPENURL(const std::string& address) override;
     void PROFILSICHERN() override;
+    void PROBEENDEN() override;
+    void HILURHEBERHINWEIS() override;
     void CHECKITEM(std::string_view key) override;
     void UNCHECKITEM(std::string_view key) override;
     void DISABLEALLITEMS() override;
@@ -116,7 +118,6 @@ public:
     void PROTOOLTIPEINSTELLEN();
     void PROBEGRUESSUNG();
     void PROENDENACHFRAGE();
-    void PROBEENDEN();
     void PRODRUCKERG();
     void PROSAVEERG();
     // The window-output dialog over the shell: printing the windows, or
@@ -139,7 +140,6 @@ public:
     void HILTESSARIC();
     void HILHANDBUCHINDEX();
     void HILSCHLAGWORT();
-    void HILURHEBERHINWEIS();
     // The maker's pages in the program's language: product information,
     // questions and answers, the reference, the version history.
     void WWWONLINEINFO();

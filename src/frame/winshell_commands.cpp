@@ -57,10 +57,18 @@ constexpr Command kCommands[] = {
 
 void WINSHELL::registerCommands()
 {
+    // A command that arrives while a file action or the run pumps events (one
+    // chosen just before the menu was greyed) is refused, never nested.
     for (const Command& each : kCommands)
-        registerMethod(each.name, [this, method = each.method] { (this->*method)(); });
+        registerMethod(each.name, [this, method = each.method] {
+            if (!g_busy)
+                (this->*method)();
+        });
     // From the menu, a cancelled set-up needs no notice.
-    registerMethod("PRODRUCKEREINSTELLEN", [this] { PRODRUCKEREINSTELLEN(false); });
+    registerMethod("PRODRUCKEREINSTELLEN", [this] {
+        if (!g_busy)
+            PRODRUCKEREINSTELLEN(false);
+    });
 }
 
 void WINSHELL::SETMENUEITEMS()

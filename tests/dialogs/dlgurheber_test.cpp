@@ -38,6 +38,8 @@ public:
     gui::WINDOW& window() override { return m_window; }
     void OPENURL(const std::string& address) override { addresses.push_back(address); }
     void PROFILSICHERN() override { }
+    void PROBEENDEN() override { }
+    void HILURHEBERHINWEIS() override { }
     void CHECKITEM(std::string_view) override { }
     void UNCHECKITEM(std::string_view) override { }
     void DISABLEALLITEMS() override { }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Drives the built program on an X server (Xvfb) as a user would.
 
-First run, with a fresh settings folder: the shell shows its greeting (its
-screenshot must equal the headless reference picture above the status bar),
+First run, with a fresh settings folder: the shell shows the data window over
+its canvas (the screenshot above the status bar must equal the headless
+reference picture),
 the keyboard opens Program > Language, German is chosen in the language
 dialog, and the shell is closed as a window manager closes it (the question
 before the end answered with Return). The program must end with status 0 and
@@ -245,35 +246,35 @@ def expect(condition, message):
 
 
 def canvas_place(screen, shell, reference):
-    """Where the shell's canvas (the reference picture's size) lies on the screen: at the bottom of
-    the window, under the menu bar."""
+    """Where the shell's canvas above the status bar (the reference picture's size) lies on the
+    screen: at the bottom of the window, on the status bar, under the menu bar."""
     ref_width, ref_height, _ = read_png(reference)
     x, y, width, height = screen.geometry(shell)
-    return x + (width - ref_width), y + height - ref_height, ref_width, ref_height
+    return x + (width - ref_width), y + height - STATUS_BAR_HEIGHT - ref_height, ref_width, ref_height
 
 
 def status_text_shown(screen, shell, reference):
     """Whether the status bar's message area shows a text: a row through it is not all one colour."""
     left, top, width, height = canvas_place(screen, shell, reference)
-    row = screen.picture(left + 5, top + height - STATUS_BAR_HEIGHT // 2, width // 2, 1)[0]
+    row = screen.picture(left + 5, top + height + STATUS_BAR_HEIGHT // 2, width // 2, 1)[0]
     return len({row[i:i + 3] for i in range(0, len(row), 3)}) > 1
 
 
 def compare_with_reference(screen, shell, reference, out_folder):
-    """The shell's canvas above the status bar against the headless greeting picture."""
+    """The shell's canvas above the status bar against the headless picture of the data window."""
     _, _, ref_rows = read_png(reference)
     left, top, ref_width, ref_height = canvas_place(screen, shell, reference)
     shot_rows = screen.picture(left, top, ref_width, ref_height)
-    write_png(os.path.join(out_folder, "shell_greeting_screenshot.png"), ref_width, ref_height, shot_rows)
-    differing = sum(1 for row in range(ref_height - STATUS_BAR_HEIGHT)
+    write_png(os.path.join(out_folder, "shell_data_window_screenshot.png"), ref_width, ref_height, shot_rows)
+    differing = sum(1 for row in range(ref_height)
                     for px in range(ref_width)
                     if shot_rows[row][3 * px:3 * px + 3] != ref_rows[row][3 * px:3 * px + 3])
-    expect(differing == 0, "%d pixels of the greeting differ from the reference" % differing)
+    expect(differing == 0, "%d pixels of the data window differ from the reference" % differing)
     # Facts of the screen around it: the menu bar's light row above the canvas,
     # the status bar's light strip at its bottom.
     above = screen.picture(left + ref_width // 2, top - 5, 1, 1)[0]
     expect(min(above) > 200, "no light menu bar above the canvas: %r" % (above,))
-    bar = screen.picture(left + 5, top + ref_height - 5, 1, 1)[0]
+    bar = screen.picture(left + 5, top + ref_height + STATUS_BAR_HEIGHT - 5, 1, 1)[0]
     expect(min(bar) > 180, "no status bar at the bottom of the canvas: %r" % (bar,))
 
 

@@ -21,6 +21,8 @@ public:
     gui::WINDOW& window() override { return m_window; }
     void OPENURL(const std::string&) override { }
     void PROFILSICHERN() override { }
+    void PROBEENDEN() override { }
+    void HILURHEBERHINWEIS() override { }
     void CHECKITEM(std::string_view) override { }
     void UNCHECKITEM(std::string_view) override { }
     void DISABLEALLITEMS() override { }

@@ -43,6 +43,8 @@ public:
     gui::WINDOW& window() override { return m_window; }
     void OPENURL(const std::string&) override { }
     void PROFILSICHERN() override { }
+    void PROBEENDEN() override { }
+    void HILURHEBERHINWEIS() override { }
     void CHECKITEM(std::string_view key) override { m_log.push_back("check " + std::string(key)); }
     void UNCHECKITEM(std::string_view key) override { m_log.push_back("uncheck " + std::string(key)); }
     void DISABLEALLITEMS() override { }

@@ -1,6 +1,7 @@
 #include "rt/files.h"
 
 #include "posix/posix_file.h"
+#include "rt/paths.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -369,6 +370,23 @@ bool FCopy(const std::string& from, const std::string& to)
         errno = error;
         return failWithErrno(false);
     }
+    return succeed(true);
+}
+
+bool FReplace(const std::string& path, std::string_view data)
+{
+    std::string target = path;
+    struct stat info { };
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists) {
+        if (S_ISDIR(info.st_mode)) {
+            errno = EISDIR;
+            return failWithErrno(false);
+        }
+        target = CanonicalPath(path);
+    }
+    if (!posix::replaceFile(target, data, exists ? info.st_mode & 07777 : 0))
+        return failWithErrno(false);
     return succeed(true);
 }
 

@@ -107,6 +107,12 @@ std::string FErrorText(int code);
 void setFError(int code);
 
 bool FErase(const std::string& path);
+// Makes `data` the file's whole contents: it is written to a temporary file
+// beside the file, which then takes the file's name, so that a failure at
+// any step leaves the file as it was and nothing half-written behind. A file
+// that exists keeps its permission bits (a link: the file it leads to is
+// replaced); a new one gets 0666 less the umask.
+bool FReplace(const std::string& path, std::string_view data);
 bool FRename(const std::string& from, const std::string& to);
 // Copies `from` over `to` (replacing it), keeping the source's modification
 // time and permissions, as the system's file copy does. The copy is written

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "rt/files.h"
 #include "temp_dir.h"
 
@@ -201,6 +202,45 @@ TEST_F(RtFiles, FailedCopyLeavesNothingBehind)
     EXPECT_NE(rt::FError(), 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()), 3);
     EXPECT_TRUE(fs::is_empty(path("folder")));
+}
+
+TEST_F(RtFiles, ReplaceWritesTheWholeFileAndKeepsItsMode)
+{
+    EXPECT_TRUE(rt::FReplace(path("new.txt"), "first"));
+    EXPECT_EQ(readAll(path("new.txt")), "first");
+
+    writeFile(path("kept.txt"), "a longer old text");
+    fs::permissions(path("kept.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(rt::FReplace(path("kept.txt"), "new"));
+    EXPECT_EQ(readAll(path("kept.txt")), "new");
+    EXPECT_EQ(fs::status(path("kept.txt")).permissions(),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // Through a link the file it leads to is replaced; the link stays.
+    fs::create_symlink(path("kept.txt"), path("link.txt"));
+    EXPECT_TRUE(rt::FReplace(path("link.txt"), "linked"));
+    EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+    EXPECT_EQ(readAll(path("kept.txt")), "linked");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST_F(RtFiles, AFailedReplaceLeavesTheOldFileAndNothingElse)
+{
+    writeFile(path("result.txt"), "old result");
+    {
+        // The disk takes no more than 4 bytes per file.
+        const testsupport::FileSizeLimit full(4);
+        EXPECT_FALSE(rt::FReplace(path("result.txt"), "a new result that does not fit"));
+        EXPECT_EQ(rt::FError(), EFBIG);
+    }
+    EXPECT_EQ(readAll(path("result.txt")), "old result");
+
+    fs::create_directory(path("folder"));
+    EXPECT_FALSE(rt::FReplace(path("folder"), "text"));
+    EXPECT_EQ(rt::FError(), EISDIR);
+    EXPECT_FALSE(rt::FReplace(path("missing/result.txt"), "text"));
+    EXPECT_EQ(rt::FError(), ENOENT);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST_F(RtFiles, RenameNeverReplacesAndEraseRemoves)

@@ -1,0 +1,124 @@
+// The insertion run through the main data window beside the same conversion
+// called directly, on the shared 1000 x 1000-node grid and the polygon of
+// 10 000 vertices. The window's run adds its busy phase (the event hook
+// pumping the window layer, the blink timer, the controls switched off and
+// on) and reads the output's header texts and sub-grids back, so the direct
+// conversion is also measured with the same read-back; compare.sh prints the
+// ratios of the medians.
+#include "bench_inputs.h"
+#include "frame/globals.h"
+#include "insertion/dtacalcpoly.h"
+#include "insertion/ntv2_library.h"
+#include "sondrik.h"
+#include "win/message/message_loop.h"
+#include "win/test/modal_script.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+void direct(benchmark::State& state, const bench::InputPaths& paths, const std::string& output)
+{
+    for (auto _ : state) {
+        if (!convntvbin2polyvalid(
+                paths.conversionGrid.c_str(), output.c_str(), paths.singlePolygon.c_str(), 1)) {
+            state.SkipWithError(bench::sondrikError().c_str());
+            return;
+        }
+    }
+}
+
+// The conversion and the four calls with which the window's run reads the
+// output back for its pane and g_boxOut: what the window adds beyond them is
+// its busy phase and the event hook's pumping.
+void directAndReadBack(benchmark::State& state, const bench::InputPaths& paths, const std::string& output)
+{
+    for (auto _ : state) {
+        insertion::GridRecords records;
+        std::string error;
+        if (!convntvbin2polyvalid(
+                paths.conversionGrid.c_str(), output.c_str(), paths.singlePolygon.c_str(), 1)
+            || !insertion::overviewHeader(output).ok || !insertion::subGridHeaders(output).ok
+            || !insertion::readGridRecords(output, records, error)) {
+            state.SkipWithError(bench::sondrikError().c_str());
+            return;
+        }
+    }
+}
+
+void throughWindow(benchmark::State& state, insertion::DTACALCPOLY& window)
+{
+    for (auto _ : state) {
+        window.BUTBERECHNEN();
+        if (window.outputOrigin() != insertion::DTACALCPOLY::OutputOrigin::Written) {
+            state.SkipWithError("the run through the window failed");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bench::Options options = bench::takeOptions(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+
+    setdllinit();
+    setlanguage(2);
+    seteventhook(&win::ProcessPendingEvents);
+    const bench::InputPaths paths = bench::inputPaths(options);
+    if (auto problem = bench::prepareInputs(paths)) {
+        std::fprintf(stderr, "window_bench: %s\n", problem->c_str());
+        return 1;
+    }
+    const std::filesystem::path outputs(paths.outputDir);
+    const std::string directOutput = (outputs / "direct.gsb").string();
+    const std::string windowOutput = (outputs / "window.gsb").string();
+    frame::g_dirProto = paths.outputDir + "/";
+
+    // The window without a shell, its three files chosen as a user chooses
+    // them; one untimed run of each first, as sondrik_bench does.
+    auto window = std::make_unique<insertion::DTACALCPOLY>(nullptr);
+    {
+        win::test::ModalScript script;
+        script.chooseFiles({paths.conversionGrid});
+        window->BUTLESENNTV2();
+        script.chooseFiles({paths.singlePolygon});
+        window->BUTLESENSHAPE();
+        script.chooseFiles({windowOutput});
+        window->BUTERZEUGENPOLY();
+    }
+    window->BUTBERECHNEN();
+    if (window->outputOrigin() != insertion::DTACALCPOLY::OutputOrigin::Written
+        || !convntvbin2polyvalid(
+            paths.conversionGrid.c_str(), directOutput.c_str(), paths.singlePolygon.c_str(), 1)) {
+        std::fprintf(stderr, "window_bench: the first runs failed\n");
+        return 1;
+    }
+
+    // Few iterations: each writes a 16 MB file (see sondrik_bench).
+    benchmark::RegisterBenchmark("run/direct", direct, std::cref(paths), directOutput)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("run/direct_read_back", directAndReadBack, std::cref(paths), directOutput)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("run/window", throughWindow, std::ref(*window))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window.reset();
+    return 0;
+}

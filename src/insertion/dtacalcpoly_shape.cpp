@@ -1,0 +1,71 @@
+// The data window's shapefile slot: the file chosen, listed into the shape
+// pane and the protocol, and its boxes kept for the overlap test and the
+// grid-areas view.
+#include "frame/globals.h"
+#include "insertion/busy_phase.h"
+#include "insertion/dtacalcpoly.h"
+#include "insertion/file_slots.h"
+#include "insertion/shape_listing.h"
+#include "insertion/window_texts.h"
+#include "win/message/message_loop.h"
+
+namespace insertion {
+
+namespace {
+
+constexpr int kReplaceQuestion = 6;
+constexpr int kOpenCaption = 7;
+constexpr int kShapefilesName = 8;
+constexpr int kUnreadable = 15;
+constexpr int kFileChosen = 23;
+
+constexpr const char* kShapePattern = "*.shp";
+
+} // namespace
+
+void DTACALCPOLY::BUTLESENSHAPE()
+{
+    if (frame::g_busy)
+        return;
+    const BusyFlag busy;
+    const StillOpen open(*this);
+    const FileChoice choice{Slot::Shape, kReplaceQuestion, kOpenCaption, kShapePattern, kShapefilesName,
+        frame::g_dirShape + kShapePattern, frame::g_dirShape};
+    if (const std::optional<std::string> path = chooseFile(choice); path && open)
+        readShapeSlot(*path);
+    if (open)
+        OCCBUTLESENSHAPE.SETFOCUS();
+}
+
+bool DTACALCPOLY::readShapeSlot(const std::string& path)
+{
+    if (path.empty() || rejectedAsTaken(Slot::Shape, path)) {
+        emptySlot(Slot::Shape);
+        return false;
+    }
+    const StillOpen open(*this);
+    std::optional<ShapeListing> listing;
+    {
+        const BusyPhase phase(*this, false);
+        // Pending events once per figure: the icon blinks and the controls
+        // left on answer while a long file is listed.
+        listing = listShapefile(*_OGRAPHICS, kShapeName, path, fileNameOf(path), m_texts, [&open] {
+            win::ProcessPendingEvents();
+            return static_cast<bool>(open);
+        });
+    }
+    if (!open)
+        return false;
+    if (!listing) {
+        reportError(text(kUnreadable));
+        emptySlot(Slot::Shape);
+        return false;
+    }
+    fillSlot(Slot::Shape, path, listing->text);
+    frame::g_boxShape = std::move(listing->boxes);
+    SCHREIBEPROTO(withPath(text(kFileChosen), path) + std::string(kCrLf));
+    SCHREIBEPROTO(listing->text + std::string(kCrLf));
+    return true;
+}
+
+} // namespace insertion
