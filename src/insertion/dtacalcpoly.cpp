@@ -13,8 +13,8 @@
 #include "insertion/busy_phase.h"
 #include "insertion/file_slots.h"
 #include "insertion/protocol_file.h"
-#include "insertion/result_views.h"
 #include "sondrik.h"
+#include "views/result_views.h"
 #include "win/controls/tooltips.h"
 #include "win/system/system_metrics.h"
 #include "win/window/user_close.h"
@@ -329,12 +329,12 @@ void DTACALCPOLY::BUTDOWNLOAD()
 
 void DTACALCPOLY::BUTFLAECHEN()
 {
-    openResultView(ResultView::Areas);
+    views::showGridAreasView();
 }
 
 void DTACALCPOLY::BUTPOLYGUELT()
 {
-    openResultView(ResultView::Validity);
+    views::showValidityView();
 }
 
 } // namespace insertion

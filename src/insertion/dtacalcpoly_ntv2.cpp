@@ -5,9 +5,9 @@
 #include "insertion/dtacalcpoly.h"
 #include "insertion/file_slots.h"
 #include "insertion/ntv2_library.h"
-#include "insertion/result_views.h"
 #include "insertion/window_texts.h"
 #include "rt/files.h"
+#include "views/result_views.h"
 
 namespace insertion {
 
@@ -59,7 +59,7 @@ void DTACALCPOLY::BUTLESENPOLY(bool openViews)
             OCCBUTPOLYGUELT.SETFOCUS();
     }
     if (read && openViews)
-        openResultView(ResultView::Validity);
+        views::showValidityView();
 }
 
 bool DTACALCPOLY::readNtv2Slot(Slot slot, const std::string& path)

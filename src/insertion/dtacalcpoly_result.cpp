@@ -1,16 +1,18 @@
 // The data window's commands on its panes: saving the result text, showing
-// the protocol file in the user's editor, and printing (not built yet).
+// the protocol file in the user's editor, and printing them.
 #include "dialogs/dlgmsg.h"
 #include "dialogs/opensavedialog.h"
 #include "frame/funclib/settings_file.h"
 #include "frame/globals.h"
 #include "frame/settings_profile.h"
+#include "frame/shell_services.h"
 #include "insertion/busy_phase.h"
 #include "insertion/dtacalcpoly.h"
 #include "insertion/protocol_file.h"
 #include "insertion/window_texts.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "views/prnergebnis.h"
 #include "win/dialogs/file_dialogs.h"
 #include "win/shell/text_editor.h"
 
@@ -28,6 +30,8 @@ constexpr int kSaveCaption = 32;
 constexpr int kTextFilesName = 33;
 constexpr int kNotWritten = 34;
 constexpr int kSaved = 35;
+constexpr int kPrinted = 36;
+constexpr int kNotPrinted = 37;
 
 constexpr const char* kProposedResult = "Tessaric.txt";
 
@@ -90,7 +94,25 @@ void DTACALCPOLY::BUTEDITPROTODATEI()
 
 void DTACALCPOLY::BUTDRUCKERG()
 {
-    // Printing the panes comes with the printouts.
+    if (frame::g_busy)
+        return;
+    const StillOpen open(*this);
+    if (ODCMLEDATANTV2.TEXTVALUE().empty() && ODCMLEDATASHAPE.TEXTVALUE().empty()) {
+        if (dialogs::g_msg)
+            dialogs::g_msg->MELDUNGHINWEIS(text(kNothingYet));
+        return;
+    }
+    if (!frame::g_shell || !frame::g_shell->PRODRUCKEREINSTELLEN(true) || !open)
+        return;
+    // Success is told only when the job really printed.
+    const bool printed = views::printResultPanes();
+    if (!open)
+        return;
+    if (!printed)
+        reportError(text(kNotPrinted));
+    else if (dialogs::g_msg)
+        dialogs::g_msg->MELDUNGERFOLG(text(kPrinted), "");
+    OCCBUTDRUCKERG.SETFOCUS();
 }
 
 } // namespace insertion

@@ -8,9 +8,9 @@
 #include "insertion/dtacalcpoly.h"
 #include "insertion/extent_overlap.h"
 #include "insertion/ntv2_library.h"
-#include "insertion/result_views.h"
 #include "insertion/window_texts.h"
 #include "sondrik.h"
+#include "views/result_views.h"
 
 #include <optional>
 
@@ -44,7 +44,7 @@ void DTACALCPOLY::BUTBERECHNEN()
         succeeded = runInsertion();
     }
     if (succeeded && !frame::g_refresh)
-        openResultViews();
+        views::openResultViews();
 }
 
 bool DTACALCPOLY::runInsertion()

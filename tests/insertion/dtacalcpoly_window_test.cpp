@@ -7,6 +7,7 @@
 #include "file_size_limit.h"
 #include "insertion/ntv2_library.h"
 #include "reacting_window.h"
+#include "shown_message.h"
 #include "win/controls/standard_controls.h"
 #include "win/test/application_loop.h"
 #include "win/window.h"
@@ -27,6 +28,13 @@ protected:
         fillFrenchSlots();
         data->BUTBERECHNEN();
         ASSERT_FALSE(errorBoxShown()) << errorShown();
+        // A run that succeeded opened both result views; they close again,
+        // so that what follows concerns the data window alone.
+        gui::WINDOW* view = nullptr;
+        EXPECT_TRUE(shell->WINGET("FLAECHEN", view));
+        EXPECT_TRUE(shell->WINGET("POLYGUELT", view));
+        shell->FENFENSTERSCHLIESSEN();
+        EXPECT_EQ(shell->WINCOUNT(), 0u);
     }
     void switchLanguage(const std::string& language)
     {
@@ -209,6 +217,34 @@ TEST_F(WindowTest, TheResultTextJoinsThePanesAndReplacesTheFileWhole)
     EXPECT_EQ(errorShown(), "The result could not be written completely.");
     EXPECT_EQ(readFile(result), "an older result");
     EXPECT_EQ(std::distance(fs::directory_iterator(frame::g_dirResult), fs::directory_iterator()), 1);
+}
+
+// Printing the panes: nothing to print is a notice, a cancelled printer
+// set-up prints nothing, and success is told only for a job that printed.
+TEST_F(WindowTest, PrintingThePanesNeedsTextAPrinterAndAJobThatPrinted)
+{
+    makeDataWindow().BUTDRUCKERG();
+    EXPECT_EQ(shelltest::shownIn(dialogs::g_msg->noticeBox()), "There is nothing to save or print yet.");
+    EXPECT_TRUE(script.calls().empty());
+
+    fillAndRun();
+    dialogs::g_msg->HIDEERFOLG();
+    script.answer(0);
+    data->BUTDRUCKERG();
+    ASSERT_EQ(script.calls().back().kind, "PrintDlgA");
+    EXPECT_FALSE(errorBoxShown());
+    EXPECT_FALSE(dialogs::g_msg->successBox()->ISVISIBLE());
+
+    const std::string printed = file("panes.pdf");
+    script.choosePrinter({win::PDF_PRINTER_NAME, printed});
+    data->BUTDRUCKERG();
+    EXPECT_EQ(shelltest::shownIn(dialogs::g_msg->successBox()), "The result has been printed.");
+    EXPECT_TRUE(fs::exists(printed));
+
+    // A file the printer cannot write: the job fails, and says so.
+    script.choosePrinter({win::PDF_PRINTER_NAME, folder("a folder")});
+    data->BUTDRUCKERG();
+    EXPECT_EQ(errorShown(), "The result could not be printed.");
 }
 
 TEST_F(WindowTest, TheResultIsNeverWrittenOverAnInputOrTheProtocol)

@@ -6,7 +6,8 @@ helper wrote and an output file, each path typed into Qt's file dialog; the run 
 output with validity areas in the accuracy values. Then the shift-values button, a new output
 (the question before it is replaced answered with Return) and a second run. Each output must
 equal the file the geodetic library writes directly for the same inputs (the helper's), and
-hold NaN cells. The shell is then closed as a window manager closes it.
+hold NaN cells. Each run opens the two result views, which are pictured into the output folder
+and closed as a window manager closes them. The shell is then closed the same way.
 
 Usage: insertion_end_to_end.py PROGRAM HELPER NTV2 REFERENCE.png OUTPUT_FOLDER
 Exit status 0 passed, 1 failed, 77 skipped (no python3-xlib; failed under CI).
@@ -34,6 +35,8 @@ READ_SHAPE = (461, 39)
 CREATE_OUTPUT = (77, 291)
 SHIFT_VALUES = (405, 355)
 RUN = (578, 400)
+# The captions of the two result views that a successful run opens.
+VIEWS = ("Grid areas", "Validity areas")
 
 
 def click(screen, x, y):
@@ -130,6 +133,19 @@ def nan_cells(path):
     return count
 
 
+def close_result_views(screen, out_folder, number):
+    """Waits for both views the run opens, pictures the screen with them, and closes them."""
+    views = [shell.wait_for("the view \"%s\" to open" % caption, lambda c=caption: screen.window_named(c))
+             for caption in VIEWS]
+    time.sleep(1.0)  # the validity view paints its cells while it processes events
+    width, height = screen.root.get_geometry().width, screen.root.get_geometry().height
+    shell.write_png(os.path.join(out_folder, "views_after_run%d.png" % number), width, height,
+                    screen.picture(0, 0, width, height))
+    for view in views:
+        screen.close_as_window_manager(view)
+    shell.wait_for("the views to close", lambda: not any(screen.window_named(c) for c in VIEWS))
+
+
 def main():
     if len(sys.argv) != 6:
         print(__doc__)
@@ -160,6 +176,7 @@ def main():
                 shell.wait_for("out%d.gsb to equal the library's direct output" % number,
                                lambda: same_file(output, direct))
                 shell.expect(nan_cells(output) > 0, "out%d.gsb has no NaN cells" % number)
+                close_result_views(screen, out_folder, number)
             run.close_with_question()
         except (shell.Failure, subprocess.CalledProcessError) as failure:
             width, height = screen.root.get_geometry().width, screen.root.get_geometry().height
