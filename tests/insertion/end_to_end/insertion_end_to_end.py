@@ -6,7 +6,8 @@ helper wrote and an output file, each path typed into Qt's file dialog; the run 
 output with validity areas in the accuracy values. Then the shift-values button, a new output
 (the question before it is replaced answered with Return) and a second run. Each output must
 equal the file the geodetic library writes directly for the same inputs (the helper's), and
-hold NaN cells. Each run opens the two result views, which are pictured into the output folder
+hold NaN cells, and GDAL must read it with those cells invalid in the bands the run chose
+(accuracy: bands 3 and 4; shift: bands 1 and 2) and the other two bands whole. Each run opens the two result views, which are pictured into the output folder
 and closed as a window manager closes them. The shell is then closed the same way.
 
 Usage: insertion_end_to_end.py PROGRAM HELPER NTV2 REFERENCE.png OUTPUT_FOLDER
@@ -35,6 +36,8 @@ READ_SHAPE = (461, 39)
 CREATE_OUTPUT = (77, 291)
 SHIFT_VALUES = (405, 355)
 RUN = (578, 400)
+# The cells of the French grid's one sub-grid (156 columns, 111 rows).
+FRENCH_GRID_CELLS = 156 * 111
 # The captions of the two result views that a successful run opens.
 VIEWS = ("Grid areas", "Validity areas")
 
@@ -133,6 +136,24 @@ def nan_cells(path):
     return count
 
 
+def gdal_valid_percents(path):
+    """STATISTICS_VALID_PERCENT of each band of the file's first sub-grid, as gdalinfo gives it."""
+    listed = subprocess.run(["gdalinfo", "-stats", path], capture_output=True, text=True, check=True)
+    return [float(line.split("=")[1]) for line in listed.stdout.splitlines()
+            if line.strip().startswith("STATISTICS_VALID_PERCENT=")]
+
+
+def expect_gdal_reads(path, number, nan_count, cells):
+    percents = gdal_valid_percents(path)
+    shell.expect(len(percents) == 4, "GDAL gave no statistics of four bands for out%d.gsb: %r" % (number, percents))
+    marked = (2, 3) if number == 1 else (0, 1)
+    invalid_share = 100.0 * (nan_count / 2) / cells
+    for band, percent in enumerate(percents):
+        want = 100.0 - invalid_share if band in marked else 100.0
+        shell.expect(abs(percent - want) < 0.01,
+                     "GDAL finds %.3f %% valid cells in band %d of out%d.gsb, not %.3f" % (percent, band + 1, number, want))
+
+
 def close_result_views(screen, out_folder, number):
     """Waits for both views the run opens, pictures the screen with them, and closes them."""
     views = [shell.wait_for("the view \"%s\" to open" % caption, lambda c=caption: screen.window_named(c))
@@ -175,7 +196,9 @@ def main():
                 direct = os.path.join(files, "direct%d.gsb" % number)
                 shell.wait_for("out%d.gsb to equal the library's direct output" % number,
                                lambda: same_file(output, direct))
-                shell.expect(nan_cells(output) > 0, "out%d.gsb has no NaN cells" % number)
+                nan_count = nan_cells(output)
+                shell.expect(nan_count > 0, "out%d.gsb has no NaN cells" % number)
+                expect_gdal_reads(output, number, nan_count, FRENCH_GRID_CELLS)
                 close_result_views(screen, out_folder, number)
             run.close_with_question()
         except (shell.Failure, subprocess.CalledProcessError) as failure:
