@@ -2,6 +2,7 @@
 // texts handed out, and the file selected for coordtrans4.
 #include "grid_transformer.h"
 #include "header_text.h"
+#include "ntv2_source.h"
 #include "number_text.h"
 #include "sondrik.h"
 #include "validity_writer.h"
@@ -87,6 +88,15 @@ Result<Ntv2File> readNtv2(const char* path)
     if (!path || !*path)
         return makeError(MessageId::MissingPath);
     return Ntv2File::read(path);
+}
+
+// The file checked from its headers, for the calls that need none of its
+// nodes.
+Result<Ntv2Source> openNtv2(const char* path)
+{
+    if (!path || !*path)
+        return makeError(MessageId::MissingPath);
+    return Ntv2Source::open(path);
 }
 
 // Turns anything thrown inside a call into a failure with its text: the
@@ -210,10 +220,10 @@ int32_t getntvheader(const char* path, int32_t reserved, char** text)
     return guarded([&]() -> int32_t {
         if (auto error = checkReserved(reserved, "2"))
             return fail(*error);
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
-        return handOut(state().headerOut, overviewHeaderText(file.value(), state().language), text);
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        return handOut(state().headerOut, overviewHeaderText(source.value().file(), state().language), text);
     });
 }
 
@@ -240,10 +250,10 @@ int32_t getntvgridcount(const char* path, int32_t reserved, int16_t* count)
             return fail(*error);
         if (!count)
             return fail(makeError(MessageId::MissingBuffer));
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
-        *count = int16_t(file.value().subGrids().size()); // NUM_FILE is at most 32767
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        *count = int16_t(source.value().file().subGrids().size()); // NUM_FILE is at most 32767
         return ok();
     });
 }
@@ -258,10 +268,10 @@ int32_t getntvgridarray(const char* path, int32_t reserved, int16_t subGrid, dou
             return fail(*error);
         if (!extent || !delivered || (capacity > 0 && !records))
             return fail(makeError(MessageId::MissingBuffer));
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
-        const auto& grids = file.value().subGrids();
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        const auto& grids = source.value().file().subGrids();
         if (subGrid < 0 || size_t(subGrid) > grids.size())
             return fail(makeError(
                 MessageId::NoSuchSubGrid, {path, integer(int64_t(grids.size())), integer(subGrid)}));

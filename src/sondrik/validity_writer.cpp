@@ -1,6 +1,7 @@
 #include "validity_writer.h"
 
 #include "file_io.h"
+#include "ntv2_source.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ FloatBits floatBits(ByteOrder order)
     auto inFile = [&](uint32_t bits) { return hostOrder ? bits : byteSwapped(bits); };
     return {inFile(0x7F800000u), inFile(0x007FFFFFu), inFile(0x7FC00000u)};
 }
-
-// Nodes are checked, marked and written this many at a time (1 MiB).
-constexpr int64_t kPieceNodes = int64_t(1) << 16;
-constexpr uint64_t kPieceBytes = uint64_t(kPieceNodes) * kNodeSize;
 
 } // namespace
 
@@ -143,13 +140,12 @@ void markOutsideCells(Ntv2File& file, const CellRasterizer& rasterizer, PolyTyp 
 
 namespace {
 
-// The conversion of one input: its bytes, from the file at offsets or from
-// memory where it had to be read whole.
+// The conversion of one input.
 class Conversion {
 public:
-    Conversion(const InputFile& input, const Ntv2File& file, EventPump& pump)
-        : m_input(input)
-        , m_file(file)
+    Conversion(const Ntv2Source& source, EventPump& pump)
+        : m_source(source)
+        , m_file(source.file())
         , m_pump(pump)
         , m_buffer(kPieceBytes)
     { }
@@ -204,13 +200,7 @@ private:
         return {m_buffer.data(), size_t(std::min(kPieceNodes, grid.nodeCount() - first)) * kNodeSize};
     }
 
-    Status read(uint64_t offset, std::span<uint8_t> into)
-    {
-        if (m_input.regular())
-            return m_input.readAt(offset, into);
-        std::memcpy(into.data(), m_file.bytes().data() + offset, into.size());
-        return success();
-    }
+    Status read(uint64_t offset, std::span<uint8_t> into) { return m_source.read(offset, into); }
 
     // The bytes [from, to) as they are: headers and what follows the nodes.
     Status copyUnchanged(uint64_t from, uint64_t to, const ByteSink& out)
@@ -232,7 +222,7 @@ private:
             MessageId::InputHasNaN, {m_file.fileName(), integer(int64_t(subGrid + 1)), integer(node)});
     }
 
-    const InputFile& m_input;
+    const Ntv2Source& m_source;
     const Ntv2File& m_file;
     EventPump& m_pump;
     std::vector<uint8_t> m_buffer;
@@ -254,19 +244,11 @@ Status convertToPolyValid(const std::string& input, const std::string& output, c
             return makeError(MessageId::SameFile, {output});
     }
 
-    auto source = InputFile::open(input);
+    auto source = Ntv2Source::open(input);
     if (!source)
         return source.error();
-    auto file = source.value().regular() ? Ntv2File::readHeaders(source.value()) : [&]() -> Result<Ntv2File> {
-        auto bytes = source.value().readAll();
-        if (!bytes)
-            return bytes.error();
-        return Ntv2File::parse(bytes.release(), input);
-    }();
-    if (!file)
-        return file.error();
     pump.tick();
-    Conversion conversion(source.value(), file.value(), pump);
+    Conversion conversion(source.value(), pump);
 
     // Marks already in the input are what is reported first, whatever else
     // is wrong; the copy below finds them too, so the input is searched for
