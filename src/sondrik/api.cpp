@@ -83,15 +83,8 @@ std::optional<Error> checkReserved(int64_t value, const char* name)
     return std::nullopt;
 }
 
-Result<Ntv2File> readNtv2(const char* path)
-{
-    if (!path || !*path)
-        return makeError(MessageId::MissingPath);
-    return Ntv2File::read(path);
-}
-
-// The file checked from its headers, for the calls that need none of its
-// nodes.
+// The file checked from its headers: the calls that describe a file read
+// its nodes only where they need them.
 Result<Ntv2Source> openNtv2(const char* path)
 {
     if (!path || !*path)
@@ -232,11 +225,14 @@ int32_t getntvgridheader(const char* path, int32_t reserved, int16_t subGrid, ch
     return guarded([&]() -> int32_t {
         if (auto error = checkReserved(reserved, "2"))
             return fail(*error);
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        const Ntv2Source& nodes = source.value();
+        const NodeReader read
+            = [&nodes](uint64_t offset, std::span<uint8_t> into) { return nodes.read(offset, into); };
         EventPump events = pump();
-        auto header = subGridHeaderText(file.value(), subGrid, state().language, events);
+        auto header = subGridHeaderText(nodes.file(), read, subGrid, state().language, events);
         if (!header)
             return fail(header.error());
         return handOut(state().gridHeaderOut, header.release(), text);

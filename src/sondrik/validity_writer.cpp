@@ -1,34 +1,14 @@
 #include "validity_writer.h"
 
 #include "file_io.h"
+#include "float_bits.h"
 #include "ntv2_source.h"
 #include "number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace sondrik {
-
-namespace {
-
-// The bits of a float32 word as the host reads it from a file of the given
-// byte order: a word is NaN when all exponent bits are set and some
-// mantissa bit is.
-struct FloatBits {
-    uint32_t exponent;
-    uint32_t mantissa;
-    uint32_t quietNaN;
-};
-
-FloatBits floatBits(ByteOrder order)
-{
-    const bool hostOrder = (order == ByteOrder::Little) == (std::endian::native == std::endian::little);
-    auto inFile = [&](uint32_t bits) { return hostOrder ? bits : byteSwapped(bits); };
-    return {inFile(0x7F800000u), inFile(0x007FFFFFu), inFile(0x7FC00000u)};
-}
-
-} // namespace
 
 std::vector<uint8_t> nodeMarks(
     const SubGrid& grid, const CellRasterizer& rasterizer, PolyTyp polyTyp, EventPump& pump)
@@ -91,7 +71,7 @@ std::optional<int64_t> firstNodeWithNaN(std::span<const uint8_t> nodes, ByteOrde
     auto isNaN = [&](size_t index) {
         uint32_t word;
         std::memcpy(&word, nodes.data() + 4 * index, 4);
-        return uint32_t((word & bits.exponent) == bits.exponent && (word & bits.mantissa) != 0);
+        return uint32_t(bits.isNaN(word));
     };
     // Blocks of a fixed length, without an early exit, which the compiler
     // turns into vector instructions; only a block with a NaN is searched.
