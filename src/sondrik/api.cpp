@@ -2,6 +2,7 @@
 // texts handed out, and the file selected for coordtrans4.
 #include "grid_transformer.h"
 #include "header_text.h"
+#include "ntv2_source.h"
 #include "number_text.h"
 #include "sondrik.h"
 #include "validity_writer.h"
@@ -82,11 +83,13 @@ std::optional<Error> checkReserved(int64_t value, const char* name)
     return std::nullopt;
 }
 
-Result<Ntv2File> readNtv2(const char* path)
+// The file checked from its headers: the calls that describe a file read
+// its nodes only where they need them.
+Result<Ntv2Source> openNtv2(const char* path)
 {
     if (!path || !*path)
         return makeError(MessageId::MissingPath);
-    return Ntv2File::read(path);
+    return Ntv2Source::open(path);
 }
 
 // Turns anything thrown inside a call into a failure with its text: the
@@ -210,10 +213,10 @@ int32_t getntvheader(const char* path, int32_t reserved, char** text)
     return guarded([&]() -> int32_t {
         if (auto error = checkReserved(reserved, "2"))
             return fail(*error);
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
-        return handOut(state().headerOut, overviewHeaderText(file.value(), state().language), text);
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        return handOut(state().headerOut, overviewHeaderText(source.value().file(), state().language), text);
     });
 }
 
@@ -222,11 +225,14 @@ int32_t getntvgridheader(const char* path, int32_t reserved, int16_t subGrid, ch
     return guarded([&]() -> int32_t {
         if (auto error = checkReserved(reserved, "2"))
             return fail(*error);
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        const Ntv2Source& nodes = source.value();
+        const NodeReader read
+            = [&nodes](uint64_t offset, std::span<uint8_t> into) { return nodes.read(offset, into); };
         EventPump events = pump();
-        auto header = subGridHeaderText(file.value(), subGrid, state().language, events);
+        auto header = subGridHeaderText(nodes.file(), read, subGrid, state().language, events);
         if (!header)
             return fail(header.error());
         return handOut(state().gridHeaderOut, header.release(), text);
@@ -240,10 +246,10 @@ int32_t getntvgridcount(const char* path, int32_t reserved, int16_t* count)
             return fail(*error);
         if (!count)
             return fail(makeError(MessageId::MissingBuffer));
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
-        *count = int16_t(file.value().subGrids().size()); // NUM_FILE is at most 32767
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        *count = int16_t(source.value().file().subGrids().size()); // NUM_FILE is at most 32767
         return ok();
     });
 }
@@ -258,10 +264,10 @@ int32_t getntvgridarray(const char* path, int32_t reserved, int16_t subGrid, dou
             return fail(*error);
         if (!extent || !delivered || (capacity > 0 && !records))
             return fail(makeError(MessageId::MissingBuffer));
-        auto file = readNtv2(path);
-        if (!file)
-            return fail(file.error());
-        const auto& grids = file.value().subGrids();
+        auto source = openNtv2(path);
+        if (!source)
+            return fail(source.error());
+        const auto& grids = source.value().file().subGrids();
         if (subGrid < 0 || size_t(subGrid) > grids.size())
             return fail(makeError(
                 MessageId::NoSuchSubGrid, {path, integer(int64_t(grids.size())), integer(subGrid)}));

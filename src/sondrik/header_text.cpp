@@ -2,7 +2,7 @@
 
 #include "number_text.h"
 
-#include <cmath>
+#include <cstring>
 
 namespace sondrik {
 
@@ -26,36 +26,23 @@ std::string joinLines(const std::vector<std::string>& lines)
     return text;
 }
 
-std::string validityLine(const Ntv2File& file, const SubGrid& grid, Language language, EventPump& pump)
+Result<std::string> validityLine(
+    const Ntv2File& file, const SubGrid& grid, const NodeReader& read, Language language, EventPump& pump)
 {
-    bool shiftMarks = false;
-    bool accuracyMarks = false;
-    for (int64_t node = 0; node < grid.nodeCount(); ++node) {
-        if ((node & 0xFFFF) == 0)
-            pump.tick();
-        shiftMarks = shiftMarks || std::isnan(file.value(grid, node, NodeValue::LatShift))
-            || std::isnan(file.value(grid, node, NodeValue::LonShift));
-        accuracyMarks = accuracyMarks || std::isnan(file.value(grid, node, NodeValue::LatAccuracy))
-            || std::isnan(file.value(grid, node, NodeValue::LonAccuracy));
-    }
-    if (!shiftMarks && !accuracyMarks)
+    auto validity = subGridValidity(grid, file.byteOrder(), read, pump);
+    if (!validity)
+        return validity.error();
+    const SubGridValidity& found = validity.value();
+    if (!found.shiftMarks && !found.accuracyMarks)
         return formatMessage(language, MessageId::HeaderValidityNone);
-
-    int64_t valid = 0;
-    for (int64_t row = 0; row + 1 < grid.rows; ++row) {
-        pump.tick();
-        for (int64_t column = 0; column + 1 < grid.columns; ++column) {
-            if (file.cornersHaveShifts(grid, row, column) && file.ownerHasAccuracy(grid, row, column))
-                ++valid;
-        }
-    }
-    const MessageId id = shiftMarks && accuracyMarks ? MessageId::HeaderValidityBoth
-        : shiftMarks                                 ? MessageId::HeaderValidityShift
-                                                     : MessageId::HeaderValidityAccuracy;
-    return formatMessage(language, id, {integer(valid), integer(grid.cellCount())});
+    const MessageId id = found.shiftMarks && found.accuracyMarks ? MessageId::HeaderValidityBoth
+        : found.shiftMarks                                       ? MessageId::HeaderValidityShift
+                                                                 : MessageId::HeaderValidityAccuracy;
+    return formatMessage(language, id, {integer(found.validCells), integer(grid.cellCount())});
 }
 
-std::string subGridBlock(const Ntv2File& file, const SubGrid& grid, Language language, EventPump& pump)
+Result<std::string> subGridBlock(
+    const Ntv2File& file, const SubGrid& grid, const NodeReader& read, Language language, EventPump& pump)
 {
     const ByteReader in = file.reader();
     std::vector<std::string> lines;
@@ -79,7 +66,10 @@ std::string subGridBlock(const Ntv2File& file, const SubGrid& grid, Language lan
         }
         }
     }
-    lines.push_back(validityLine(file, grid, language, pump));
+    auto validity = validityLine(file, grid, read, language, pump);
+    if (!validity)
+        return validity.error();
+    lines.push_back(validity.release());
     return joinLines(lines);
 }
 
@@ -106,22 +96,35 @@ std::string overviewHeaderText(const Ntv2File& file, Language language)
     return joinLines(lines);
 }
 
-Result<std::string> subGridHeaderText(const Ntv2File& file, int number, Language language, EventPump& pump)
+Result<std::string> subGridHeaderText(
+    const Ntv2File& file, const NodeReader& read, int number, Language language, EventPump& pump)
 {
     const auto& grids = file.subGrids();
     if (number < 0 || size_t(number) > grids.size())
         return makeError(
             MessageId::NoSuchSubGrid, {file.fileName(), integer(int64_t(grids.size())), integer(number)});
     if (number > 0)
-        return subGridBlock(file, grids[size_t(number - 1)], language, pump);
+        return subGridBlock(file, grids[size_t(number - 1)], read, language, pump);
 
     std::string text;
     for (size_t g = 0; g < grids.size(); ++g) {
         if (g > 0)
             text += std::string(kLineEnd) + kLineEnd;
-        text += subGridBlock(file, grids[g], language, pump);
+        auto block = subGridBlock(file, grids[g], read, language, pump);
+        if (!block)
+            return block.error();
+        text += block.value();
     }
     return text;
+}
+
+Result<std::string> subGridHeaderText(const Ntv2File& file, int number, Language language, EventPump& pump)
+{
+    const NodeReader fromMemory = [&file](uint64_t offset, std::span<uint8_t> into) -> Status {
+        std::memcpy(into.data(), file.bytes().data() + offset, into.size());
+        return success();
+    };
+    return subGridHeaderText(file, fromMemory, number, language, pump);
 }
 
 } // namespace sondrik

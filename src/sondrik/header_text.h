@@ -4,6 +4,7 @@
 #include "event_pump.h"
 #include "messages.h"
 #include "ntv2_file.h"
+#include "validity_count.h"
 
 #include <string>
 
@@ -14,7 +15,11 @@ std::string overviewHeaderText(const Ntv2File& file, Language language);
 
 // The header block of sub-grid `number` (from 1), or of every sub-grid when
 // `number` is 0, blocks separated by an empty line. Each block ends with a
-// line on the validity areas the sub-grid carries.
+// line on the validity areas the sub-grid carries, found in the nodes that
+// `read` gives.
+Result<std::string> subGridHeaderText(
+    const Ntv2File& file, const NodeReader& read, int number, Language language, EventPump& pump);
+// The same with the nodes of a file held in memory.
 Result<std::string> subGridHeaderText(const Ntv2File& file, int number, Language language, EventPump& pump);
 
 } // namespace sondrik

@@ -1,37 +1,14 @@
 #include "validity_writer.h"
 
 #include "file_io.h"
+#include "float_bits.h"
+#include "ntv2_source.h"
 #include "number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace sondrik {
-
-namespace {
-
-// The bits of a float32 word as the host reads it from a file of the given
-// byte order: a word is NaN when all exponent bits are set and some
-// mantissa bit is.
-struct FloatBits {
-    uint32_t exponent;
-    uint32_t mantissa;
-    uint32_t quietNaN;
-};
-
-FloatBits floatBits(ByteOrder order)
-{
-    const bool hostOrder = (order == ByteOrder::Little) == (std::endian::native == std::endian::little);
-    auto inFile = [&](uint32_t bits) { return hostOrder ? bits : byteSwapped(bits); };
-    return {inFile(0x7F800000u), inFile(0x007FFFFFu), inFile(0x7FC00000u)};
-}
-
-// Nodes are checked, marked and written this many at a time (1 MiB).
-constexpr int64_t kPieceNodes = int64_t(1) << 16;
-constexpr uint64_t kPieceBytes = uint64_t(kPieceNodes) * kNodeSize;
-
-} // namespace
 
 std::vector<uint8_t> nodeMarks(
     const SubGrid& grid, const CellRasterizer& rasterizer, PolyTyp polyTyp, EventPump& pump)
@@ -94,7 +71,7 @@ std::optional<int64_t> firstNodeWithNaN(std::span<const uint8_t> nodes, ByteOrde
     auto isNaN = [&](size_t index) {
         uint32_t word;
         std::memcpy(&word, nodes.data() + 4 * index, 4);
-        return uint32_t((word & bits.exponent) == bits.exponent && (word & bits.mantissa) != 0);
+        return uint32_t(bits.isNaN(word));
     };
     // Blocks of a fixed length, without an early exit, which the compiler
     // turns into vector instructions; only a block with a NaN is searched.
@@ -143,13 +120,12 @@ void markOutsideCells(Ntv2File& file, const CellRasterizer& rasterizer, PolyTyp 
 
 namespace {
 
-// The conversion of one input: its bytes, from the file at offsets or from
-// memory where it had to be read whole.
+// The conversion of one input.
 class Conversion {
 public:
-    Conversion(const InputFile& input, const Ntv2File& file, EventPump& pump)
-        : m_input(input)
-        , m_file(file)
+    Conversion(const Ntv2Source& source, EventPump& pump)
+        : m_source(source)
+        , m_file(source.file())
         , m_pump(pump)
         , m_buffer(kPieceBytes)
     { }
@@ -204,13 +180,7 @@ private:
         return {m_buffer.data(), size_t(std::min(kPieceNodes, grid.nodeCount() - first)) * kNodeSize};
     }
 
-    Status read(uint64_t offset, std::span<uint8_t> into)
-    {
-        if (m_input.regular())
-            return m_input.readAt(offset, into);
-        std::memcpy(into.data(), m_file.bytes().data() + offset, into.size());
-        return success();
-    }
+    Status read(uint64_t offset, std::span<uint8_t> into) { return m_source.read(offset, into); }
 
     // The bytes [from, to) as they are: headers and what follows the nodes.
     Status copyUnchanged(uint64_t from, uint64_t to, const ByteSink& out)
@@ -232,7 +202,7 @@ private:
             MessageId::InputHasNaN, {m_file.fileName(), integer(int64_t(subGrid + 1)), integer(node)});
     }
 
-    const InputFile& m_input;
+    const Ntv2Source& m_source;
     const Ntv2File& m_file;
     EventPump& m_pump;
     std::vector<uint8_t> m_buffer;
@@ -254,19 +224,11 @@ Status convertToPolyValid(const std::string& input, const std::string& output, c
             return makeError(MessageId::SameFile, {output});
     }
 
-    auto source = InputFile::open(input);
+    auto source = Ntv2Source::open(input);
     if (!source)
         return source.error();
-    auto file = source.value().regular() ? Ntv2File::readHeaders(source.value()) : [&]() -> Result<Ntv2File> {
-        auto bytes = source.value().readAll();
-        if (!bytes)
-            return bytes.error();
-        return Ntv2File::parse(bytes.release(), input);
-    }();
-    if (!file)
-        return file.error();
     pump.tick();
-    Conversion conversion(source.value(), file.value(), pump);
+    Conversion conversion(source.value(), pump);
 
     // Marks already in the input are what is reported first, whatever else
     // is wrong; the copy below finds them too, so the input is searched for

@@ -2,6 +2,7 @@
 // a hand-made case, the output equal to the input elsewhere, the refusals, and
 // what coordtrans4 accepts in the written files.
 #include "api_helpers.h"
+#include "header_text.h"
 #include "ntv2_file.h"
 #include "ntv2_writer.h"
 #include "shapefile_copies.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -243,6 +245,102 @@ TEST_P(Validity, SubGridHeaderCountsTheValidCells)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, Validity, ::testing::Values(Endian::Little, Endian::Big),
+    [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
+
+// The validity line of a sub-grid header, counted from the file's nodes as
+// they are read piece by piece: NaN and infinities in several sub-grids, in
+// shifts and accuracies, on rows that straddle two pieces and in the last row
+// and column. The count follows the rule directly: a cell is valid when its
+// four corners have finite shifts and its owning node no NaN accuracy.
+class ValidityCount : public ::testing::TestWithParam<Endian> { };
+
+TEST_P(ValidityCount, TheHeaderCountsEveryValidCellOfEverySubGrid)
+{
+    resetLibrary();
+    const float nan = NAN;
+    const float inf = INFINITY;
+    // Node 65 536 opens the second piece: row 217, column 219 of 301 columns.
+    const std::map<std::pair<int, int>, Ntv2Node> wideSpecial = {
+        {{217, 218}, {1, 2, nan, 0.01f}},
+        {{217, 219}, {1, nan, 0.01f, 0.01f}},
+        {{217, 220}, {1, 2, 0.01f, -inf}},
+        {{0, 0}, {1, 2, 0.01f, nan}},
+        {{300, 300}, {nan, 2, 0.01f, 0.01f}},
+        {{150, 300}, {1, 2, nan, nan}},
+        {{299, 17}, {inf, 2, 0.01f, 0.01f}},
+        {{5, 5}, {1, -inf, nan, 0.01f}},
+    };
+    Ntv2File grids;
+    grids.endian = GetParam();
+    grids.subGrids.push_back(
+        makeSubGrid("WIDE", "NONE", 10, 40, 10, 40, 0.1, 0.1, [&](int row, int col) -> Ntv2Node {
+            const auto special = wideSpecial.find({row, col});
+            return special != wideSpecial.end() ? special->second : Ntv2Node{1, 2, 0.01f, 0.01f};
+        }));
+    grids.subGrids.push_back(makeSubGrid("ACCURACY", "WIDE", 20, 22, 20, 23, 0.5, 0.5, [&](int row, int col) {
+        return Ntv2Node{1, 2, row == 1 && col == 1 ? nan : 0.01f, 0.01f};
+    }));
+    grids.subGrids.push_back(makeSubGrid("INFINITE", "NONE", 0, 2, 0, 2, 0.5, 0.5, [&](int row, int col) {
+        return Ntv2Node{row == 2 ? inf : 1, 2, col == 0 ? -inf : 0.01f, 0.01f};
+    }));
+    grids.subGrids.push_back(makeSubGrid("SHIFT", "NONE", 50, 51, 50, 51, 0.25, 0.5, [&](int row, int col) {
+        return Ntv2Node{1, row == 4 && col == 0 ? nan : 2, 0.01f, 0.01f};
+    }));
+    const std::string expected[] = {
+        "Validity areas: in the shift and the accuracy values, ",
+        "Validity areas: in the accuracy values, ",
+        "Validity areas: none",
+        "Validity areas: in the shift values, ",
+    };
+
+    TempDir dir;
+    const std::string path = (dir.path() / "marked.gsb").string();
+    writeNtv2(path, grids);
+    const auto all = subGridHeader(path, 0);
+    ASSERT_TRUE(all) << errorText();
+    auto inMemory = sondrik::Ntv2File::read(path);
+    ASSERT_TRUE(inMemory.ok());
+    sondrik::EventPump pump;
+    const auto fromMemory = sondrik::subGridHeaderText(inMemory.value(), 0, sondrik::Language::English, pump);
+    ASSERT_TRUE(fromMemory.ok());
+    EXPECT_EQ(*all, fromMemory.value());
+
+    size_t searchFrom = 0;
+    for (size_t g = 0; g < grids.subGrids.size(); ++g) {
+        const Ntv2SubGrid& grid = grids.subGrids[g];
+        SCOPED_TRACE(grid.name);
+        const int columns = grid.columns();
+        const int rows = grid.rows();
+        auto shiftsFinite = [&](int row, int col) {
+            const Ntv2Node& node = grid.nodes[size_t(row * columns + col)];
+            return std::isfinite(node.latShift) && std::isfinite(node.lonShift);
+        };
+        int64_t valid = 0;
+        for (int row = 0; row + 1 < rows; ++row) {
+            for (int col = 0; col + 1 < columns; ++col) {
+                const Ntv2Node& owner = grid.nodes[size_t(row * columns + col)];
+                valid += shiftsFinite(row, col) && shiftsFinite(row, col + 1) && shiftsFinite(row + 1, col)
+                    && shiftsFinite(row + 1, col + 1) && !std::isnan(owner.latAccuracy)
+                    && !std::isnan(owner.lonAccuracy);
+            }
+        }
+        const int64_t cells = int64_t(columns - 1) * (rows - 1);
+        std::string line = expected[g];
+        if (line != "Validity areas: none") {
+            ASSERT_LT(valid, cells) << "the case marks no cell";
+            line += std::to_string(valid) + " of " + std::to_string(cells) + " cells valid";
+        }
+        const auto one = subGridHeader(path, int16_t(g + 1));
+        ASSERT_TRUE(one) << errorText();
+        EXPECT_TRUE(one->ends_with("\r\n" + line)) << *one;
+        // Blocks come in file order in the header of every sub-grid.
+        const size_t at = all->find(*one, searchFrom);
+        EXPECT_NE(at, std::string::npos);
+        searchFrom = at == std::string::npos ? searchFrom : at + one->size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothByteOrders, ValidityCount, ::testing::Values(Endian::Little, Endian::Big),
     [](const auto& info) { return info.param == Endian::Little ? "Little" : "Big"; });
 
 // The check for marks already present finds the first NaN of any kind, in any
