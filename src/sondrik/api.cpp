@@ -30,6 +30,13 @@ struct LibraryState {
     bool polyValid = false;
     std::unique_ptr<GridTransformer> selected;
 
+    // The last failure, written as text in the language of its time only when
+    // geterrorcode asks: a caller that tests many points does not pay for
+    // texts it never reads. A failure at a point refers to the selected
+    // file's name; every call that changes the selection ends in ok() or
+    // fail(), which replace the failure first.
+    std::optional<Error> failure;
+    Language failureLanguage = Language::English;
     // Texts handed out; each stays valid until its function is called again.
     std::string errorText;
     std::string errorOut;
@@ -52,13 +59,17 @@ EventPump pump()
 
 int32_t fail(const Error& error)
 {
-    state().errorText = formatMessage(state().language, error.id, error.args);
+    LibraryState& library = state();
+    library.errorText.clear();
+    library.failure = error;
+    library.failureLanguage = library.language;
     return 0;
 }
 
 int32_t ok(LibraryState& library)
 {
     library.errorText.clear();
+    library.failure.reset();
     return 1;
 }
 
@@ -101,6 +112,7 @@ int32_t failWithoutThrowing(MessageId id, const char* detail) noexcept
         return fail(detail ? makeError(id, {detail}) : makeError(id));
     } catch (...) {
         state().errorText.clear();
+        state().failure.reset();
         return 0;
     }
 }
@@ -130,6 +142,8 @@ int32_t setdllinit(void)
 {
     return guarded([&]() -> int32_t {
         LibraryState& library = state();
+        // A failure at a point names the file about to go.
+        library.failure.reset();
         library.selected.reset();
         library.polyValid = false;
         library.eventLoop = false;
@@ -186,6 +200,11 @@ int32_t geterrorcode(char** text)
         LibraryState& library = state();
         if (!text)
             return 0;
+        if (library.failure) {
+            library.errorText
+                = formatMessage(library.failureLanguage, library.failure->id, library.failure->arguments());
+            library.failure.reset();
+        }
         library.errorOut = library.errorText;
         *text = library.errorOut.data();
         return 1;
@@ -320,6 +339,8 @@ int32_t setntvbinaryfile(const char* path)
 {
     return guarded([&]() -> int32_t {
         LibraryState& library = state();
+        // A failure at a point names the file about to go.
+        library.failure.reset();
         library.selected.reset();
         if (!path || !*path)
             return ok(); // the selection is ended

@@ -76,7 +76,7 @@ Error GridTransformer::failure(Lookup lookup, GeoPoint point) const
     const MessageId id = lookup == Lookup::Outside ? MessageId::PointOutsideGrid
         : lookup == Lookup::NoShift                ? MessageId::PointNoShift
                                                    : MessageId::PointNotValid;
-    return makeError(id, {shortest(point.lon), shortest(point.lat), m_file.fileName()});
+    return pointError(id, point.lon, point.lat, m_file.fileName());
 }
 
 Result<GeoPoint> GridTransformer::forward(double lon, double lat, bool honourValidity)
@@ -125,8 +125,7 @@ Result<GeoPoint> GridTransformer::inverse(double lon, double lat, bool honourVal
             return inDegrees(estimate);
         }
         if (i == kInverseIterations)
-            return makeError(MessageId::InverseNoConvergence,
-                {shortest(target.lon), shortest(target.lat), m_file.fileName()});
+            return pointError(MessageId::InverseNoConvergence, target.lon, target.lat, m_file.fileName());
         const SecondsPoint step = newtonStep(*cell, at, miss);
         estimate.lat -= step.lat;
         estimate.lonWest -= step.lonWest;

@@ -19,6 +19,7 @@ using namespace testsupport;
 struct Call {
     const char* name;
     std::function<int32_t()> run;
+    bool allocates = true;
 };
 
 class AllocationThatThrows : public ::testing::TestWithParam<Throw> {
@@ -62,7 +63,8 @@ protected:
                 [] {
                     double x = 0, y = 0;
                     return coordtrans4(10.5, 0.5, 6, 208, &x, &y, 6, 209, 0); // outside: a text
-                }},
+                },
+                false}, // a point's failure writes its text only when it is asked for
             {"a failing call", [this] { return getntvheader(missing.c_str(), 0, &text); }},
         };
     }
@@ -97,7 +99,7 @@ TEST_P(AllocationThatThrows, BecomesAFailureWithItsText)
             ASSERT_EQ(errorText(), expected) << "allocation " << at;
             EXPECT_FALSE(std::filesystem::exists(output)) << "allocation " << at;
         }
-        EXPECT_GT(at, 1) << "the call allocates nothing";
+        EXPECT_EQ(at > 1, call.allocates) << "allocations: " << at - 1;
         std::filesystem::remove(output);
         // No temporary file is left behind.
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -123,6 +125,36 @@ TEST(AllocationThatThrowsTexts, FollowTheLanguage)
         EXPECT_EQ(getdisclaimer(&text), 0);
     }
     EXPECT_EQ(errorText(), "Interner Fehler der Bibliothek: disk on fire.");
+}
+
+// A point's failure is written as text only when asked for, yet reads as it
+// would have at the time: in the language of its call, naming the file, the
+// same when asked again, and gone once a later call succeeds.
+TEST(PointFailureText, IsTheFailuresOwnWhenAskedForLater)
+{
+    resetLibrary();
+    TempDir dir;
+    const std::string path = (dir.path() / "grid.gsb").string();
+    Ntv2File grid;
+    grid.subGrids.push_back(makeSubGrid("ONLY", "NONE", 0, 2, 0, 3, 1, 1, [](int, int) {
+        return Ntv2Node{1, 2, 0.5f, 0.5f};
+    }));
+    writeNtv2(path, grid);
+    ASSERT_TRUE(setntvbinaryfile(path.c_str())) << errorText();
+    double x = 0;
+    double y = 0;
+
+    setlanguage(1);
+    ASSERT_EQ(coordtrans4(10.5, 0.5, 6, 208, &x, &y, 6, 209, 0), 0);
+    const std::string german = "Der Punkt 10.5, 0.5 liegt außerhalb aller Teilgitter von '" + path + "'.";
+    EXPECT_EQ(errorText(), german);
+    EXPECT_EQ(errorText(), german);
+
+    ASSERT_EQ(coordtrans4(10.5, 0.5, 6, 208, &x, &y, 6, 209, 0), 0);
+    ASSERT_TRUE(setntvbinaryfile(""));
+    EXPECT_EQ(errorText(), "");
+    EXPECT_EQ(coordtrans4(10.5, 0.5, 6, 208, &x, &y, 6, 209, 0), 0);
+    EXPECT_EQ(errorText(), "Für die Transformation ist keine NTv2-Datei ausgewählt.");
 }
 
 } // namespace
