@@ -8,12 +8,15 @@
 #include "gui/help_display.h"
 #include "views/pictures/window_pictures.h"
 #include "views/printable_view.h"
+#include "views/printout_page.h"
 #include "views/prnfenster.h"
 #include "views/prngraphik.h"
 #include "win/message/message_loop.h"
 #include "win/message/sleep.h"
+#include "win/print/printer_dc.h"
 #include "win/window.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace views {
@@ -48,12 +51,27 @@ std::shared_ptr<gui::FONT> listFont()
     return font;
 }
 
-// Prints the window as its row says: true when the job printed, false when
-// it could not; nothing for a row that prints nothing. A drawing row whose
-// window cannot draw on a printer prints its picture.
-std::optional<bool> printWindow(gui::WINDOW& window, int outputType)
+// The file of an action's `job`th print job (from 1) on the PDF printer,
+// whose every job would otherwise write the one file of its set-up: the
+// first writes `chosen`, the later ones write beside it, numbered before
+// the extension ("windows.pdf", "windows-2.pdf", "windows-3.pdf").
+std::string numberedOutputFile(const std::string& chosen, int job)
 {
-    const auto print = [](gui::PRINTER&& printout) {
+    if (job <= 1)
+        return chosen;
+    std::filesystem::path file(chosen);
+    file.replace_filename(file.stem().string() + "-" + std::to_string(job) + file.extension().string());
+    return file.string();
+}
+
+// Prints the window as its row says, into `outputFile` when one is given:
+// true when the job printed, false when it could not; nothing for a row
+// that prints nothing. A drawing row whose window cannot draw on a printer
+// prints its picture.
+std::optional<bool> printWindow(gui::WINDOW& window, int outputType, const std::string& outputFile)
+{
+    const auto print = [&outputFile](gui::PRINTER&& printout) {
+        printout.setOutputFile(outputFile);
         const bool printed = printout.ISVALID() && printout.START();
         printout.DESTROY();
         return printed;
@@ -230,6 +248,10 @@ gui::WINDOW* DLGFENOUT::raiseRowWindow(size_t row)
 void DLGFENOUT::printMarkedRows()
 {
     const gui::WindowGuard<DLGFENOUT> self(*this);
+    const gui::PRINTINGDEVICE* device = printerInUse();
+    const std::string chosenFile
+        = device && device->DEVICE() == win::PDF_PRINTER_NAME ? device->PORT() : std::string();
+    int jobs = 0;
     bool printed = false;
     bool failed = false;
     for (size_t row = 0; row < m_rows.size() && !failed; ++row) {
@@ -238,7 +260,11 @@ void DLGFENOUT::printMarkedRows()
             if (!self)
                 return;
             if (window) {
-                if (const std::optional<bool> done = printWindow(*window, m_rows[row].outputType)) {
+                const std::string outputFile
+                    = chosenFile.empty() ? "" : numberedOutputFile(chosenFile, jobs + 1);
+                if (const std::optional<bool> done
+                    = printWindow(*window, m_rows[row].outputType, outputFile)) {
+                    ++jobs;
                     printed = printed || *done;
                     failed = !*done;
                 }

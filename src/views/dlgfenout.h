@@ -6,6 +6,11 @@
 // it works; each window is brought to the top and repainted before it is
 // printed or captured, and there is a pause of 250 ms after each row.
 //
+// Each marked window prints as a job of its own. On the PDF printer the
+// first job writes the file chosen in the printer set-up and every later
+// one a numbered file beside it ("windows-2.pdf", "windows-3.pdf"), so that
+// no window's job overwrites another's.
+//
 // Printing ends with the shell's success text when every printout it
 // started printed, and with the shell's error text when one failed or
 // nothing could be printed. A picture that cannot be written is named in

@@ -229,6 +229,49 @@ TEST_F(WindowOutput, PrintsTheMarkedWindowsAndPausesAfterEveryRow)
     EXPECT_EQ(shownIn(dialogs::g_msg->errorBox()), "");
 }
 
+TEST_F(WindowOutput, EachWindowKeepsItsOwnPdfFile)
+{
+    if (!testsupport::pdfToolsPresent())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("poppler-utils (pdftotext, pdfimages)");
+    view("FLAECHEN");
+    view("POLYGUELT");
+    struct Case {
+        const char* name;
+        fs::path chosen;
+        fs::path second;
+        fs::path third;
+    };
+    const fs::path folder = pictures.path() / "run.1";
+    fs::create_directories(folder);
+    const Case cases[] = {
+        {"numbered before the extension", folder / "windows.pdf", folder / "windows-2.pdf",
+            folder / "windows-3.pdf"},
+        {"a name without extension", folder / "windows", folder / "windows-2", folder / "windows-3"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        dialogs::g_msg->HIDEERFOLG();
+        DLGFENOUT dialog(*shell, DLGFENOUT::kPrint);
+        markAll(dialog);
+        win::test::ModalScript user;
+        user.choosePrinter({win::PDF_PRINTER_NAME, each.chosen.string()});
+
+        click(dialog, DLGFENOUT::kOutputId);
+
+        // The shell's job keeps the chosen file; the views' jobs write beside it.
+        const std::string first = testsupport::pdfText(each.chosen);
+        EXPECT_NE(first.find("Tessaric 7.01"), std::string::npos);
+        EXPECT_EQ(first.find("View "), std::string::npos);
+        EXPECT_NE(testsupport::pdfText(each.second).find("View FLAECHEN"), std::string::npos);
+        EXPECT_NE(testsupport::pdfText(each.third).find("View POLYGUELT"), std::string::npos);
+        for (const fs::path& file : {each.chosen, each.second, each.third})
+            EXPECT_EQ(testsupport::pdfImages(file).size(), 1u) << file;
+        EXPECT_EQ(shownIn(dialogs::g_msg->successBox()), "The chosen windows have been printed.");
+        EXPECT_EQ(shownIn(dialogs::g_msg->errorBox()), "");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 6);
+}
+
 TEST_F(WindowOutput, PrintingFailsWhenAJobFailsOrNothingCouldBePrinted)
 {
     shelltest::FakeView& closing = view("FLAECHEN");

@@ -69,6 +69,7 @@ bool PRINTER::START()
         return false;
     win::DOCINFOA info;
     info.lpszDocName = m_jobName.c_str();
+    info.lpszOutput = m_outputFile.empty() ? nullptr : m_outputFile.c_str();
     if (win::StartDocA(m_dc, &info) <= 0)
         return false;
     for (int page = 1;; ++page) {

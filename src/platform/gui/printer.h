@@ -53,6 +53,10 @@ public:
 
     // Whether the job can print: its printer is there.
     bool ISVALID() const { return m_dc != nullptr; }
+    // The PDF file the job writes instead of printing on its printer
+    // (StartDocA's lpszOutput); "" prints on the printer, the PDF printer
+    // into the file of its set-up.
+    void setOutputFile(std::string path) { m_outputFile = std::move(path); }
     // Prints the job; true only when all of it was printed.
     bool START();
     // Draws one page; true when another page follows. Nothing here.
@@ -75,6 +79,7 @@ private:
     class PrinterFont;
 
     std::string m_jobName;
+    std::string m_outputFile;
     PRINTINGDEVICE m_device;
     win::HDC m_dc = nullptr;
     std::shared_ptr<gui::FONT> m_font;
