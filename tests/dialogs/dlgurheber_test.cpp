@@ -10,6 +10,7 @@
 #include "pump_until.h"
 #include "shipped_languages.h"
 #include "sondrik.h"
+#include "stand_in_shell.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
 #include "win/system/system_metrics.h"
@@ -27,7 +28,7 @@ namespace {
 using dialogs::DLGURHEBER;
 
 // The shell as far as the about box asks it: its addresses are noted.
-class AddressShell : public frame::ShellServices {
+class AddressShell : public testsupport::StandInShell {
 public:
     explicit AddressShell(gui::WINDOW& window)
         : m_window(window)
@@ -37,21 +38,11 @@ public:
     ~AddressShell() override { frame::g_shell = nullptr; }
     gui::WINDOW& window() override { return m_window; }
     void OPENURL(const std::string& address) override { addresses.push_back(address); }
-    void PROFILSICHERN() override { }
-    void PROBEENDEN() override { }
-    void HILURHEBERHINWEIS() override { }
-    void CHECKITEM(std::string_view) override { }
-    void UNCHECKITEM(std::string_view) override { }
-    void DISABLEALLITEMS() override { }
-    void ENABLEALLITEMS() override { }
-    const frame::NumberedTexts& texts() const override { return m_texts; }
-    bool PRODRUCKEREINSTELLEN(bool) override { return false; }
 
     std::vector<std::string> addresses;
 
 private:
     gui::WINDOW& m_window;
-    frame::NumberedTexts m_texts;
 };
 
 // The list without the values of the available memory and the memory

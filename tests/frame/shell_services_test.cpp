@@ -4,6 +4,7 @@
 #include "frame/globals.h"
 #include "frame/shell_services.h"
 #include "gui/app_window.h"
+#include "stand_in_shell.h"
 #include "win/window.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,12 @@ namespace {
 using frame::g_openWindows;
 
 // The register's operations need nothing of a real shell.
-class RegisterOnly : public frame::ShellServices {
+class RegisterOnly : public testsupport::StandInShell {
 public:
     gui::WINDOW& window() override { return m_window; }
-    void OPENURL(const std::string&) override { }
-    void PROFILSICHERN() override { }
-    void PROBEENDEN() override { }
-    void HILURHEBERHINWEIS() override { }
-    void CHECKITEM(std::string_view) override { }
-    void UNCHECKITEM(std::string_view) override { }
-    void DISABLEALLITEMS() override { }
-    void ENABLEALLITEMS() override { }
-    const frame::NumberedTexts& texts() const override { return m_texts; }
-    bool PRODRUCKEREINSTELLEN(bool) override { return false; }
 
 private:
     gui::TOPAPPWINDOW m_window;
-    frame::NumberedTexts m_texts;
 };
 
 class View : public gui::TOPAPPWINDOW, public frame::FollowsLanguage {

@@ -10,6 +10,7 @@
 #include "frame/shell_services.h"
 #include "gui/app_window.h"
 #include "gui/control.h"
+#include "stand_in_shell.h"
 #include "temp_dir.h"
 #include "win/print/printer_dc.h"
 
@@ -23,10 +24,11 @@ namespace printtest {
 
 inline constexpr const char* kShellCaption = "Tessaric shell caption";
 
-class FakeShell : public gui::TOPAPPWINDOW, public frame::ShellServices {
+class FakeShell : public gui::TOPAPPWINDOW, public testsupport::StandInShell {
 public:
     FakeShell()
     {
+        printerSetUpAnswer = true;
         setCaption(kShellCaption);
         frame::g_shell = this;
     }
@@ -36,19 +38,6 @@ public:
             frame::g_shell = nullptr;
     }
     gui::WINDOW& window() override { return *this; }
-    void OPENURL(const std::string&) override { }
-    void PROFILSICHERN() override { }
-    void PROBEENDEN() override { }
-    void HILURHEBERHINWEIS() override { }
-    void CHECKITEM(std::string_view) override { }
-    void UNCHECKITEM(std::string_view) override { }
-    void DISABLEALLITEMS() override { }
-    void ENABLEALLITEMS() override { }
-    const frame::NumberedTexts& texts() const override { return m_texts; }
-    bool PRODRUCKEREINSTELLEN(bool) override { return true; }
-
-private:
-    frame::NumberedTexts m_texts;
 };
 
 // The data window with its three panes; a pane may be left out.

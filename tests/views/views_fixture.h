@@ -16,6 +16,7 @@
 #include "settle_painting.h"
 #include "shapefile_writer.h"
 #include "sondrik.h"
+#include "stand_in_shell.h"
 #include "temp_dir.h"
 #include "views/result_view.h"
 #include "win/window/qt_bridge.h"
@@ -33,7 +34,7 @@ namespace viewtest {
 
 using Log = std::vector<std::string>;
 
-class FakeShell : public frame::ShellServices {
+class FakeShell : public testsupport::StandInShell {
 public:
     explicit FakeShell(Log& log)
         : m_log(log)
@@ -41,21 +42,12 @@ public:
         m_window.setSize({800, 600});
     }
     gui::WINDOW& window() override { return m_window; }
-    void OPENURL(const std::string&) override { }
-    void PROFILSICHERN() override { }
-    void PROBEENDEN() override { }
-    void HILURHEBERHINWEIS() override { }
     void CHECKITEM(std::string_view key) override { m_log.push_back("check " + std::string(key)); }
     void UNCHECKITEM(std::string_view key) override { m_log.push_back("uncheck " + std::string(key)); }
-    void DISABLEALLITEMS() override { }
-    void ENABLEALLITEMS() override { }
-    const frame::NumberedTexts& texts() const override { return m_texts; }
-    bool PRODRUCKEREINSTELLEN(bool) override { return false; }
 
 private:
     Log& m_log;
     gui::TOPAPPWINDOW m_window;
-    frame::NumberedTexts m_texts;
 };
 
 // The main data window: its file slots as the test sets them, its busy state
