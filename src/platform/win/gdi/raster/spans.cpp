@@ -7,17 +7,18 @@ namespace win::detail {
 
 namespace {
 
-bool before(const Span& a, const Span& b)
-{
-    return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-}
+// An object rather than a function, so that the sort can inline it.
+constexpr auto before = [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
 
 } // namespace
 
 void normalize(Spans& spans)
 {
     std::erase_if(spans, [](const Span& each) { return each.x1 <= each.x0; });
-    std::sort(spans.begin(), spans.end(), before);
+    // Most figures give their spans row by row already: a check is cheaper
+    // than a sort.
+    if (!std::is_sorted(spans.begin(), spans.end(), before))
+        std::sort(spans.begin(), spans.end(), before);
     size_t kept = 0;
     for (size_t i = 0; i < spans.size(); ++i) {
         if (kept > 0 && spans[kept - 1].y == spans[i].y && spans[i].x0 <= spans[kept - 1].x1)
