@@ -11,7 +11,7 @@
 #include "frame/settings_profile.h"
 #include "gui/standard_folder_dialog.h"
 #include "gui/window_guard.h"
-#include "rt/file_spec.h"
+#include "rt/path_parts.h"
 #include "rt/strings.h"
 #include "win/dialogs/file_dialogs.h"
 

@@ -1,4 +1,5 @@
-// FILESPEC: a file specification taken apart, and whether the file is there.
+// FILESPEC: a path taken apart into folder, name and extension, and whether
+// the file is there.
 // Paths are POSIX paths; there are no drive letters.
 #pragma once
 

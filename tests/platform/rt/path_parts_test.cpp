@@ -1,6 +1,6 @@
 // FILESPEC: a path's parts as the file-tools dialog takes them, its full
 // path, and whether the file is there.
-#include "rt/file_spec.h"
+#include "rt/path_parts.h"
 #include "temp_dir.h"
 
 #include <filesystem>
@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(RtFileSpec, PartsAndFullPath)
+TEST(RtPathParts, PartsAndFullPath)
 {
     const std::string current = fs::current_path().string();
     struct Case {
@@ -32,16 +32,16 @@ TEST(RtFileSpec, PartsAndFullPath)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.path);
-        const rt::FILESPEC spec(each.path);
-        EXPECT_EQ(spec.DRIVE(), "");
-        EXPECT_EQ(spec.PATH(), each.folder);
-        EXPECT_EQ(spec.FILENAME(), each.name);
-        EXPECT_EQ(spec.EXTENSION(), each.extension);
-        EXPECT_EQ(spec.FULLPATH(), each.full);
+        const rt::FILESPEC parts(each.path);
+        EXPECT_EQ(parts.DRIVE(), "");
+        EXPECT_EQ(parts.PATH(), each.folder);
+        EXPECT_EQ(parts.FILENAME(), each.name);
+        EXPECT_EQ(parts.EXTENSION(), each.extension);
+        EXPECT_EQ(parts.FULLPATH(), each.full);
     }
 }
 
-TEST(RtFileSpec, FindSeesFilesOnly)
+TEST(RtPathParts, FindSeesFilesOnly)
 {
     testsupport::TempDir dir;
     const std::string folder = dir.path().string() + "/";

@@ -1,4 +1,4 @@
-#include "rt/file_spec.h"
+#include "rt/path_parts.h"
 
 #include "rt/paths.h"
 
