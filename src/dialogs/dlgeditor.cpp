@@ -94,9 +94,9 @@ void DLGEDITOR::BUTSUCHTEXTED()
     std::string folder = frame::g_root;
     std::string file = "*.*";
     if (!current.empty()) {
-        const rt::FILESPEC spec(current);
-        folder = spec.DRIVE() + spec.PATH();
-        file = spec.FILENAME() + spec.EXTENSION();
+        const rt::FILESPEC parts(current);
+        folder = parts.DRIVE() + parts.PATH();
+        file = parts.FILENAME() + parts.EXTENSION();
     }
     OPENSAVEDIALOG dialog(this, folder + file, true);
     dialog.SETSTYLE(win::OFN_HIDEREADONLY);
@@ -115,9 +115,9 @@ void DLGEDITOR::BUTSUCHTEXTED()
 
 void DLGEDITOR::BUTSUCHPROTOPATH()
 {
-    const rt::FILESPEC spec(ODCEDITPROTO.TEXTVALUE());
+    const rt::FILESPEC parts(ODCEDITPROTO.TEXTVALUE());
     gui::STANDARDFOLDERDIALOG dialog(
-        this, frame::g_title + " -- " + m_texts.text(3), spec.DRIVE() + spec.PATH());
+        this, frame::g_title + " -- " + m_texts.text(3), parts.DRIVE() + parts.PATH());
     const gui::WindowGuard<DLGEDITOR> self(*this);
     dialog.SHOW();
     if (!self)
