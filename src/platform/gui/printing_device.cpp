@@ -130,39 +130,36 @@ void PRINTINGDEVICE::change(win::DWORD fields, const win::DEVMODEA& values) cons
         win::DM_IN_BUFFER | win::DM_OUT_BUFFER);
 }
 
-void PRINTINGDEVICE::COPIES(int copies)
+void PRINTINGDEVICE::changeOne(win::DWORD fieldFlag, win::SHORT win::DEVMODEA::*field, int value) const
 {
     win::DEVMODEA values;
-    values.dmCopies = static_cast<win::SHORT>(copies);
-    change(win::DM_COPIES, values);
+    values.*field = static_cast<win::SHORT>(value);
+    change(fieldFlag, values);
+}
+
+void PRINTINGDEVICE::COPIES(int copies)
+{
+    changeOne(win::DM_COPIES, &win::DEVMODEA::dmCopies, copies);
 }
 
 void PRINTINGDEVICE::ORIENTATION(int orientation)
 {
-    win::DEVMODEA values;
-    values.dmOrientation = static_cast<win::SHORT>(orientation);
-    change(win::DM_ORIENTATION, values);
+    changeOne(win::DM_ORIENTATION, &win::DEVMODEA::dmOrientation, orientation);
 }
 
 void PRINTINGDEVICE::PAPERSIZE(int size)
 {
-    win::DEVMODEA values;
-    values.dmPaperSize = static_cast<win::SHORT>(size);
-    change(win::DM_PAPERSIZE, values);
+    changeOne(win::DM_PAPERSIZE, &win::DEVMODEA::dmPaperSize, size);
 }
 
 void PRINTINGDEVICE::PAPERWIDTH(int width)
 {
-    win::DEVMODEA values;
-    values.dmPaperWidth = static_cast<win::SHORT>(width);
-    change(win::DM_PAPERWIDTH, values);
+    changeOne(win::DM_PAPERWIDTH, &win::DEVMODEA::dmPaperWidth, width);
 }
 
 void PRINTINGDEVICE::PAPERHEIGHT(int height)
 {
-    win::DEVMODEA values;
-    values.dmPaperLength = static_cast<win::SHORT>(height);
-    change(win::DM_PAPERLENGTH, values);
+    changeOne(win::DM_PAPERLENGTH, &win::DEVMODEA::dmPaperLength, height);
 }
 
 bool PRINTINGDEVICE::SETUP(win::HWND owner)

@@ -62,6 +62,8 @@ private:
     Printer& printer() const;
     // Changes settings and fills in what follows from them.
     void change(win::DWORD fields, const win::DEVMODEA& values) const;
+    // Changes the one setting `field` (flag `fieldFlag`) to `value`.
+    void changeOne(win::DWORD fieldFlag, win::SHORT win::DEVMODEA::*field, int value) const;
 
     mutable std::optional<Printer> m_printer;
 };
