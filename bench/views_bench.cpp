@@ -10,6 +10,7 @@
 #include "ntv2_writer.h"
 #include "shapefile_writer.h"
 #include "sondrik.h"
+#include "stand_in_data_window.h"
 #include "views/dtapolyguelt.h"
 
 #include <QApplication>
@@ -32,33 +33,17 @@ constexpr double kWest = 5.0;
 constexpr double kSouth = 45.0;
 
 // The main data window as the view reads it: only the output slot is set.
-class OutputOnly : public frame::MainWindow {
+class OutputOnly : public testsupport::StandInDataWindow {
 public:
-    explicit OutputOnly(std::string output)
-        : m_output(std::move(output))
+    explicit OutputOnly(std::string path)
     {
+        output = std::move(path);
         m_icon.SHOW();
     }
     gui::WINDOW& window() override { return m_icon; }
-    void SPRACHE() override { }
-    void TOOLTIPNEU() override { }
-    void FARBENNEU() override { }
-    void GROESSENEU() override { }
-    void BUTDRUCKERG() override { }
-    void BUTSAVEERG() override { }
-    void BUTEDITPROTODATEI() override { }
-    const std::string& _CDATEINTV2() const override { return m_none; }
-    const std::string& _CDATEISHAPE() const override { return m_none; }
-    const std::string& _CDATEIPOLY() const override { return m_output; }
-    void CONTROLSAUSSCHALTEN() override { }
-    void CONTROLSEINSCHALTEN() override { }
     gui::WINDOW& iconButton() override { return m_icon; }
-    void BUTLESENPOLY(bool) override { }
-    gui::MULTILINEEDIT* pane(int) override { return nullptr; }
 
 private:
-    std::string m_output;
-    std::string m_none;
     gui::TOPAPPWINDOW m_icon;
 };
 

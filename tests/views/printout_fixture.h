@@ -10,6 +10,7 @@
 #include "frame/shell_services.h"
 #include "gui/app_window.h"
 #include "gui/control.h"
+#include "stand_in_data_window.h"
 #include "stand_in_shell.h"
 #include "temp_dir.h"
 #include "win/print/printer_dc.h"
@@ -41,7 +42,7 @@ public:
 };
 
 // The data window with its three panes; a pane may be left out.
-class FakeDataWindow : public gui::TOPAPPWINDOW, public frame::MainWindow {
+class FakeDataWindow : public gui::TOPAPPWINDOW, public testsupport::StandInDataWindow {
 public:
     explicit FakeDataWindow(const std::array<bool, 3>& present = {true, true, true})
     {
@@ -67,20 +68,7 @@ public:
     }
 
     gui::WINDOW& window() override { return *this; }
-    void SPRACHE() override { }
-    void TOOLTIPNEU() override { }
-    void FARBENNEU() override { }
-    void GROESSENEU() override { }
-    void BUTDRUCKERG() override { }
-    void BUTSAVEERG() override { }
-    void BUTEDITPROTODATEI() override { }
-    const std::string& _CDATEINTV2() const override { return m_noFile; }
-    const std::string& _CDATEISHAPE() const override { return m_noFile; }
-    const std::string& _CDATEIPOLY() const override { return m_noFile; }
-    void CONTROLSAUSSCHALTEN() override { }
-    void CONTROLSEINSCHALTEN() override { }
     gui::WINDOW& iconButton() override { return *this; }
-    void BUTLESENPOLY(bool) override { }
     gui::MULTILINEEDIT* pane(int number) override
     {
         return number >= 1 && number <= 3 ? m_panes[static_cast<size_t>(number - 1)].get() : nullptr;
@@ -88,7 +76,6 @@ public:
 
 private:
     std::array<std::unique_ptr<gui::MULTILINEEDIT>, 3> m_panes;
-    const std::string m_noFile;
 };
 
 // "Name 1", "Name 2", ... "Name count".

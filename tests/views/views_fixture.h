@@ -16,6 +16,7 @@
 #include "settle_painting.h"
 #include "shapefile_writer.h"
 #include "sondrik.h"
+#include "stand_in_data_window.h"
 #include "stand_in_shell.h"
 #include "temp_dir.h"
 #include "views/result_view.h"
@@ -52,7 +53,7 @@ private:
 
 // The main data window: its file slots as the test sets them, its busy state
 // and the output dialog noted, its icon button a window of its own.
-class FakeMainWindow : public gui::TOPAPPWINDOW, public frame::MainWindow {
+class FakeMainWindow : public gui::TOPAPPWINDOW, public testsupport::StandInDataWindow {
 public:
     explicit FakeMainWindow(Log& log)
         : m_log(log)
@@ -66,16 +67,6 @@ public:
             frame::g_mainWin = nullptr;
     }
     gui::WINDOW& window() override { return *this; }
-    void SPRACHE() override { }
-    void TOOLTIPNEU() override { }
-    void FARBENNEU() override { }
-    void GROESSENEU() override { }
-    void BUTDRUCKERG() override { }
-    void BUTSAVEERG() override { }
-    void BUTEDITPROTODATEI() override { }
-    const std::string& _CDATEINTV2() const override { return ntv2; }
-    const std::string& _CDATEISHAPE() const override { return shapefile; }
-    const std::string& _CDATEIPOLY() const override { return output; }
     void CONTROLSAUSSCHALTEN() override
     {
         m_log.push_back("main controls off");
@@ -94,9 +85,7 @@ public:
         if (whenAsked)
             whenAsked();
     }
-    gui::MULTILINEEDIT* pane(int) override { return nullptr; }
 
-    std::string ntv2, shapefile, output;
     gui::TOPAPPWINDOW icon;
     std::function<void()> whenAsked;
     std::function<void()> whenControlsOff;
