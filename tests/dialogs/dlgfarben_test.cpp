@@ -14,6 +14,7 @@
 #include "pump_until.h"
 #include "settle_painting.h"
 #include "shipped_languages.h"
+#include "stand_in_data_window.h"
 #include "win/controls/standard_controls.h"
 #include "win/controls/trackbar.h"
 #include "win/system/system_metrics.h"
@@ -35,7 +36,7 @@ using dialogs::DLGFARBEN;
 using Log = std::vector<std::string>;
 
 // The data window as far as the colours concern it.
-class ColouredMainWindow : public gui::CHILDAPPWINDOW, public frame::MainWindow {
+class ColouredMainWindow : public gui::CHILDAPPWINDOW, public testsupport::StandInDataWindow {
 public:
     ColouredMainWindow(Log& log, gui::WINDOW& owner)
         : CHILDAPPWINDOW(&owner)
@@ -45,25 +46,11 @@ public:
     }
     ~ColouredMainWindow() override { frame::g_mainWin = nullptr; }
     gui::WINDOW& window() override { return *this; }
-    void FARBENNEU() override { m_log.push_back("main"); }
-    void SPRACHE() override { }
-    void TOOLTIPNEU() override { }
-    void GROESSENEU() override { }
-    void BUTDRUCKERG() override { }
-    void BUTSAVEERG() override { }
-    void BUTEDITPROTODATEI() override { }
-    const std::string& _CDATEINTV2() const override { return m_none; }
-    const std::string& _CDATEISHAPE() const override { return m_none; }
-    const std::string& _CDATEIPOLY() const override { return m_none; }
-    void CONTROLSAUSSCHALTEN() override { }
-    void CONTROLSEINSCHALTEN() override { }
     gui::WINDOW& iconButton() override { return *this; }
-    void BUTLESENPOLY(bool) override { }
-    gui::MULTILINEEDIT* pane(int) override { return nullptr; }
+    void FARBENNEU() override { m_log.push_back("main"); }
 
 private:
     Log& m_log;
-    const std::string m_none;
 };
 
 class ColouredView : public gui::TOPAPPWINDOW, public frame::FollowsColours {
