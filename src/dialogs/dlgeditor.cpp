@@ -5,11 +5,11 @@
 #include "dialogs/dlgmsg.h"
 #include "dialogs/file_tool_rules.h"
 #include "dialogs/opensavedialog.h"
+#include "frame/funclib/folder_choice.h"
 #include "frame/funclib/settings_file.h"
 #include "frame/funclib/window_placement.h"
 #include "frame/globals.h"
 #include "frame/settings_profile.h"
-#include "gui/standard_folder_dialog.h"
 #include "gui/window_guard.h"
 #include "rt/path_parts.h"
 #include "rt/strings.h"
@@ -115,16 +115,11 @@ void DLGEDITOR::BUTSUCHTEXTED()
 
 void DLGEDITOR::BUTSUCHPROTOPATH()
 {
-    const rt::FILESPEC parts(ODCEDITPROTO.TEXTVALUE());
-    gui::STANDARDFOLDERDIALOG dialog(
-        this, frame::g_title + " -- " + m_texts.text(3), parts.DRIVE() + parts.PATH());
     const gui::WindowGuard<DLGEDITOR> self(*this);
-    dialog.SHOW();
-    if (!self)
-        return;
-    const std::string chosen = dialog.FOLDERNAME();
-    if (!chosen.empty())
-        ODCEDITPROTO.setTextValue(withTrailingSlash(rt::FILESPEC(chosen).FULLPATH()));
+    const std::string chosen
+        = frame::chooseFolder(this, frame::g_title + " -- " + m_texts.text(3), ODCEDITPROTO.TEXTVALUE());
+    if (self && !chosen.empty())
+        ODCEDITPROTO.setTextValue(chosen);
 }
 
 void DLGEDITOR::CLOSE(gui::EVENT& event)
