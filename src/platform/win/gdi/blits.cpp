@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -146,6 +147,57 @@ uint32_t combined(const SourceBlock& block, const Sample& across, const Sample& 
     }
 }
 
+// The pixel memory a surface's rows cover, first byte and one past the last.
+std::pair<const uint32_t*, const uint32_t*> memoryOf(const PixelRows& rows)
+{
+    const uint32_t* a = rows.first;
+    const uint32_t* b = rows.first + (rows.height - 1) * rows.stride;
+    return {std::min(a, b), std::max(a, b) + rows.width};
+}
+
+// Whether the transfer is a plain copy of colour pixels, unscaled and
+// unmirrored (both sides run the same way), between two surfaces that share
+// no pixels: the common refresh of a window from its memory picture.
+bool copiesPlainly(const Transfer& job, const DrawTarget& target)
+{
+    if (job.foreground != 0xCC || job.mask || !job.source || !job.source->target)
+        return false;
+    const DrawTarget& source = *job.source->target;
+    if (source.monochrome || target.monochrome || !source.rows.valid() || !target.rows.valid())
+        return false;
+    if (job.destination.rect.size() != job.sourceSide.rect.size()
+        || job.destination.reversedX != job.sourceSide.reversedX
+        || job.destination.reversedY != job.sourceSide.reversedY)
+        return false;
+    const auto [sourceBegin, sourceEnd] = memoryOf(source.rows);
+    const auto [targetBegin, targetEnd] = memoryOf(target.rows);
+    return sourceEnd <= targetBegin || targetEnd <= sourceBegin;
+}
+
+// The spans of the destination the clip lets through, each copied from the
+// source pixels that lie on the source surface (the others stay as they are).
+void copyPlainly(const Transfer& job, const DrawTarget& target, const Spans& spans)
+{
+    const DrawTarget& source = *job.source->target;
+    const QPoint shift = job.sourceSide.rect.topLeft() - job.destination.rect.topLeft();
+    const QRect readable = job.sourceSide.rect.intersected(source.clipBox());
+    const int firstColumn = readable.left() - shift.x();
+    const int endColumn = firstColumn + readable.width();
+    for (const Span& span : spans) {
+        const int y = span.y + shift.y();
+        if (y < readable.top() || y > readable.bottom())
+            continue;
+        const int x0 = std::max(span.x0, firstColumn);
+        const int x1 = std::min(span.x1, endColumn);
+        if (x0 >= x1)
+            continue;
+        const uint32_t* from = source.at(x0 + shift.x(), y);
+        uint32_t* to = target.at(x0, span.y);
+        for (int i = 0; i < x1 - x0; ++i)
+            to[i] = from[i] | kOpaque;
+    }
+}
+
 } // namespace
 
 namespace detail {
@@ -226,15 +278,33 @@ BOOL transfer(const DcCall& call, const Transfer& job)
     const DrawTarget& target = painter->target();
     const DcState& state = call.state();
 
-    SourceBlock block;
-    Axis across;
-    Axis down;
+    const QRect& sourceRect = job.sourceSide.rect;
     if (readsSource) {
-        const QRect& sourceRect = job.sourceSide.rect;
         if (sourceRect.isEmpty())
             return TRUE;
         if (static_cast<long long>(sourceRect.width()) * sourceRect.height() > kMostSourcePixels)
             return FALSE;
+    }
+
+    // Only the rows and columns the clip lets through.
+    const QRect reached = rect.intersected(target.clipBox());
+    Spans spans;
+    for (int y = reached.top(); y < reached.top() + reached.height(); ++y)
+        spans.push_back({y, reached.left(), reached.left() + reached.width()});
+    spans = clipped(spans, target.clip());
+    QRect changed;
+    for (const Span& span : spans)
+        changed |= QRect(span.x0, span.y, span.x1 - span.x0, 1);
+    if (copiesPlainly(job, target)) {
+        copyPlainly(job, target, spans);
+        target.changed(changed);
+        return TRUE;
+    }
+
+    SourceBlock block;
+    Axis across;
+    Axis down;
+    if (readsSource) {
         block = readSource(*job.source, sourceRect, state, target.monochrome);
         const bool combine = state.stretchMode != COLORONCOLOR;
         across = {
@@ -243,18 +313,10 @@ BOOL transfer(const DcCall& call, const Transfer& job)
             combine};
     }
     const FillSource pattern = FillSource::ofBrush(state.brush.object, state, target.monochrome, true);
-
-    // Only the rows and columns the clip lets through.
-    const QRect reached = rect.intersected(target.clipBox());
-    Spans spans;
-    for (int y = reached.top(); y < reached.top() + reached.height(); ++y)
-        spans.push_back({y, reached.left(), reached.left() + reached.width()});
-    spans = clipped(spans, target.clip());
     std::vector<uint32_t> sourceRow;
     std::vector<uint32_t> patternRow;
     std::vector<uint8_t> patternMask;
     std::vector<uint8_t> change;
-    QRect changed;
     for (const Span& span : spans) {
         const int count = span.x1 - span.x0;
         const auto size = static_cast<size_t>(count);
@@ -295,7 +357,6 @@ BOOL transfer(const DcCall& call, const Transfer& job)
                 start = end;
             }
         }
-        changed |= QRect(span.x0, span.y, count, 1);
     }
     target.changed(changed);
     return TRUE;

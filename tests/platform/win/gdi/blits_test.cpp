@@ -312,6 +312,25 @@ TEST(GdiBlit, TheDestinationClipApplies)
     EXPECT_EQ(target.boundsOf(kRed), (RECT{1, 1, 3, 3}));
 }
 
+// The plain copy a window's refresh makes: only source pixels that lie on
+// the source surface arrive, and only where a clip with a hole lets them.
+TEST(GdiBlit, APlainCopyTakesWhatTheSourceHasWhereTheClipLetsIt)
+{
+    Canvas source(3, 3, kRed);
+    SetPixelV(source.dc(), 2, 1, kBlue);
+    Canvas target(6, 5, kWhite);
+    const HRGN clip = CreateRectRgn(0, 0, 6, 5);
+    const HRGN hole = CreateRectRgn(2, 2, 3, 3);
+    CombineRgn(clip, clip, hole, RGN_DIFF);
+    SelectClipRgn(target.dc(), clip);
+    DeleteObject(hole);
+    DeleteObject(clip);
+    // Source (1, 1) to (5, 4) of which only (1, 1) to (3, 3) exists.
+    EXPECT_TRUE(BitBlt(target.dc(), 1, 1, 4, 3, source.dc(), 1, 1, SRCCOPY));
+    EXPECT_EQ(target.picture({0, 0, 6, 5}, {{kRed, 'r'}, {kBlue, 'b'}, {kWhite, '.'}}),
+        (std::vector<std::string>{"......", ".rb...", ".r....", "......", "......"}));
+}
+
 TEST(GdiBlit, OverlappingCopiesWithinOneBitmap)
 {
     Canvas canvas(5, 1);
