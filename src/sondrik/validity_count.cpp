@@ -4,9 +4,17 @@
 #include "ntv2_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sondrik {
 
@@ -16,61 +24,119 @@ namespace {
 constexpr uint8_t kShiftsFinite = 1;
 constexpr uint8_t kAccuraciesNotNaN = 2;
 
+// A grid this large is counted in bands of node rows on several threads,
+// each band at least this many nodes (2 MiB of the file).
+constexpr int64_t kNodesPerBand = int64_t(1) << 17;
+constexpr unsigned kMostBands = 8;
+// How often the caller's events are served while the bands are counted.
+constexpr std::chrono::milliseconds kWaitSlice{5};
+
 // The valid cells between two consecutive rows of node flags.
 int64_t validCellsBetween(const std::vector<uint8_t>& south, const std::vector<uint8_t>& north)
 {
-    int64_t valid = 0;
     const size_t cells = south.size() - 1;
-    for (size_t c = 0; c < cells; ++c) {
-        const unsigned corners = south[c] & south[c + 1] & north[c] & north[c + 1];
-        valid += (corners & kShiftsFinite) & ((south[c] & kAccuraciesNotNaN) >> 1);
+    const uint8_t* s = south.data();
+    const uint8_t* n = north.data();
+    // A cell is valid when all four corners have finite shifts and its
+    // south-east node (its owner) no NaN accuracy.
+    const auto validAt = [s, n](size_t c) {
+        return unsigned(s[c] & s[c + 1] & n[c] & n[c + 1] & kShiftsFinite) & unsigned(s[c] >> 1);
+    };
+    int64_t valid = 0;
+    size_t c = 0;
+#if defined(__SSE2__)
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i sums = _mm_setzero_si128();
+    for (; c + 16 <= cells; c += 16) {
+        const auto load
+            = [](const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+        const __m128i here = load(s + c);
+        const __m128i corners = _mm_and_si128(
+            _mm_and_si128(here, load(s + c + 1)), _mm_and_si128(load(n + c), load(n + c + 1)));
+        const __m128i owner = _mm_and_si128(_mm_srli_epi16(here, 1), one);
+        sums = _mm_add_epi64(
+            sums, _mm_sad_epu8(_mm_and_si128(_mm_and_si128(corners, one), owner), _mm_setzero_si128()));
     }
+    valid += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+#endif
+    for (; c < cells; ++c)
+        valid += validAt(c);
     return valid;
 }
 
-} // namespace
-
-Result<SubGridValidity> subGridValidity(
-    const SubGrid& grid, ByteOrder order, const NodeReader& read, EventPump& pump)
+// The flags of `count` nodes and whether any of their shifts or accuracies
+// is NaN.
+void flagNodes(const uint8_t* bytes, size_t count, const FloatBits& bits, uint8_t* flags, uint32_t& shiftNaN,
+    uint32_t& accuracyNaN)
 {
-    const FloatBits bits = floatBits(order);
+    size_t i = 0;
+#if defined(__SSE2__)
+    // One node a step: the four words' exponent and mantissa tests as four
+    // bits each.
+    const __m128i exponent = _mm_set1_epi32(int32_t(bits.exponent));
+    const __m128i mantissa = _mm_set1_epi32(int32_t(bits.mantissa));
+    const __m128i zero = _mm_setzero_si128();
+    unsigned nanSeen = 0;
+    for (; i < count; ++i, bytes += kNodeSize) {
+        const __m128i node = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const unsigned allExponent = unsigned(
+            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(node, exponent), exponent))));
+        const unsigned noMantissa = unsigned(
+            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(node, mantissa), zero))));
+        const unsigned nan = allExponent & ~noMantissa;
+        nanSeen |= nan;
+        flags[i] = uint8_t(unsigned((allExponent & 3u) == 0) * kShiftsFinite
+            + unsigned((nan & 12u) == 0) * kAccuraciesNotNaN);
+    }
+    shiftNaN |= nanSeen & 3u;
+    accuracyNaN |= nanSeen & 12u;
+#endif
+    for (; i < count; ++i, bytes += kNodeSize) {
+        uint32_t word[4];
+        std::memcpy(word, bytes, sizeof word);
+        const uint32_t shiftsFinite = uint32_t(bits.isFinite(word[0])) & uint32_t(bits.isFinite(word[1]));
+        const uint32_t shiftsNaN = uint32_t(bits.isNaN(word[0])) | uint32_t(bits.isNaN(word[1]));
+        const uint32_t accuraciesNaN = uint32_t(bits.isNaN(word[2])) | uint32_t(bits.isNaN(word[3]));
+        shiftNaN |= shiftsNaN;
+        accuracyNaN |= accuraciesNaN;
+        flags[i] = uint8_t(shiftsFinite * kShiftsFinite + (accuraciesNaN ^ 1u) * kAccuraciesNotNaN);
+    }
+}
+
+// The node rows [firstRow, endRow): their marks, and the valid cells between
+// each two of them. `tick` runs between pieces.
+template<typename Tick>
+Result<SubGridValidity> countRows(const SubGrid& grid, const FloatBits& bits, const NodeReader& read,
+    int64_t firstRow, int64_t endRow, Tick&& tick)
+{
     const size_t columns = size_t(grid.columns);
-    std::vector<uint8_t> buffer(size_t(std::min(kPieceNodes, grid.nodeCount())) * kNodeSize);
+    const int64_t firstNode = firstRow * grid.columns;
+    const int64_t endNode = endRow * grid.columns;
+    std::vector<uint8_t> buffer(size_t(std::min(kPieceNodes, endNode - firstNode)) * kNodeSize);
     // The flags of the row below and of the row being read.
     std::vector<uint8_t> south(columns), north(columns);
     size_t column = 0;
-    bool firstRow = true;
+    bool firstRowRead = true;
     uint32_t shiftNaN = 0, accuracyNaN = 0;
     SubGridValidity validity;
 
-    for (int64_t first = 0; first < grid.nodeCount(); first += kPieceNodes) {
-        pump.tick();
-        const size_t count = size_t(std::min(kPieceNodes, grid.nodeCount() - first));
+    for (int64_t first = firstNode; first < endNode; first += kPieceNodes) {
+        tick();
+        const size_t count = size_t(std::min(kPieceNodes, endNode - first));
         const std::span<uint8_t> piece(buffer.data(), count * kNodeSize);
         if (const Status status = read(grid.nodeOffset + uint64_t(first) * kNodeSize, piece); !status)
             return status.error();
         for (size_t node = 0; node < count;) {
             // The rest of the piece or of the row, whichever ends first.
             const size_t run = std::min(count - node, columns - column);
-            const uint8_t* bytes = piece.data() + node * kNodeSize;
-            uint8_t* flags = north.data() + column;
-            for (size_t i = 0; i < run; ++i, bytes += kNodeSize) {
-                uint32_t word[4];
-                std::memcpy(word, bytes, sizeof word);
-                const uint32_t shiftsFinite
-                    = uint32_t(bits.isFinite(word[0])) & uint32_t(bits.isFinite(word[1]));
-                const uint32_t shiftsNaN = uint32_t(bits.isNaN(word[0])) | uint32_t(bits.isNaN(word[1]));
-                const uint32_t accuraciesNaN = uint32_t(bits.isNaN(word[2])) | uint32_t(bits.isNaN(word[3]));
-                shiftNaN |= shiftsNaN;
-                accuracyNaN |= accuraciesNaN;
-                flags[i] = uint8_t(shiftsFinite * kShiftsFinite + (accuraciesNaN ^ 1u) * kAccuraciesNotNaN);
-            }
+            flagNodes(
+                piece.data() + node * kNodeSize, run, bits, north.data() + column, shiftNaN, accuracyNaN);
             node += run;
             column += run;
             if (column == columns) {
-                if (!firstRow)
+                if (!firstRowRead)
                     validity.validCells += validCellsBetween(south, north);
-                firstRow = false;
+                firstRowRead = false;
                 std::swap(south, north);
                 column = 0;
             }
@@ -79,6 +145,59 @@ Result<SubGridValidity> subGridValidity(
     validity.shiftMarks = shiftNaN != 0;
     validity.accuracyMarks = accuracyNaN != 0;
     return validity;
+}
+
+unsigned bandCount(const SubGrid& grid)
+{
+    const int64_t byNodes = grid.nodeCount() / kNodesPerBand;
+    const int64_t byRows = grid.rows / 2;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return unsigned(std::max<int64_t>(1, std::min({byNodes, byRows, int64_t(cores), int64_t(kMostBands)})));
+}
+
+} // namespace
+
+Result<SubGridValidity> subGridValidity(
+    const SubGrid& grid, ByteOrder order, const NodeReader& read, EventPump& pump)
+{
+    const FloatBits bits = floatBits(order);
+    const auto tick = [&pump] { pump.tick(); };
+    const unsigned bands = bandCount(grid);
+    if (bands == 1)
+        return countRows(grid, bits, read, 0, grid.rows, tick);
+
+    // Band b counts the cells between its rows and the row below it; the
+    // first band is counted here, so that the caller's events keep flowing.
+    const auto bandStart = [&](unsigned band) { return int64_t(grid.rows) * band / bands; };
+    std::vector<std::future<Result<SubGridValidity>>> others;
+    try {
+        for (unsigned band = 1; band < bands; ++band)
+            others.push_back(std::async(std::launch::async, [&, band] {
+                return countRows(grid, bits, read, bandStart(band) - 1, bandStart(band + 1), [] {});
+            }));
+    } catch (const std::system_error&) {
+        // No thread to be had: what is started finishes, the rest is counted here.
+    }
+    Result<SubGridValidity> total = countRows(grid, bits, read, 0, bandStart(1), tick);
+    const auto add = [&total](const Result<SubGridValidity>& part) {
+        if (!total)
+            return;
+        if (!part) {
+            total = part.error();
+            return;
+        }
+        total.value().validCells += part.value().validCells;
+        total.value().shiftMarks |= part.value().shiftMarks;
+        total.value().accuracyMarks |= part.value().accuracyMarks;
+    };
+    for (std::future<Result<SubGridValidity>>& band : others) {
+        while (band.wait_for(kWaitSlice) != std::future_status::ready)
+            pump.tick();
+        add(band.get());
+    }
+    if (const unsigned started = unsigned(others.size()) + 1; started < bands)
+        add(countRows(grid, bits, read, bandStart(started) - 1, grid.rows, tick));
+    return total;
 }
 
 } // namespace sondrik

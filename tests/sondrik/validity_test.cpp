@@ -250,8 +250,10 @@ INSTANTIATE_TEST_SUITE_P(BothByteOrders, Validity, ::testing::Values(Endian::Lit
 // The validity line of a sub-grid header, counted from the file's nodes as
 // they are read piece by piece: NaN and infinities in several sub-grids, in
 // shifts and accuracies, on rows that straddle two pieces and in the last row
-// and column. The count follows the rule directly: a cell is valid when its
-// four corners have finite shifts and its owning node no NaN accuracy.
+// and column, and in every row of a sub-grid large enough to be counted in
+// bands of rows side by side. The count follows the rule directly: a cell is
+// valid when its four corners have finite shifts and its owning node no NaN
+// accuracy.
 class ValidityCount : public ::testing::TestWithParam<Endian> { };
 
 TEST_P(ValidityCount, TheHeaderCountsEveryValidCellOfEverySubGrid)
@@ -286,11 +288,24 @@ TEST_P(ValidityCount, TheHeaderCountsEveryValidCellOfEverySubGrid)
     grids.subGrids.push_back(makeSubGrid("SHIFT", "NONE", 50, 51, 50, 51, 0.25, 0.5, [&](int row, int col) {
         return Ntv2Node{1, row == 4 && col == 0 ? nan : 2, 0.01f, 0.01f};
     }));
+    // 1024 rows of 1025 nodes, one mark in each row, of each kind in turn.
+    grids.subGrids.push_back(makeSubGrid(
+        "LARGE", "NONE", -80, -80 + 1023 * 0.0625, 100, 164, 0.0625, 0.0625, [&](int row, int col) {
+            Ntv2Node node{1, 2, 0.01f, 0.01f};
+            if (col == (row * 7919) % 1025) {
+                float Ntv2Node::*const values[] = {
+                    &Ntv2Node::latShift, &Ntv2Node::lonShift, &Ntv2Node::latAccuracy, &Ntv2Node::lonAccuracy};
+                const float marks[] = {nan, inf, -inf};
+                node.*values[row % 4] = marks[row % 3];
+            }
+            return node;
+        }));
     const std::string expected[] = {
         "Validity areas: in the shift and the accuracy values, ",
         "Validity areas: in the accuracy values, ",
         "Validity areas: none",
         "Validity areas: in the shift values, ",
+        "Validity areas: in the shift and the accuracy values, ",
     };
 
     TempDir dir;
