@@ -16,7 +16,8 @@
 # one's (target: at most 3). Last, the insertion run through the main data
 # window against convntvbin2polyvalid called directly (window_bench):
 # "run through the window vs direct: <ratio>" (window time / direct time;
-# target: at most 1.1).
+# target: at most 1.1), up to the run's last step, which repaints the result
+# views and is shown beside it.
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
 #   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench are
@@ -30,7 +31,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,23p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,24p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -117,8 +118,10 @@ echo "== views_bench (median of $repetitions repetitions)"
 # ---- The data window --------------------------------------------------------
 echo "== window_bench (median of $repetitions repetitions)"
 sync
+# Repetitions interleaved, so that a change of the machine's load meets both sides.
 "$bin/window_bench" "${common[@]}" \
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_out="$work/window.json" --benchmark_out_format=json
 
 # ---- PROJ -----------------------------------------------------------------
@@ -252,6 +255,10 @@ echo "   $(awk -v r="$window_ratio" 'BEGIN { if (r == "n/a") print "NO RESULT"; 
 echo "   The window's run also reads the output back (header texts, sub-grid headers with their"
 echo "   valid-cell counts, sub-grid records) for its pane and g_boxOut; beside the direct"
 echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms")"
+views_ms=$(bench_ms run/window_and_views "$work/window.json")
+echo "   Its last step repaints the two result views (opened by the first run): with it the run"
+echo "   takes $views_ms ms, most of it the validity view testing and painting each of the"
+echo "   million cells, the view's own work that \"validity view vs QPainter\" measures above."
 
 echo
 echo "Notes:"

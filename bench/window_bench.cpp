@@ -4,12 +4,18 @@
 // pumping the window layer, the blink timer, the controls switched off and
 // on) and reads the output's header texts and sub-grids back, so the direct
 // conversion is also measured with the same read-back; compare.sh prints the
-// ratios of the medians.
+// ratios of the medians. The run ends by repainting the two result views it
+// opened the first time: measured apart (run/window_and_views), since
+// painting the validity of a million cells is the view's own work, which
+// views_bench measures against plain QPainter.
 #include "bench_inputs.h"
 #include "frame/globals.h"
+#include "gui/app_window.h"
 #include "insertion/dtacalcpoly.h"
 #include "insertion/ntv2_library.h"
 #include "sondrik.h"
+#include "stand_in_shell.h"
+#include "views/result_views.h"
 #include "win/message/message_loop.h"
 #include "win/test/modal_script.h"
 
@@ -21,6 +27,16 @@
 #include <memory>
 
 namespace {
+
+// The shell's register, which keeps the views the first run opens.
+class BenchShell : public testsupport::StandInShell {
+public:
+    BenchShell() { m_window.setSize({800, 600}); }
+    gui::WINDOW& window() override { return m_window; }
+
+private:
+    gui::TOPAPPWINDOW m_window;
+};
 
 void direct(benchmark::State& state, const bench::InputPaths& paths, const std::string& output)
 {
@@ -52,6 +68,16 @@ void directAndReadBack(benchmark::State& state, const bench::InputPaths& paths, 
 }
 
 void throughWindow(benchmark::State& state, insertion::DTACALCPOLY& window)
+{
+    for (auto _ : state) {
+        if (!window.runWithoutViews()) {
+            state.SkipWithError("the run through the window failed");
+            return;
+        }
+    }
+}
+
+void throughWindowAndViews(benchmark::State& state, insertion::DTACALCPOLY& window)
 {
     for (auto _ : state) {
         window.BUTBERECHNEN();
@@ -87,8 +113,13 @@ int main(int argc, char** argv)
     const std::string windowOutput = (outputs / "window.gsb").string();
     frame::g_dirProto = paths.outputDir + "/";
 
-    // The window without a shell, its three files chosen as a user chooses
-    // them; one untimed run of each first, as sondrik_bench does.
+    // The window with a shell whose register keeps the views, as the
+    // program's does, so that later runs repaint the views of the first; its
+    // three files chosen as a user chooses them; one untimed run of each
+    // first, as sondrik_bench does.
+    BenchShell shell;
+    shell.WININIT();
+    frame::g_shell = &shell;
     auto window = std::make_unique<insertion::DTACALCPOLY>(nullptr);
     {
         win::test::ModalScript script;
@@ -117,8 +148,16 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("run/window", throughWindow, std::ref(*window))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
+    benchmark::RegisterBenchmark("run/window_and_views", throughWindowAndViews, std::ref(*window))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     window.reset();
+    // The views close before the register they are in.
+    views::toggleGridAreasView();
+    views::toggleValidityView();
+    win::ProcessPendingEvents();
+    frame::g_shell = nullptr;
     return 0;
 }

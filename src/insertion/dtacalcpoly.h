@@ -83,7 +83,10 @@ public:
     void BUTLESENNTV2();
     void BUTLESENSHAPE();
     void BUTERZEUGENPOLY();
+    // The run, which ends by opening or raising both result views.
     void BUTBERECHNEN();
+    // The run up to its views: false when it was refused or failed.
+    bool runWithoutViews();
 
     // The window's small commands.
     void BUTHILFE();

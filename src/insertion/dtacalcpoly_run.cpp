@@ -10,7 +10,6 @@
 #include "insertion/ntv2_library.h"
 #include "insertion/window_texts.h"
 #include "sondrik.h"
-#include "views/result_views.h"
 
 #include <optional>
 
@@ -36,15 +35,19 @@ bool firstRowsOverlap()
 
 void DTACALCPOLY::BUTBERECHNEN()
 {
-    if (frame::g_busy)
-        return;
-    bool succeeded = false;
-    {
-        const BusyFlag busy;
-        succeeded = runInsertion();
+    const StillOpen open(*this);
+    if (runWithoutViews() && open && !frame::g_refresh) {
+        BUTFLAECHEN();
+        BUTPOLYGUELT();
     }
-    if (succeeded && !frame::g_refresh)
-        views::openResultViews();
+}
+
+bool DTACALCPOLY::runWithoutViews()
+{
+    if (frame::g_busy)
+        return false;
+    const BusyFlag busy;
+    return runInsertion();
 }
 
 bool DTACALCPOLY::runInsertion()
