@@ -19,6 +19,7 @@
 #include "win/system/system_metrics.h"
 #include "win/window/user_close.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace insertion {
@@ -220,12 +221,14 @@ win::LRESULT DTACALCPOLY::DISPATCH(gui::EVENT& event)
 
 void DTACALCPOLY::CONTROLSAUSSCHALTEN()
 {
-    DISABLECONDITIONALCONTROLS();
     // The panes stay readable, the icon blinks, and help, the web pages and
-    // the about box stay at hand.
-    for (gui::CONTROL* control : std::initializer_list<gui::CONTROL*>{&ODCMLEDATANTV2, &ODCMLEDATASHAPE,
-             &ODCMLEDATAPOLY, &ODCSLEDATEINTV2, &ODCSLEDATEISHAPE, &ODCSLEDATEIPOLY, &OCCBUTICON,
-             &ODCFTXTDAUER, &OCCBUTHILFE, &OCCBUTONLINEINFO, &OCCBUTINFO})
+    // the about box stay at hand: never switched off, so a pane keeps the
+    // focus and nothing flickers.
+    const std::array<gui::CONTROL*, 11> stayingOn{&ODCMLEDATANTV2, &ODCMLEDATASHAPE, &ODCMLEDATAPOLY,
+        &ODCSLEDATEINTV2, &ODCSLEDATEISHAPE, &ODCSLEDATEIPOLY, &OCCBUTICON, &ODCFTXTDAUER, &OCCBUTHILFE,
+        &OCCBUTONLINEINFO, &OCCBUTINFO};
+    DISABLECONDITIONALCONTROLS(stayingOn);
+    for (gui::CONTROL* control : stayingOn)
         control->ENABLE();
     if (g_shell) {
         g_shell->DISABLEALLITEMS();

@@ -571,8 +571,14 @@ void WINDOW::removeConditionalControl(CONTROL& control)
 
 void WINDOW::DISABLECONDITIONALCONTROLS()
 {
+    DISABLECONDITIONALCONTROLS({});
+}
+
+void WINDOW::DISABLECONDITIONALCONTROLS(std::span<CONTROL* const> stayingOn)
+{
     for (CONTROL* control : m_conditionalControls)
-        control->DISABLE();
+        if (std::find(stayingOn.begin(), stayingOn.end(), control) == stayingOn.end())
+            control->DISABLE();
 }
 
 void WINDOW::ENABLECONDITIONALCONTROLS()

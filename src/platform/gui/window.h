@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -235,6 +236,9 @@ public:
     // Disables or enables at once every control registered as conditional.
     void DISABLECONDITIONALCONTROLS();
     void ENABLECONDITIONALCONTROLS();
+    // Disables every conditional control but those that are to stay on,
+    // which are never switched off on the way.
+    void DISABLECONDITIONALCONTROLS(std::span<CONTROL* const> stayingOn);
     void addConditionalControl(CONTROL& control);
     void removeConditionalControl(CONTROL& control);
 

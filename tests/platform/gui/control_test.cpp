@@ -126,6 +126,11 @@ TEST(Controls, ConditionalControlsAreDisabledAndEnabledTogether)
     form.ENABLECONDITIONALCONTROLS();
     EXPECT_TRUE(form.close->ISENABLED());
     EXPECT_TRUE(form.one->ISENABLED());
+
+    gui::CONTROL* const stayingOn[] = {form.one.get()};
+    form.DISABLECONDITIONALCONTROLS(stayingOn);
+    EXPECT_FALSE(form.close->ISENABLED());
+    EXPECT_TRUE(form.one->ISENABLED());
 }
 
 TEST(Controls, AReadOnlyPaneKeepsWindowsLineEnds)
