@@ -28,7 +28,7 @@ gui::DialogTemplate made()
     form.cy = 275;
     form.items = {
         DialogItem{
-            "BUTTON", "www.tessaric.invalid", 100, 2, 260, 72, 14, kPushButtonStyle, 0, "oCCUrheberInternet"},
+            "BUTTON", "tessaric.invalid", 100, 2, 260, 72, 14, kPushButtonStyle, 0, "oCCUrheberInternet"},
         DialogItem{"BUTTON", "Email", 102, 130, 260, 27, 14, kPushButtonStyle, 0, "oCCUrheberEmail"},
         DialogItem{"BUTTON", "Weiter", 103, 160, 260, 40, 14, kDefaultButtonStyle, 0, "oCCUrheberOK"},
         DialogItem{"STATIC", "PROGRAMM", 104, 2, 0, 196, 19, kCentredText, 0, "oDCText1"},

@@ -104,7 +104,7 @@ TEST_F(AboutBox, TheFormHasItsControlsAndFonts)
         bool underlined;
     };
     const Control controls[] = {
-        {form.OCCURHEBERINTERNET, 100, "URHEBERINTERNET", "www.tessaric.invalid", 8, true, true},
+        {form.OCCURHEBERINTERNET, 100, "URHEBERINTERNET", "tessaric.invalid", 8, true, true},
         {form.OCCURHEBEREMAIL, 102, "URHEBEREMAIL", "Email", 8, true, true},
         {form.OCCURHEBEROK, 103, "URHEBEROK", "Weiter", 8, true, false},
         {form.ODCTEXT1, 104, "TEXT1", "PROGRAMM", 24, true, false},
