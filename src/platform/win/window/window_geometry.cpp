@@ -9,6 +9,7 @@
 #include "win/window/qt_bridge.h"
 #include "win/window/size_move.h"
 #include "win/window/window_frame.h"
+#include "win/window/window_hooks.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
@@ -18,6 +19,7 @@
 #include <QCursor>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace win {
 
@@ -171,6 +173,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
         return FALSE;
     const QPointer<QWidget> widget = outerWidget(*entry);
     const bool activate = !(flags & SWP_NOACTIVATE);
+    // A shown child's place in its parent before the change.
+    const bool child = entry->style & WS_CHILD;
+    const HWND parent = entry->parent;
+    const std::optional<QRect> before
+        = child && widget && widget->isVisible() ? std::optional(widget->geometry()) : std::nullopt;
     {
         // Not a drag of the user's (see size_move.h).
         const LayerPlacement placing(hwnd);
@@ -183,6 +190,14 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
         // A top-level window's Qt position is that of its frame, as is x, y.
         if (!(flags & SWP_NOMOVE) && widget)
             widget->move(x, y);
+    }
+    // What a child uncovered is its parent's to paint again, and a child that
+    // draws on its parent's surface draws anew at its new place.
+    entry = windowTable().find(hwnd);
+    if (before && entry && widget && widget->geometry() != *before) {
+        windowHooks().invalidate(parent, QRegion(*before) - QRegion(widget->geometry()), true);
+        if (entry->windowClass->info.style & CS_PARENTDC)
+            windowHooks().invalidate(hwnd, QRegion(widget->rect()), true);
     }
     // The procedure may destroy the window when it hears of the change.
     reportGeometry(hwnd);

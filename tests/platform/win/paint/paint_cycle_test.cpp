@@ -209,6 +209,46 @@ TEST(Paint, GrowingAWindowInvalidatesWhatIsNew)
     }
 }
 
+// A child moved by SetWindowPos leaves its old place to its parent to paint;
+// one that draws on its parent's surface is painted again where it is now.
+TEST(Paint, MovingAChildInvalidatesWhatItUncovered)
+{
+    registerClasses();
+    WNDCLASSA onParent{};
+    onParent.style = CS_PARENTDC;
+    onParent.lpfnWndProc = &recordingProc;
+    onParent.cbWndExtra = kExtraBytes;
+    onParent.lpszClassName = "TsqOnParentsSurface";
+    RegisterClassA(&onParent);
+    struct Case {
+        const char* name;
+        const char* className;
+        bool childRepainted;
+    };
+    const Case cases[] = {
+        {"a child with its own surface", kClassName, false},
+        {"a child on its parent's surface", "TsqOnParentsSurface", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Windows windows;
+        MessageLog log;
+        const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        const HWND child = windows.child(log, top, 1, {10, 0, 40, 20}, WS_VISIBLE, each.className);
+        ASSERT_TRUE(pumpUntil([&] { return painted(log, child); }));
+        ValidateRect(top, nullptr);
+        ValidateRect(child, nullptr);
+        SetWindowPos(child, nullptr, 14, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(updateRect(top), (RECT{10, 0, 14, 20}));
+        EXPECT_EQ(GetUpdateRect(child, nullptr, FALSE) != FALSE, each.childRepainted);
+        // Placed where it already is: nothing to paint.
+        ValidateRect(top, nullptr);
+        ValidateRect(child, nullptr);
+        SetWindowPos(child, nullptr, 14, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_FALSE(GetUpdateRect(top, nullptr, FALSE));
+    }
+}
+
 TEST(Paint, UpdateRegionsAddUpAndGoAway)
 {
     Windows windows;
