@@ -16,7 +16,9 @@ namespace {
 
 std::string systemText(int error)
 {
-    return std::strerror(error);
+    // GNU strerror_r: safe on the threads that count valid cells.
+    char buffer[256];
+    return ::strerror_r(error, buffer, sizeof buffer);
 }
 
 // Closes a descriptor when it goes out of scope.
