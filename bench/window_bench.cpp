@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,21 +68,11 @@ void directAndReadBack(benchmark::State& state, const bench::InputPaths& paths, 
     }
 }
 
-void throughWindow(benchmark::State& state, insertion::DTACALCPOLY& window)
+// Times one way of running the window's run; `run` is false when it failed.
+void throughWindow(benchmark::State& state, const std::function<bool()>& run)
 {
     for (auto _ : state) {
-        if (!window.runWithoutViews()) {
-            state.SkipWithError("the run through the window failed");
-            return;
-        }
-    }
-}
-
-void throughWindowAndViews(benchmark::State& state, insertion::DTACALCPOLY& window)
-{
-    for (auto _ : state) {
-        window.BUTBERECHNEN();
-        if (window.outputOrigin() != insertion::DTACALCPOLY::OutputOrigin::Written) {
+        if (!run()) {
             state.SkipWithError("the run through the window failed");
             return;
         }
@@ -145,10 +136,15 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("run/direct_read_back", directAndReadBack, std::cref(paths), directOutput)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("run/window", throughWindow, std::ref(*window))
+    insertion::DTACALCPOLY& data = *window;
+    benchmark::RegisterBenchmark(
+        "run/window", throughWindow, std::function<bool()>([&data] { return data.runWithoutViews(); }))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("run/window_and_views", throughWindowAndViews, std::ref(*window))
+    benchmark::RegisterBenchmark("run/window_and_views", throughWindow, std::function<bool()>([&data] {
+        data.BUTBERECHNEN();
+        return data.outputOrigin() == insertion::DTACALCPOLY::OutputOrigin::Written;
+    }))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
     benchmark::RunSpecifiedBenchmarks();

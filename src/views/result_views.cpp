@@ -66,10 +66,4 @@ void showValidityView()
     show<DTAPOLYGUELT>();
 }
 
-void openResultViews()
-{
-    showGridAreasView();
-    showValidityView();
-}
-
 } // namespace views

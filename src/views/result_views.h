@@ -1,5 +1,6 @@
 // Opening and closing the result views from outside: the shell's Window-menu
-// toggles, the data window's view buttons and the end of an insertion run.
+// toggles and the data window's view buttons, which the end of an insertion
+// run presses too.
 // At most one view of each kind is open; each is found in the shell's
 // register by its name ("FLAECHEN", "POLYGUELT"). A view that these
 // functions open belongs to its window: it is released after it closed.
@@ -16,8 +17,5 @@ void toggleValidityView();
 // a new one is made and shown.
 void showGridAreasView();
 void showValidityView();
-
-// The end of a successful insertion run: both views, as the buttons do.
-void openResultViews();
 
 } // namespace views

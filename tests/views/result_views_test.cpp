@@ -56,9 +56,10 @@ TEST_F(ResultViews, TheToggleOpensRegistersTicksAndPlacesThenClosesAndKeepsThePl
     EXPECT_EQ(again.SIZE(), (gui::DIMENSION{640, 480}));
 }
 
-TEST_F(ResultViews, TheEndOfARunOpensBothViewsAndTheButtonsOpenNoSecondOne)
+TEST_F(ResultViews, TheButtonsOpenBothViewsAndNoSecondOne)
 {
-    views::openResultViews();
+    views::showGridAreasView();
+    views::showValidityView();
     ASSERT_EQ(shell.WINCOUNT(), 2u);
     std::string first, second;
     ASSERT_TRUE(shell.WININDEX(1, nullptr, &first, nullptr, nullptr, nullptr));
