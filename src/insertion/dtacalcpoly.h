@@ -127,6 +127,9 @@ private:
     bool rejectedAsTaken(Slot slot, const std::string& path);
     // Shows an error, unless a language switch is refreshing the panes.
     void reportError(const std::string& message) const;
+    // Whether the NTv2 or the shapefile pane holds a result to save or print;
+    // if neither does, says so.
+    bool resultToHandOn() const;
 
     // The reading of an NTv2 input or output file, after its choice.
     bool readNtv2Slot(Slot slot, const std::string& path);

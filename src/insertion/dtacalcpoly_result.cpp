@@ -37,16 +37,22 @@ constexpr const char* kProposedResult = "Tessaric.txt";
 
 } // namespace
 
+bool DTACALCPOLY::resultToHandOn() const
+{
+    if (!ODCMLEDATANTV2.TEXTVALUE().empty() || !ODCMLEDATASHAPE.TEXTVALUE().empty())
+        return true;
+    if (dialogs::g_msg)
+        dialogs::g_msg->MELDUNGHINWEIS(text(kNothingYet));
+    return false;
+}
+
 void DTACALCPOLY::BUTSAVEERG()
 {
     if (frame::g_busy)
         return;
     const StillOpen open(*this);
-    if (ODCMLEDATANTV2.TEXTVALUE().empty() && ODCMLEDATASHAPE.TEXTVALUE().empty()) {
-        if (dialogs::g_msg)
-            dialogs::g_msg->MELDUNGHINWEIS(text(kNothingYet));
+    if (!resultToHandOn())
         return;
-    }
     dialogs::OPENSAVEDIALOG dialog(this, frame::g_dirResult + kProposedResult, false);
     dialog.SETSTYLE(win::OFN_HIDEREADONLY, true);
     dialog.SETSTYLE(win::OFN_SHOWHELP, false);
@@ -97,11 +103,8 @@ void DTACALCPOLY::BUTDRUCKERG()
     if (frame::g_busy)
         return;
     const StillOpen open(*this);
-    if (ODCMLEDATANTV2.TEXTVALUE().empty() && ODCMLEDATASHAPE.TEXTVALUE().empty()) {
-        if (dialogs::g_msg)
-            dialogs::g_msg->MELDUNGHINWEIS(text(kNothingYet));
+    if (!resultToHandOn())
         return;
-    }
     if (!frame::g_shell || !frame::g_shell->PRODRUCKEREINSTELLEN(true) || !open)
         return;
     // Success is told only when the job really printed.
