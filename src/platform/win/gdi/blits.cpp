@@ -147,7 +147,7 @@ uint32_t combined(const SourceBlock& block, const Sample& across, const Sample& 
     }
 }
 
-// The pixel memory a surface's rows cover, first byte and one past the last.
+// The pixel memory a surface's rows cover: its first pixel and one past its last.
 std::pair<const uint32_t*, const uint32_t*> memoryOf(const PixelRows& rows)
 {
     const uint32_t* a = rows.first;
