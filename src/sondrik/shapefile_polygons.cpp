@@ -113,6 +113,19 @@ Status readPolygon(const ByteReader& content, const RecordPlace& place, std::vec
     return success();
 }
 
+// Behind the header's length: a whole record header that carries the next
+// record number, or whose content (a shape type at least) lies whole in the
+// file, is a record the header's length left out.
+bool recordFollows(const ByteReader& file, uint64_t offset, uint64_t position)
+{
+    if (!file.has(offset, kRecordHeaderSize))
+        return false;
+    if (file.u32(offset) == position)
+        return true;
+    const uint64_t contentSize = uint64_t{file.u32(offset + kContentLengthOffset)} * kBytesPerWord;
+    return contentSize >= kShapeTypeSize && file.has(offset + kRecordHeaderSize, contentSize);
+}
+
 } // namespace
 
 Result<std::vector<PolygonRecord>> parseShapefilePolygons(
@@ -134,24 +147,30 @@ Result<std::vector<PolygonRecord>> parseShapefilePolygons(
     if (declared > bytes.size())
         return makeError(
             MessageId::ShpFileCut, {fileName, std::to_string(declared), std::to_string(bytes.size())});
-    // Bytes after the declared length (padding, junk) are not records. A
-    // length of 100 bytes or less with data after it is a header never
-    // updated by its writer: then the file size rules.
+    // The header's length is where the records should end. A length of 100
+    // bytes or less with data after it is a header never updated by its
+    // writer: then the file size rules.
     const uint64_t end = declared <= kMainHeaderSize ? bytes.size() : declared;
-    const ByteReader records(bytes.first(static_cast<size_t>(end)), ByteOrder::Big);
+    // Records are read from the whole file: some writers leave M values out
+    // of the header's length, so a record may run past it and still lie whole
+    // in the file. Only one that runs past the file's end is cut.
     std::vector<PolygonRecord> polygons;
     uint64_t offset = kMainHeaderSize;
     // Every record moves `offset` on by at least its 8-byte header.
-    for (uint64_t position = 1; offset < end; ++position) {
+    for (uint64_t position = 1; offset < bytes.size(); ++position) {
+        // Behind the header's length only a real record counts; other bytes
+        // there (padding, junk) are not records.
+        if (offset >= end && !recordFollows(file, offset, position))
+            break;
         const RecordPlace place{fileName, position};
         // A few bytes too short for a record header mean a cut file, not
         // padding: the record they began may have been a polygon.
-        if (!records.has(offset, kRecordHeaderSize))
+        if (!file.has(offset, kRecordHeaderSize))
             return recordError(MessageId::ShpRecordTruncated, place, {std::to_string(offset), "0"});
         // A negative length read as unsigned simply runs past the end.
-        const uint64_t contentSize = uint64_t{records.u32(offset + kContentLengthOffset)} * kBytesPerWord;
+        const uint64_t contentSize = uint64_t{file.u32(offset + kContentLengthOffset)} * kBytesPerWord;
         const uint64_t contentOffset = offset + kRecordHeaderSize;
-        if (!records.has(contentOffset, contentSize))
+        if (!file.has(contentOffset, contentSize))
             return recordError(
                 MessageId::ShpRecordTruncated, place, {std::to_string(offset), std::to_string(contentSize)});
         offset = contentOffset + contentSize;

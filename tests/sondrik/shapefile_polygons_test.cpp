@@ -347,6 +347,63 @@ TEST(ShapefilePolygons, RefusesACutFileWhateverItsIndexSays)
     }
 }
 
+// The main file's header length may count the records otherwise than the
+// file holds them. Records that lie whole in the file are read, past the
+// header's length too; a file that may have lost records is refused with a
+// text that names it and what is wrong. The index is not read, so only the
+// main file decides. Never fewer polygons without a word.
+TEST(ShapefilePolygons, ReadsEveryRecordOrRefusesWhenCountsDisagree)
+{
+    const Shapefile source{shape::Polygon,
+        {polygon({kSquare, kHole}), polygon({kTriangleA}, shape::PolygonM),
+            polygon({kTriangleB}, shape::PolygonZ)},
+        {}, {}};
+    const testsupport::TempDir dir;
+    const std::string path = (dir.path() / "areas.shp").string();
+    for (const testsupport::InconsistentCopy& c : testsupport::inconsistentCopies(source)) {
+        SCOPED_TRACE(c.copy.what);
+        testsupport::writeFile(path, c.copy.shp);
+        testsupport::writeFile((dir.path() / "areas.shx").string(), *c.copy.shx);
+        const auto result = sondrik::readShapefilePolygons(path);
+        if (!c.mainConsistent) {
+            ASSERT_FALSE(result.ok());
+            EXPECT_TRUE(result.error().id == MessageId::ShpFileCut
+                || result.error().id == MessageId::ShpRecordTruncated)
+                << static_cast<int>(result.error().id);
+            ASSERT_FALSE(result.error().args.empty());
+            EXPECT_EQ(result.error().args[0], path);
+            continue;
+        }
+        ASSERT_TRUE(result.ok()) << static_cast<int>(result.error().id);
+        ASSERT_EQ(result.value().size(), 3u);
+        EXPECT_EQ(ringsOf(result.value()[0]), (std::vector<Ring>{kSquare, kHole}));
+        EXPECT_EQ(ringsOf(result.value()[1]), (std::vector<Ring>{kTriangleA}));
+        EXPECT_EQ(ringsOf(result.value()[2]), (std::vector<Ring>{kTriangleB}));
+    }
+}
+
+// A multipatch whose M values its writer left out of the header's length
+// lies whole in the file: it is read past that length (and skipped, being
+// no polygon), so a polygon beside it is converted and a file of nothing
+// else is refused as one without polygons, not as a cut file.
+TEST(ShapefilePolygons, ReadsAMultiPatchWhoseMValuesAreUncounted)
+{
+    const Shapefile patch = testsupport::ringedMultiPatch();
+    const testsupport::ShapefileCopy alone = testsupport::mValuesUncounted(patch);
+    ASSERT_EQ(alone.shp.size(), 1192u);
+    const auto refused = parseShapefilePolygons(alone.shp, kName);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().id, MessageId::ShpNoPolygon);
+    EXPECT_EQ(refused.error().args, (std::vector<std::string>{kName}));
+
+    Shapefile beside = patch;
+    beside.records.insert(beside.records.begin(), polygon({kSquare}));
+    const auto result = parseShapefilePolygons(testsupport::mValuesUncounted(beside).shp, kName);
+    ASSERT_TRUE(result.ok()) << static_cast<int>(result.error().id);
+    ASSERT_EQ(result.value().size(), 1u);
+    EXPECT_EQ(ringsOf(result.value()[0]), (std::vector<Ring>{kSquare}));
+}
+
 TEST(ShapefilePolygons, ReadsFromAFile)
 {
     const testsupport::TempDir dir;

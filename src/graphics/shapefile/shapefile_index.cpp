@@ -1,9 +1,13 @@
 // The record index: one pass over the index file (".shx"), one seek into the
 // main file per entry. A main file without its index file is not read: its
-// records cannot be told from damaged data. The index must name exactly the
-// main file's records, in order, with their own lengths, up to the length
-// the main file's header gives; every record is checked against the counts
-// its type announces; one bad record fails the whole build.
+// records cannot be told from damaged data. The index must name the main
+// file's records in order, each where the one before it ends; each record's
+// own header gives its length, and the record must lie whole in the file on
+// disk. The header's file length is where the records should end: the index
+// may not stop short of it, but a record may run past it when the file really
+// holds that record (writers that leave M values out of their counts). Every
+// record is checked against the counts its type announces; one bad record
+// fails the whole build.
 #include "graphics/shapefile/shape_bytes.h"
 #include "graphics/shapefile/shapefile.h"
 #include "graphics/shapefile/shapefile_layout.h"
@@ -24,11 +28,19 @@ constexpr uint64_t kRecordHeaderBytes = 8;
 constexpr size_t kPointDataAt = 4; // within the content: X follows the type
 constexpr size_t kDataAt = 36; // the counts follow the type and the box
 
-// A length fits when the content ends within the main file, counted in
-// 16-bit words as the header counts the file.
-bool lengthFits(int32_t words, uint64_t contentStart, uint64_t fileLength)
+// A record behind the last one the index names: a whole record header that
+// carries the next record number, or whose content (a shape type at least)
+// lies whole in the file. Anything else there is padding or junk.
+bool recordFollows(ShapeSource& source, uint64_t at, uint64_t number, uint64_t fileSize)
 {
-    return words >= 0 && contentStart / 2 + static_cast<uint64_t>(words) <= fileLength / 2;
+    std::array<uint8_t, kRecordHeaderBytes> header{};
+    if (source.readAt(at, header) < header.size())
+        return false;
+    if (static_cast<uint64_t>(static_cast<uint32_t>(i32be(header, 0))) == number)
+        return true;
+    const uint64_t length = 2 * static_cast<uint64_t>(static_cast<uint32_t>(i32be(header, 4)));
+    const uint64_t contentStart = at + kRecordHeaderBytes;
+    return length >= 4 && contentStart <= fileSize && length <= fileSize - contentStart;
 }
 
 char lowerAscii(char c)
@@ -94,8 +106,7 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
     const uint64_t announced = indexSize > kHeaderBytes ? (indexSize - kHeaderBytes) / kIndexEntryBytes : 0;
     // Every record takes at least its header in the main file: an index that
     // names more records than fit is refused before any is read.
-    const uint64_t room
-        = m_fileLength > kHeaderBytes ? (m_fileLength - kHeaderBytes) / kRecordHeaderBytes : 0;
+    const uint64_t room = mainSize > kHeaderBytes ? (mainSize - kHeaderBytes) / kRecordHeaderBytes : 0;
     if (announced > kMaxShapeRecords || announced > room)
         return false;
 
@@ -111,13 +122,14 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
             break;
         if (got < indexEntry.size())
             return false;
-        const int32_t offsetWords = i32be(indexEntry, 0);
-        const int32_t indexWords = i32be(indexEntry, 4);
         // The index must name the main file's records as they lie, each
         // where the one before it ends; an entry elsewhere, or behind the
-        // last record, is damage, not the end of the records.
+        // end of the file, is damage, not the end of the records. Its
+        // length is not needed: the record's own header gives it, and the
+        // next entry (or the end check below) proves it.
+        const int32_t offsetWords = i32be(indexEntry, 0);
         const uint64_t recordAt = 2 * static_cast<uint64_t>(offsetWords);
-        if (offsetWords < 0 || recordAt != nextRecordAt || recordAt >= m_fileLength)
+        if (offsetWords < 0 || recordAt != nextRecordAt)
             return false;
 
         std::array<uint8_t, kRecordHeaderBytes> recordHeader{};
@@ -126,9 +138,10 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
         const uint64_t contentStart = recordAt + kRecordHeaderBytes;
         const int32_t recordNumber = i32be(recordHeader, 0);
         const int32_t words = i32be(recordHeader, 4);
-        if (indexWords != words || !lengthFits(words, contentStart, m_fileLength))
-            return false;
         const uint64_t length = 2 * static_cast<uint64_t>(words);
+        // Checked against the real file before anything is allocated.
+        if (words < 0 || length > mainSize || contentStart > mainSize - length)
+            return false;
         nextRecordAt = contentStart + length;
 
         ShapeIndexEntry entry;
@@ -139,9 +152,6 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
         entry.recordNumber = recordNumber;
         entry.colour = -1;
         if (length >= 4) {
-            // Bounded by the real file before anything is allocated.
-            if (length > mainSize || contentStart > mainSize - length)
-                return false;
             content.resize(length);
             if (m_source->readAt(contentStart, content) < content.size())
                 return false;
@@ -172,8 +182,9 @@ bool SHAPEFILE::buildIndex(bool drawWhileReading, const RecordDrawer& drawer)
         }
         entries.push_back(entry);
     }
-    // An index that ends before the main file's records do leaves some out.
-    if (nextRecordAt != m_fileLength)
+    // An index that ends before the main file's records do leaves some out:
+    // before the header's file length, or a whole record behind it.
+    if (nextRecordAt < m_fileLength || recordFollows(*m_source, nextRecordAt, entries.size() + 1, mainSize))
         return false;
     entries.shrink_to_fit();
     m_index = std::move(entries);

@@ -452,8 +452,9 @@ TEST_F(ShapefileTest, DamagedFilesCannotBeRead)
         {"untouched", [](Files&) {}, 3},
         {"record header length beyond the file, index length right",
             [&](Files& f) { putBE(f.shp, point + 4, 100000); }},
+        // The record's own length rules; the index's is not needed.
         {"index length beyond the file, record header length right",
-            [&](Files& f) { putBE(f.shx, lastIndexEntry + 4, 100000); }},
+            [&](Files& f) { putBE(f.shx, lastIndexEntry + 4, 100000); }, 3},
         {"both lengths beyond the file",
             [&](Files& f) {
                 putBE(f.shp, point + 4, 100000);
@@ -524,6 +525,41 @@ TEST_F(ShapefileTest, CutFilesAndIndexesThatDisagreeAreRefused)
     SHAPEFILE file("T", nullptr, nullptr, whole.shp, whole.shx);
     ASSERT_TRUE(file.READFILEHEADER());
     EXPECT_EQ(countOf(file), 3u);
+}
+
+// The main file's header length or the index may count the records
+// otherwise than the main file holds them. When the main file holds them
+// all whole and the index names each where it lies, every record is read;
+// otherwise the file is refused. Never fewer records without a word.
+TEST_F(ShapefileTest, InconsistentCountsReadEveryRecordOrNone)
+{
+    Shapefile source;
+    source.shapeType = shape::Polygon;
+    source.records = {record(shape::Polygon, {ring(0, 0, 1)}), record(shape::PolygonM, {ring(2, 2, 1)}),
+        record(shape::PolygonZ, {ring(4, 4, 1), ring(4.2, 4.2, 0.5)})};
+    for (const testsupport::InconsistentCopy& c : testsupport::inconsistentCopies(source)) {
+        SCOPED_TRACE(c.copy.what);
+        SHAPEFILE file("T", nullptr, nullptr, c.copy.shp, c.copy.shx);
+        const bool header = file.READFILEHEADER();
+        const uint32_t count = header ? countOf(file) : 0;
+        if (!c.mainConsistent || !c.indexConsistent) {
+            EXPECT_EQ(count, 0u);
+            continue;
+        }
+        ASSERT_EQ(count, source.records.size());
+        for (int32_t position = 1; position <= 3; ++position) {
+            const ShpRecord& r = source.records[static_cast<size_t>(position) - 1];
+            int32_t number = 0, type = 0, parts = 0;
+            std::optional<ShapeBox> box;
+            file.GETSHAPEFIGBOXREC(position, number, type, box, parts);
+            EXPECT_EQ(type, graphics::SHAPE_POLYGON);
+            EXPECT_EQ(box, boxOf(r));
+            EXPECT_EQ(parts, expectedPartCount(r));
+            std::optional<ShapeCoordinates> coordinates;
+            file.GETSHAPEFIGCOORDREC(position, number, type, coordinates);
+            EXPECT_EQ(coordinates, coordinatesOf(r));
+        }
+    }
 }
 
 // The index may name a fixed number of records at most, whatever memory is
@@ -842,6 +878,46 @@ INSTANTIATE_TEST_SUITE_P(EveryWritableType, OgrinfoTest,
     ::testing::Values(shape::Point, shape::PointZ, shape::PointM, shape::MultiPoint, shape::MultiPointZ,
         shape::MultiPointM, shape::PolyLine, shape::PolyLineZ, shape::PolyLineM, shape::Polygon,
         shape::PolygonZ, shape::PolygonM));
+
+// A multipatch whose writer left its M values out of the header's file
+// length and of the index entry: the record's own length counts them, and
+// the file on disk holds them, so the record is read whole.
+TEST_F(ShapefileTest, MultiPatchWithUncountedMValuesIsRead)
+{
+    const Shapefile source = testsupport::ringedMultiPatch();
+    const testsupport::ShapefileCopy copy = testsupport::mValuesUncounted(source);
+    ASSERT_EQ(copy.shp.size(), 1192u);
+    const std::string shpPath = write(path("patch.shp"), copy.shp, &*copy.shx);
+    const std::unique_ptr<SHAPEFILE> file = openPath(shpPath);
+    EXPECT_EQ(file->fileLength(), 936u);
+    ASSERT_EQ(countOf(*file), 1u);
+    const ShpRecord& patch = source.records[0];
+    int32_t number = 0, type = 0, parts = 0;
+    std::optional<ShapeBox> box;
+    file->GETSHAPEFIGBOXREC(1, number, type, box, parts);
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(type, graphics::SHAPE_MULTIPATCH);
+    EXPECT_EQ(box, boxOf(patch));
+    EXPECT_EQ(parts, 6);
+    std::optional<ShapeCoordinates> coordinates;
+    file->GETSHAPEFIGCOORDREC(1, number, type, coordinates);
+    EXPECT_EQ(coordinates, coordinatesOf(patch));
+    const std::optional<std::vector<uint8_t>> data = file->readRecordData(file->entries()[0]);
+    ASSERT_TRUE(data);
+    const std::optional<graphics::ShapeFigure> figure = SHAPEFILE::decodeFigure(type, *data);
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->partTypes, patch.partTypes);
+
+    // ogrinfo reads the same files as one feature with the same box.
+    if (kOgrinfo.empty())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("ogrinfo");
+    const std::optional<OgrLayer> oracle = ogrinfo(shpPath);
+    ASSERT_TRUE(oracle) << "ogrinfo could not read the file";
+    EXPECT_EQ(oracle->count, 1u);
+    ASSERT_EQ(oracle->features.size(), 1u);
+    ASSERT_TRUE(oracle->features[0].box);
+    EXPECT_EQ(listing(*oracle->features[0].box), listing(*box));
+}
 
 // North Carolina's counties (Polygon), Olinda's census areas (Polygon) and
 // storm tracks with Z and M (PolyLineZ, PolyLineM), as Debian's r-cran-sf
