@@ -136,7 +136,7 @@ void DTACALCPOLY::chooseOutput(const std::string& path)
     // The file must take the run's output: an existing one is only looked at,
     // a missing one is made empty.
     if (!rt::FWriteAccess(path) || !rt::FCreateMissing(path)) {
-        reportError(rt::FErrorText());
+        reportError(rt::FErrorMessage(path));
         emptySlot(Slot::Output);
         return;
     }
