@@ -19,6 +19,7 @@
 #include "frame/language_texts.h"
 #include "frame/main_window.h"
 #include "insertion/dtacalcpoly_qd.h"
+#include "insertion/output_placeholder.h"
 
 #include <optional>
 #include <string>
@@ -147,6 +148,9 @@ private:
     std::string m_shape;
     std::string m_output;
     OutputOrigin m_outputOrigin = OutputOrigin::None;
+    // The empty file the output's choice made. It goes when the output slot
+    // lets go of it, when a run is refused or fails, and with the window.
+    OutputPlaceholder m_placeholder;
     // The control id of the last tooltip notice, so that a control's hint
     // goes to the status bar once until another control's comes.
     win::WPARAM m_lastHint = 0;
