@@ -138,6 +138,9 @@ private:
     void chooseOutput(const std::string& path);
     // The listing of the shapefile, after its choice.
     bool readShapeSlot(const std::string& path);
+    // Tells that the loaded shapefile's box is no box in degrees, and names
+    // the projected system of its .prj file when it names one.
+    void noticeNotGeographic(const std::string& path) const;
     // The run's steps once the checks have passed (or under g_refresh).
     bool runInsertion();
     // The output's header texts into the run text; false after an error.
