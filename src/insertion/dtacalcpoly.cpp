@@ -77,6 +77,8 @@ void DTACALCPOLY::DESTROY()
     // A data window without its window serves the shell no longer.
     if (frame::g_mainWin == this)
         frame::g_mainWin = nullptr;
+    // The program ends: no empty output file of its own stays behind.
+    m_placeholder.remove();
     DTACALCPOLY_QD::DESTROY();
 }
 
@@ -294,6 +296,7 @@ void DTACALCPOLY::BUTSTANDARD()
         slotParts.pane.setTextValue("");
     }
     m_outputOrigin = OutputOrigin::None;
+    m_placeholder.remove();
     OCCRADPOLYTYPGEN.setChecked(true);
     OCCRADPOLYTYPSHF.setChecked(false);
 }

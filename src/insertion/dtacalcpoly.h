@@ -19,6 +19,7 @@
 #include "frame/language_texts.h"
 #include "frame/main_window.h"
 #include "insertion/dtacalcpoly_qd.h"
+#include "insertion/output_placeholder.h"
 
 #include <optional>
 #include <string>
@@ -137,6 +138,9 @@ private:
     void chooseOutput(const std::string& path);
     // The listing of the shapefile, after its choice.
     bool readShapeSlot(const std::string& path);
+    // Tells that the loaded shapefile's box is no box in degrees, and names
+    // the projected system of its .prj file when it names one.
+    void noticeNotGeographic(const std::string& path) const;
     // The run's steps once the checks have passed (or under g_refresh).
     bool runInsertion();
     // The output's header texts into the run text; false after an error.
@@ -147,6 +151,9 @@ private:
     std::string m_shape;
     std::string m_output;
     OutputOrigin m_outputOrigin = OutputOrigin::None;
+    // The empty file the output's choice made. It goes when the output slot
+    // lets go of it, when a run is refused or fails, and with the window.
+    OutputPlaceholder m_placeholder;
     // The control id of the last tooltip notice, so that a control's hint
     // goes to the status bar once until another control's comes.
     win::WPARAM m_lastHint = 0;

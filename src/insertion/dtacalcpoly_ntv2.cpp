@@ -9,6 +9,9 @@
 #include "rt/files.h"
 #include "views/result_views.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace insertion {
 
 namespace {
@@ -134,14 +137,18 @@ void DTACALCPOLY::chooseOutput(const std::string& path)
         return;
     }
     // The file must take the run's output: an existing one is only looked at,
-    // a missing one is made empty.
+    // a missing one is made empty and reserves the name until the run.
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path, ignored);
     if (!rt::FWriteAccess(path) || !rt::FCreateMissing(path)) {
-        reportError(rt::FErrorText());
+        reportError(rt::FErrorMessage(path));
         emptySlot(Slot::Output);
         return;
     }
     const std::string chosen = withPath(text(kFileChosen), path);
     fillSlot(Slot::Output, path, chosen + std::string(kCrLf) + std::string(kCrLf));
+    if (!existed)
+        m_placeholder.made(path);
     SCHREIBEPROTO(chosen + std::string(kCrLf));
     // A new output has no records yet; a language switch keeps what it had.
     if (!frame::g_refresh) {

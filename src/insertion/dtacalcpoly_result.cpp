@@ -71,7 +71,7 @@ void DTACALCPOLY::BUTSAVEERG()
     if (takenElsewhere(path, nullptr)) {
         reportError(text(kTakenElsewhere));
     } else if (!rt::FWriteAccess(path)) {
-        reportError(rt::FErrorText());
+        reportError(rt::FErrorMessage(path));
     } else {
         const std::string paragraph = std::string(kCrLf) + std::string(kCrLf);
         const std::string result = ODCMLEDATANTV2.TEXTVALUE() + paragraph + ODCMLEDATASHAPE.TEXTVALUE()

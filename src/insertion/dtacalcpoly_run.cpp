@@ -53,20 +53,22 @@ bool DTACALCPOLY::runWithoutViews()
 bool DTACALCPOLY::runInsertion()
 {
     const bool refreshing = frame::g_refresh;
+    // A run that is refused or fails leaves no empty output file of its own.
+    const auto refuse = [this](const std::string& message) {
+        reportError(message);
+        m_placeholder.remove();
+        return false;
+    };
     if (!refreshing) {
-        if (m_ntv2.empty() || m_shape.empty() || m_output.empty()) {
-            reportError(text(kFilesMissing));
-            return false;
-        }
+        if (m_ntv2.empty() || m_shape.empty() || m_output.empty())
+            return refuse(text(kFilesMissing));
         if (dialogs::DLGMSG* messages = dialogs::g_msg) {
             messages->HIDEERFOLG();
             messages->HIDEHINWEIS();
             messages->HIDEFEHLER();
         }
-        if (!firstRowsOverlap()) {
-            reportError(text(kNoOverlap));
-            return false;
-        }
+        if (!firstRowsOverlap())
+            return refuse(text(kNoOverlap));
     }
 
     const StillOpen open(*this);
@@ -81,11 +83,10 @@ bool DTACALCPOLY::runInsertion()
         const std::string libraryText = converted ? std::string() : libraryError();
         if (!open)
             return false;
-        if (!converted) {
-            reportError(libraryText.empty() ? text(kNoLibraryText) : "Sondrik: " + libraryText);
-            return false;
-        }
+        if (!converted)
+            return refuse(libraryText.empty() ? text(kNoLibraryText) : "Sondrik: " + libraryText);
         m_outputOrigin = OutputOrigin::Written;
+        m_placeholder.release();
         const std::string written = withPath(text(kWritten), m_output);
         if (dialogs::g_msg)
             dialogs::g_msg->MELDUNGERFOLG(written, kSuccessSound);

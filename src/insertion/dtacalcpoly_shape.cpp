@@ -1,10 +1,12 @@
 // The data window's shapefile slot: the file chosen, listed into the shape
 // pane and the protocol, and its boxes kept for the overlap test and the
 // grid-areas view.
+#include "dialogs/dlgmsg.h"
 #include "frame/globals.h"
 #include "insertion/busy_phase.h"
 #include "insertion/dtacalcpoly.h"
 #include "insertion/file_slots.h"
+#include "insertion/shape_coordinates.h"
 #include "insertion/shape_listing.h"
 #include "insertion/window_texts.h"
 #include "win/message/message_loop.h"
@@ -18,6 +20,8 @@ constexpr int kOpenCaption = 7;
 constexpr int kShapefilesName = 8;
 constexpr int kUnreadable = 15;
 constexpr int kFileChosen = 23;
+constexpr int kNotGeographic = 48;
+constexpr int kProjectedSystem = 49;
 
 constexpr const char* kShapePattern = "*.shp";
 
@@ -65,7 +69,19 @@ bool DTACALCPOLY::readShapeSlot(const std::string& path)
     frame::g_boxShape = std::move(listing->boxes);
     SCHREIBEPROTO(withPath(text(kFileChosen), path) + std::string(kCrLf));
     SCHREIBEPROTO(listing->text + std::string(kCrLf));
+    if (!frame::g_refresh && !inGeographicRange(frame::g_boxShape.front()))
+        noticeNotGeographic(path);
     return true;
+}
+
+void DTACALCPOLY::noticeNotGeographic(const std::string& path) const
+{
+    if (!dialogs::g_msg)
+        return;
+    std::string notice = withPath(text(kNotGeographic), path);
+    if (const std::optional<std::string> system = projectedSystemOf(path))
+        notice += std::string(kCrLf) + text(kProjectedSystem) + " " + *system;
+    dialogs::g_msg->MELDUNGHINWEIS(notice);
 }
 
 } // namespace insertion

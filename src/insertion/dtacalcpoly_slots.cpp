@@ -50,12 +50,16 @@ void DTACALCPOLY::emptySlot(Slot slot)
     case Slot::Output:
         frame::g_boxOut.clear();
         m_outputOrigin = OutputOrigin::None;
+        m_placeholder.remove();
         break;
     }
 }
 
 void DTACALCPOLY::fillSlot(Slot slot, const std::string& path, const std::string& paneText)
 {
+    // Another output than the one the placeholder reserves lets it go.
+    if (slot == Slot::Output && !m_placeholder.holds(path))
+        m_placeholder.remove();
     const SlotParts slotParts = parts(slot);
     slotParts.path = path;
     slotParts.folder = rt::SplitPath(path).folder;

@@ -298,7 +298,10 @@ TEST_F(FileFailures, EachFailureShowsItsTextAndEmptiesTheSlot)
                 fs::permissions(t.file("locked.gsb"), fs::perms::owner_read);
                 return t.file("locked.gsb");
             },
-            [](const std::string&) { return std::string(std::strerror(EACCES)); }},
+            [](const std::string& path) { return path + ": " + std::strerror(EACCES); }},
+        {"an output name longer than its folder takes", Slot::Output,
+            [](DataWindowTest& t) { return t.file(std::string(300, 'x') + ".gsb"); },
+            [](const std::string& path) { return path + ": " + std::strerror(ENAMETOOLONG); }},
     };
     for (const Failure& each : cases) {
         expectFailure(each);
@@ -315,6 +318,22 @@ TEST_F(DataWindowTest, AWriteProtectedOutputIsLeftAsItWas)
     window.BUTERZEUGENPOLY();
     EXPECT_EQ(window._CDATEIPOLY(), "");
     EXPECT_EQ(insertiontest::readFile(locked), "kept");
+}
+
+// A folder that takes no new file, for root too: the system's words come
+// with the path they concern.
+TEST_F(DataWindowTest, AnOutputFolderThatTakesNoFileIsNamedInTheError)
+{
+    if (!fs::is_directory("/proc/self"))
+        GTEST_SKIP() << "no /proc";
+    insertion::DTACALCPOLY& window = makeDataWindow();
+    const std::string output = "/proc/Tessaric.gsb";
+    choose(output);
+    window.BUTERZEUGENPOLY();
+    EXPECT_EQ(window._CDATEIPOLY(), "");
+    EXPECT_TRUE(errorShown().starts_with(output + ": ")) << errorShown();
+    EXPECT_GT(errorShown().size(), output.size() + 2);
+    EXPECT_FALSE(fs::exists(output));
 }
 
 TEST_F(DataWindowTest, TheChosenFileFolderIsKeptAndTheNextDialogOpensThere)

@@ -159,7 +159,8 @@ TEST_F(RunRefusals, AShapefileBesideTheGridIsRefusedOnBothSidesOfGreenwich)
             writePolygons("beside.shp", {each.box}), output);
         ASSERT_FALSE(data->_CDATEIPOLY().empty());
         expectRefused(kNoOverlap);
-        EXPECT_EQ(fs::file_size(output), 0u);
+        // The empty file the choice made is not left behind.
+        EXPECT_FALSE(fs::exists(output));
         data.reset();
         dialogs::g_msg->HIDEFEHLER();
     }

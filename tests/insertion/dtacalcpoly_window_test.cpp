@@ -12,7 +12,10 @@
 #include "win/test/application_loop.h"
 #include "win/window.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <system_error>
 
 namespace {
 
@@ -267,6 +270,18 @@ TEST_F(WindowTest, TheResultIsNeverWrittenOverAnInputOrTheProtocol)
         dialogs::g_msg->HIDEFEHLER();
     }
     EXPECT_EQ(protocol(), protocolText);
+}
+
+TEST_F(WindowTest, AResultFileThatCannotBeMadeIsNamedWithTheSystemsWords)
+{
+    fillAndRun();
+    // A name longer than the folder takes is refused for root too.
+    const std::string result = file(std::string(300, 'r') + ".txt");
+    choose(result);
+    data->BUTSAVEERG();
+    EXPECT_EQ(errorShown(), result + ": " + std::strerror(ENAMETOOLONG));
+    std::error_code tooLong;
+    EXPECT_FALSE(fs::exists(result, tooLong));
 }
 
 TEST_F(WindowTest, NothingToSaveBeforeAnInputWasRead)

@@ -310,6 +310,16 @@ std::string FErrorText(int code)
     return std::generic_category().message(code);
 }
 
+std::string FErrorMessage(const std::string& path)
+{
+    return FErrorMessage(path, t_lastError);
+}
+
+std::string FErrorMessage(const std::string& path, int code)
+{
+    return path + ": " + FErrorText(code);
+}
+
 void setFError(int code)
 {
     t_lastError = code;

@@ -102,6 +102,11 @@ int FError();
 // The system's words for FError(), or for another code.
 std::string FErrorText();
 std::string FErrorText(int code);
+// A failed file operation as the user reads it: the file's path, ": " and
+// the system's words for the code (by default FError()), so that a message
+// never shows the system's words without saying which file they concern.
+std::string FErrorMessage(const std::string& path);
+std::string FErrorMessage(const std::string& path, int code);
 // Lets the other runtime file functions (directories, copying) report
 // through FError() too.
 void setFError(int code);

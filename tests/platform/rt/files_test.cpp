@@ -87,6 +87,16 @@ TEST_F(RtFiles, FailuresLeaveTheirCodeAndText)
     rt::FClose(handle);
 }
 
+TEST_F(RtFiles, AFailureMessageNamesTheFileBeforeTheSystemWords)
+{
+    const std::string missing = path("no/such/folder.txt");
+    EXPECT_EQ(rt::FCreate(missing), rt::F_ERROR);
+    EXPECT_EQ(rt::FErrorMessage(missing), missing + ": " + std::generic_category().message(ENOENT));
+    // A code of the runtime's own has its own words after the name too.
+    EXPECT_EQ(rt::FErrorMessage("/data/held.gsb", rt::FE_SHARING_VIOLATION),
+        "/data/held.gsb: " + rt::FErrorText(rt::FE_SHARING_VIOLATION));
+}
+
 // Which second open of a file the first open's share mode lets in, and the
 // other way round: deny-write and deny-read keep out every other open, as
 // exclusive does.
