@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Drives the built program on an X server (Xvfb) as a user would.
 
-First run, with a fresh settings folder: the shell shows the data window over
+First run, with a fresh settings folder: the menu bar shows its titles and the
+Program menu its hint in the status bar, texts of the language files (not the
+"-" that stands for a missing one); the shell shows the data window over
 its canvas (the screenshot above the status bar must equal the headless
 reference picture),
 the keyboard opens Program > Language, German is chosen in the language
@@ -33,6 +35,17 @@ except ImportError:
 
 CAPTION = "Tessaric 7.01"
 STATUS_BAR_HEIGHT = 20  # a menu bar's height
+# The menu bar's titles: Program, Actions, Window, Help, Web. A title's letters lie closer
+# together than TITLE_GAP pixels, two titles farther apart; the narrowest title ("Web") is
+# wider than NARROWEST_TITLE pixels, the "-" that stands for a text missing from the language
+# files is not.
+MENU_TITLES = 5
+TITLE_GAP = 8
+NARROWEST_TITLE = 15
+# The Program menu's hint in the status bar is a long sentence; "-" is a few pixels.
+SHORTEST_HINT = 100
+# A pixel of text: black, or dark where the text is smoothed.
+INK = 120
 CONFIG_KEYS = ["Farben", "Gradient", "GradDir", "Ansicht", "Sprache", "Tooltip", "Begruessung",
                "EndeNachfrage", "PfadNtv2", "PfadShape", "PfadPoly", "PfadAusgabe", "PfadProto",
                "PfadBmp", "PolyTypGen"]
@@ -260,6 +273,51 @@ def status_text_shown(screen, shell, reference):
     return len({row[i:i + 3] for i in range(0, len(row), 3)}) > 1
 
 
+def ink_spans(rows, gap):
+    """The columns of the picture's rows that hold text, as (first, last) runs: columns with
+    ink closer than `gap` make one run."""
+    width = len(rows[0]) // 3
+    inked = [x for x in range(width) if any(max(row[3 * x:3 * x + 3]) < INK for row in rows)]
+    spans = []
+    for x in inked:
+        if spans and x - spans[-1][1] < gap:
+            spans[-1][1] = x
+        else:
+            spans.append([x, x])
+    return [tuple(span) for span in spans]
+
+
+def menu_title_spans(screen, shell, reference):
+    """The runs of text in the menu bar, the strip between the window's top and the canvas."""
+    x, y, width, _ = screen.geometry(shell)
+    _, top, _, _ = canvas_place(screen, shell, reference)
+    return ink_spans(screen.picture(x, y, width, top - y), TITLE_GAP)
+
+
+def expect_menu_titles(screen, shell, reference):
+    """The menu bar shows its titles from the language files, not "-" for each."""
+    seen = []
+
+    def titles_shown():
+        seen[:] = menu_title_spans(screen, shell, reference)
+        return len(seen) == MENU_TITLES and all(last - first >= NARROWEST_TITLE for first, last in seen)
+    try:
+        wait_for("the menu titles", titles_shown, limit=5.0)
+    except Failure:
+        raise Failure("the menu bar does not show its %d titles (are the language files in ProgData?);"
+                      " the runs of text in it: %r"
+                      % (MENU_TITLES, seen))
+
+
+def status_text_width(screen, shell, reference):
+    """How wide the text in the status bar's message area is, in pixels (0 without one): the rows
+    around the bar's middle, where status_text_shown looks."""
+    left, top, width, height = canvas_place(screen, shell, reference)
+    rows = screen.picture(left + 5, top + height + STATUS_BAR_HEIGHT // 2 - 4, width // 2, 8)
+    spans = ink_spans(rows, width)
+    return spans[0][1] - spans[0][0] + 1 if spans else 0
+
+
 def compare_with_reference(screen, shell, reference, out_folder):
     """The shell's canvas above the status bar against the headless picture of the data window."""
     _, _, ref_rows = read_png(reference)
@@ -289,9 +347,12 @@ def main():
             open(os.path.join(out_folder, "program_output.txt"), "w") as log:
         try:
             first = Run(screen, program, appdata, log)
+            expect_menu_titles(screen, first.shell, reference)
             popup = first.open_program_menu()
             wait_for("the menu's hint in the status bar",
                      lambda: status_text_shown(screen, first.shell, reference), limit=5.0)
+            hint = status_text_width(screen, first.shell, reference)
+            expect(hint >= SHORTEST_HINT, "the menu's hint in the status bar is %d pixels wide" % hint)
             first.leave_menu(popup)
             # The menu's hint showed in the status bar while the menu was open, and went with it.
             wait_for("the menu's hint to leave the status bar",

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Drives the built program on an X server (Xvfb) through an insertion, as a user does it.
 
-With a fresh settings folder: the data window's buttons choose the NTv2 input, a shapefile the
-helper wrote and an output file, each path typed into Qt's file dialog; the run writes the
+With a fresh settings folder (the menu bar showing its titles): the data window's buttons
+choose the NTv2 input, a shapefile the helper wrote and an output file, each path typed into
+Qt's file dialog; the run writes the
 output with validity areas in the accuracy values. Then the shift-values button, a new output
 (the question before it is replaced answered with Return) and a second run. Each output must
 equal the file the geodetic library writes directly for the same inputs (the helper's), and
@@ -327,6 +328,7 @@ def main():
             subprocess.run([helper, files, grid], check=True)
             shape = os.path.join(files, "areas.shp")
             run = shell.Run(screen, program, appdata, log)
+            shell.expect_menu_titles(screen, run.shell, reference)
             # The shell takes input once its start-up pause is over.
             run.leave_menu(run.open_program_menu())
             window = DataWindow(screen, run, reference)
