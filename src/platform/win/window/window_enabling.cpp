@@ -27,6 +27,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
     case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:

@@ -31,8 +31,9 @@ bool refusesInput(const QWidget& widget);
 // the focus cannot go to it.
 bool refusesFocus(HWND hwnd);
 
-// An event filter of the application: mouse, wheel, key, shortcut, touch and
-// drop events for the widgets of a disabled top-level window are swallowed,
+// An event filter of the application: mouse, wheel, key, shortcut, tooltip,
+// touch and drop events for the widgets of a disabled top-level window are
+// swallowed (a control's tooltip needs the mouse, as on Windows),
 // and a focus the platform gives one (activating the window) is taken back.
 class InputGate : public QObject {
 public:

@@ -5,11 +5,13 @@
 #include "win/controls/button.h"
 #include "win/controls/edit_control.h"
 #include "win/controls/list_box.h"
+#include "win/controls/tooltips.h"
 #include "win/menus/menus.h"
 #include "win/paint/window_capture.h"
 #include "win/window/window_enabling.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +74,7 @@ protected:
         edit = control("Edit", "text", WS_BORDER, {10, 50, 150, 72}, kEditId);
         lines = control("Edit", "one\r\ntwo", ES_MULTILINE | WS_BORDER, {10, 80, 150, 130});
         list = control("ListBox", "", WS_BORDER, {160, 50, 300, 130});
+        SetToolTipTextA(label, "A tip");
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("An item"));
         settle();
     }
@@ -140,7 +143,7 @@ TEST_F(DisabledWindow, AControlDisabledItselfStillGreys)
     }
 }
 
-TEST_F(DisabledWindow, RefusesClicksKeysAndTheMenuUntilEnabledAgain)
+TEST_F(DisabledWindow, RefusesClicksKeysTheMenuAndTooltipsUntilEnabledAgain)
 {
     QMenuBar* bar = widgetOf(parent)->window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
@@ -154,10 +157,13 @@ TEST_F(DisabledWindow, RefusesClicksKeysAndTheMenuUntilEnabledAgain)
         click(widgetOf(button), {20, 10});
         typeA(widgetOf(edit));
         click(bar, header);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(20, 10), widgetOf(label)->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(widgetOf(label), &hover);
 
         EXPECT_EQ(clicks(), enabled ? 1 : 0);
         EXPECT_EQ(textOf(edit), enabled ? "a" : "");
         EXPECT_EQ(log.of(WM_INITMENUPOPUP).size(), enabled ? 1U : 0U);
+        EXPECT_EQ(log.of(WM_NOTIFY).size(), enabled ? 1U : 0U) << "the label's tooltip";
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
