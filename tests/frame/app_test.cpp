@@ -9,6 +9,8 @@
 #include "win/message/sleep.h"
 #include "win/message/timers.h"
 #include "win/test/modal_script.h"
+#include "win/window/qt_bridge.h"
+#include "win/window/window_state.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -25,7 +27,9 @@ void closeProgramWindow(win::HWND, win::UINT, win::UINT_PTR timer, win::DWORD)
 {
     const QString caption = QString::fromStdString(frame::g_title + " " + frame::g_version);
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->isEnabled() && window->windowTitle() == caption) {
+        // The shell is disabled during its start-up pause.
+        if (window->isVisible() && win::IsWindowEnabled(win::handleContaining(window))
+            && window->windowTitle() == caption) {
             win::KillTimer(nullptr, timer);
             // The window shows the program's own icon.
             EXPECT_FALSE(window->windowIcon().isNull());

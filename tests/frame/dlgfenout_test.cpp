@@ -5,6 +5,7 @@
 // that closes before its row, and every way of ending without output.
 #include "dialogs/dlgmsg.h"
 #include "gui/help_display.h"
+#include "gui/statusbar.h"
 #include "pdf_reader.h"
 #include "picture_files.h"
 #include "shell_fixture.h"
@@ -170,6 +171,46 @@ TEST_F(WindowOutput, SavesTheMarkedWindowsAsGifOrBmpInTheChosenFolder)
     user.answer(0);
     EXPECT_EQ(again.GETFOLDER(), "");
     EXPECT_EQ(user.calls()[0].details.at("folder"), (pictures.path() / "Pictures .bmp").string() + "/");
+}
+
+TEST_F(WindowOutput, TheShellIsPicturedAsItLooksThoughTheDialogDisablesIt)
+{
+    // The dialog's modal loop disables the shell, its owner, while the
+    // pictures are taken; disabled or not, the shell's picture (its menu bar
+    // and controls among it) is the same, and nothing in it is greyed.
+    if (!picturetest::toolPath("bmptopnm"))
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("netpbm (bmptopnm)");
+    QImage shots[2];
+    for (const bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled ? "disabled" : "enabled");
+        const fs::path folder = pictures.path() / (disabled ? "disabled" : "enabled");
+        fs::create_directories(folder);
+        DLGFENOUT dialog(*shell, DLGFENOUT::kSave);
+        dialog.checkBox(0).setChecked(true);
+        dialog.gifButton()->setChecked(false);
+        dialog.bmpButton()->setChecked(true);
+        win::test::ModalScript user;
+        user.chooseFolder(folder.string());
+        win::EnableWindow(shell->HANDLE(), disabled ? win::FALSE : win::TRUE);
+
+        dialog.SELECTWEITER();
+
+        win::EnableWindow(shell->HANDLE(), win::TRUE);
+        shots[disabled] = decoded(folder / "tsq_MainWin.bmp");
+        ASSERT_FALSE(shots[disabled].isNull());
+    }
+    ASSERT_EQ(shots[0].size(), shots[1].size());
+    // The status bar's clock goes on between the pictures: the rows above
+    // the status bar and the window's lower edge are compared.
+    win::RECT bar{};
+    ASSERT_TRUE(shell->STATUSBAR() && win::GetWindowRect(shell->STATUSBAR()->HANDLE(), &bar));
+    const int compared = shots[0].height() - (bar.bottom - bar.top) - 8;
+    int differing = 0;
+    for (int y = 0; y < compared; ++y) {
+        for (int x = 0; x < shots[0].width(); ++x)
+            differing += shots[0].pixel(x, y) != shots[1].pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WindowOutput, AWindowThatClosesBeforeItsRowIsLeftOut)

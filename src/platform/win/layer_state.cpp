@@ -51,6 +51,7 @@ LayerState::LayerState(QObject* application)
     g_current = this;
     gdi.setSurfaceProvider(&surfaces);
     addStandardControls(classes);
+    application->installEventFilter(&inputGate);
     help.service = &helpViewers;
     // Post routines run at the start of QApplication's destructor, while
     // widgets may still be deleted.

@@ -29,6 +29,7 @@
 #include "win/window/class_registry.h"
 #include "win/window/event_bridge.h"
 #include "win/window/user_close.h"
+#include "win/window/window_enabling.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_owned.h"
 #include "win/window/window_table.h"
@@ -49,6 +50,8 @@ public:
     ThreadQueue queue;
     TimerTable timers;
     EventBridge bridge{windows};
+    // The application's filter of the input to disabled windows.
+    InputGate inputGate;
     // Outlives the GDI state, which draws window DCs on it.
     WindowSurfaces surfaces;
     GdiState gdi;

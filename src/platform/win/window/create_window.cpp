@@ -10,6 +10,7 @@
 #include "win/window/send_message.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/win_widget.h"
+#include "win/window/window_enabling.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_owned.h"
@@ -144,15 +145,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     } else {
         QWidget* ownerWidget = owner ? windows.find(owner)->widget.data() : nullptr;
         widget->setParent(ownerWidget, detail::topLevelFlags(style, exStyle));
-        // Not disabled with a disabled owner.
-        detail::keepOwnEnabling(*widget);
         // A top-level window shows its class's icon in its caption and the task bar.
         if (windowClass->info.hIcon)
             widget->setWindowIcon(qiconOf(windowClass->info.hIcon));
     }
     placeWidget(widget, create, child);
-    if (style & WS_DISABLED)
-        widget->setEnabled(false);
 
     WindowEntry& entry = windows.add(widget, windowClass, !child);
     entry.proc = windowClass->info.lpfnWndProc;
@@ -163,6 +160,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     entry.parent = child ? parent : nullptr;
     entry.owner = owner;
     entry.extra.resize(static_cast<std::size_t>(windowClass->info.cbWndExtra));
+    if (style & WS_DISABLED)
+        detail::setDisabledItself(entry, true);
     const HWND hwnd = entry.handle;
     widget->installEventFilter(&bridge);
     // A widget deleted behind the layer's back (by delete, or with its Qt

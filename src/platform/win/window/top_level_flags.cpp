@@ -3,9 +3,7 @@
 #include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 
-#include <QPointer>
 #include <QWidget>
-#include <vector>
 
 namespace win::detail {
 
@@ -69,36 +67,8 @@ void setOwnerWidget(WindowEntry& entry, QWidget* owner)
         // A window keeps its place on the screen when its owner changes.
         const QPoint place = widget.pos();
         widget.setParent(owner, widget.windowFlags());
-        keepOwnEnabling(widget);
         widget.move(place);
     });
-}
-
-void keepOwnEnabling(QWidget& window)
-{
-    if (window.isWindow() && !window.testAttribute(Qt::WA_ForceDisabled) && !window.isEnabled())
-        window.setEnabled(true);
-}
-
-void disableKeepingOwnedWindows(QWidget& widget)
-{
-    // Disabling takes the focus from a window's controls: note where it was.
-    struct Owned {
-        QPointer<QWidget> window;
-        QPointer<QWidget> focus;
-    };
-    std::vector<Owned> owned;
-    for (QWidget* each : widget.findChildren<QWidget*>()) {
-        if (each->isWindow() && !each->testAttribute(Qt::WA_ForceDisabled))
-            owned.push_back({each, each->focusWidget()});
-    }
-    widget.setEnabled(false);
-    for (const Owned& each : owned) {
-        if (each.window)
-            keepOwnEnabling(*each.window);
-        if (each.focus && each.window && each.focus->isEnabled())
-            each.focus->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 } // namespace win::detail

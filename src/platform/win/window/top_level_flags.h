@@ -19,13 +19,4 @@ void applyTopLevelFlags(WindowEntry& entry);
 // owner; it keeps its place and stays shown or hidden, without messages.
 void setOwnerWidget(WindowEntry& entry, QWidget* owner);
 
-// A top-level window is enabled or disabled by itself alone, as on Windows,
-// but Qt disables a window with its Qt parent, the owner's widget: a modal
-// dialog could not take the input while its owner is disabled.
-// keepOwnEnabling enables a window that was not disabled itself;
-// disableKeepingOwnedWindows disables `widget` and gives every Qt window
-// below it back its own state and its focus.
-void keepOwnEnabling(QWidget& window);
-void disableKeepingOwnedWindows(QWidget& widget);
-
 } // namespace win::detail

@@ -94,9 +94,7 @@ bool refusesUserClose(HWND hwnd)
     const WindowEntry* entry = windows.find(hwnd);
     if (!entry || (entry->style & WS_CHILD))
         return false;
-    // EnableWindow disables the window's outer widget: the menu bar's frame
-    // when it has one.
-    if (detail::outerWidget(*entry)->testAttribute(Qt::WA_ForceDisabled))
+    if (entry->disabled)
         return true;
     if (!(entry->style & WS_SYSMENU) || (entry->windowClass->info.style & CS_NOCLOSE) || entry->closeDisabled)
         return true;

@@ -59,14 +59,13 @@ FrameWidget* frameOf(const WindowEntry& entry)
 }
 
 // The client widget, a Qt window so far, moves into a new frame widget that
-// takes over its place, size, flags, caption, icon, state and enabling. The
+// takes over its place, size, flags, caption, icon and state. The
 // procedure hears nothing of the move itself.
 FrameWidget* makeFrame(WindowEntry& entry)
 {
     QWidget* client = entry.widget;
     const HWND hwnd = entry.handle;
     const bool shown = !client->isHidden();
-    const bool disabled = client->testAttribute(Qt::WA_ForceDisabled);
     auto* frame = new FrameWidget(client);
     entry.quiet = true;
     frame->setParent(client->parentWidget(), client->windowFlags());
@@ -76,9 +75,7 @@ FrameWidget* makeFrame(WindowEntry& entry)
     frame->move(client->pos());
     frame->resize(client->size());
     frame->setWindowState(client->windowState());
-    frame->setEnabled(!disabled);
     client->setParent(frame);
-    client->setEnabled(true);
     client->show();
     entry.frame = frame;
     windowTable().alias(hwnd, frame);

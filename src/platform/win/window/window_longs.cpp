@@ -5,6 +5,7 @@
 #include "win/core/last_error.h"
 #include "win/window/top_level_flags.h"
 #include "win/window/window_class.h"
+#include "win/window/window_enabling.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
@@ -18,13 +19,14 @@ namespace {
 
 using detail::WindowEntry;
 
-// The style bits that the widget holds.
-DWORD widgetStyle(const QWidget& widget)
+// The style bits that the widget and the window's own enabled state hold.
+DWORD heldStyle(const WindowEntry& entry)
 {
+    const QWidget& widget = *detail::outerWidget(entry);
     DWORD style = 0;
     if (!widget.isHidden())
         style |= WS_VISIBLE;
-    if (widget.testAttribute(Qt::WA_ForceDisabled))
+    if (entry.disabled)
         style |= WS_DISABLED;
     if (widget.isMinimized())
         style |= WS_MINIMIZE;
@@ -57,14 +59,14 @@ constexpr DWORD kWidgetBits = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMI
 void applyStyle(WindowEntry& entry, DWORD style)
 {
     QWidget& widget = *detail::outerWidget(entry);
-    const DWORD held = widgetStyle(widget);
+    const DWORD held = heldStyle(entry);
     // A window stays a child or a top-level window.
     entry.style = (style & ~kWidgetBits & ~WS_CHILD) | (entry.style & WS_CHILD);
     if (!(entry.style & WS_CHILD))
         detail::applyTopLevelFlags(entry);
     // Changing the bits shows, hides or disables at once, without messages.
     if ((style ^ held) & WS_DISABLED)
-        widget.setEnabled(!(style & WS_DISABLED));
+        detail::setDisabledItself(entry, style & WS_DISABLED);
     if ((style ^ held) & WS_VISIBLE) {
         entry.reported.shown = style & WS_VISIBLE;
         widget.setVisible(style & WS_VISIBLE);
@@ -111,7 +113,7 @@ LONG_PTR getLong(HWND hwnd, int index, bool pointerSized)
     case GWL_ID:
         return entry->style & WS_CHILD ? entry->id : reinterpret_cast<LONG_PTR>(entry->menu);
     case GWL_STYLE:
-        return static_cast<LONG_PTR>(entry->style | widgetStyle(*detail::outerWidget(*entry)));
+        return static_cast<LONG_PTR>(entry->style | heldStyle(*entry));
     case GWL_EXSTYLE:
         return static_cast<LONG_PTR>(entry->exStyle);
     case GWL_USERDATA:

@@ -5,7 +5,7 @@
 #include "win/core/message_numbers.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
-#include "win/window/top_level_flags.h"
+#include "win/window/window_enabling.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_table.h"
 #include "win/window/window_tree.h"
@@ -131,18 +131,15 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    QWidget* widget = widgetFor(hwnd);
-    if (!widget)
+    detail::WindowEntry* entry = detail::windowTable().find(hwnd);
+    if (!entry)
         return FALSE;
-    // Windows keeps the window's own state, not the one inherited from its parent.
-    const bool wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
+    // Windows keeps the window's own state, not the one inherited from its
+    // parent; the windows it owns keep theirs.
+    const bool wasDisabled = entry->disabled;
     if (wasDisabled == !enable)
         return wasDisabled ? TRUE : FALSE;
-    // The windows it owns keep their own state.
-    if (enable)
-        widget->setEnabled(true);
-    else
-        detail::disableKeepingOwnedWindows(*widget);
+    detail::setDisabledItself(*entry, !enable);
     SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }
@@ -151,8 +148,8 @@ BOOL IsWindowEnabled(HWND hwnd)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const QWidget* widget = widgetFor(hwnd);
-    return widget && !widget->testAttribute(Qt::WA_ForceDisabled) ? TRUE : FALSE;
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
+    return entry && !entry->disabled ? TRUE : FALSE;
 }
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
@@ -194,6 +191,9 @@ HWND SetFocus(HWND hwnd)
     }
     QWidget* widget = widgetOf(hwnd);
     if (!widget)
+        return nullptr;
+    // A disabled window, or one in a disabled parent, takes no focus.
+    if (detail::refusesFocus(hwnd))
         return nullptr;
     // As on Windows, the focus brings its top-level window to the front.
     if (detail::WindowEntry* top = detail::windowTable().find(widget->window()))

@@ -66,7 +66,8 @@ struct WindowEntry {
     QPointer<QWidget> frame;
     std::shared_ptr<WindowClass> windowClass;
     WNDPROC proc = nullptr;
-    // WS_VISIBLE, WS_DISABLED, WS_MINIMIZE and WS_MAXIMIZE live in the widget.
+    // WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE live in the widget, WS_DISABLED
+    // in `disabled`.
     DWORD style = 0;
     DWORD exStyle = 0;
     LONG_PTR id = 0; // a child's id
@@ -92,6 +93,8 @@ struct WindowEntry {
     Placement placement;
     // SetPropA's properties by name, compared without case.
     std::vector<std::pair<std::string, void*>> props;
+    // The window's own WS_DISABLED (see window_enabling.h).
+    bool disabled = false;
     // The system menu's close entry switched off (see user_close.h).
     bool closeDisabled = false;
     // Shown without activation on a platform that activates every window it

@@ -4,6 +4,7 @@
 #include "win/menus/menus.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/window_enabling.h"
 #include "win/window/window_geometry.h"
 #include "window_test_support.h"
 
@@ -274,8 +275,9 @@ TEST(Menus, TheWindowKeepsItsStateInItsFrame)
     EXPECT_TRUE(frame->isVisible());
     EnableWindow(top, FALSE);
     EXPECT_FALSE(IsWindowEnabled(top));
-    // A disabled window's menu cannot be used either.
-    EXPECT_FALSE(barOf(top)->isEnabled());
+    // A disabled window's menu cannot be used either, but it is not greyed.
+    EXPECT_TRUE(detail::refusesInput(*barOf(top)));
+    EXPECT_TRUE(barOf(top)->isEnabled());
     EnableWindow(top, TRUE);
     ShowWindow(top, SW_HIDE);
     EXPECT_FALSE(frame->isVisible());

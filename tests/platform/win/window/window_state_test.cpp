@@ -1,6 +1,7 @@
 // Showing, enabling, text and focus.
 #include "win/menus/menus.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/window_enabling.h"
 #include "window_test_support.h"
 
 #include <QWidget>
@@ -53,18 +54,20 @@ TEST(Windows, OwnedWindowsKeepTheirOwnStateWhenTheirOwnerIsDisabled)
     EnableWindow(closed, FALSE);
 
     EnableWindow(owner, FALSE);
-    EXPECT_FALSE(widgetOf(owner)->isEnabled());
-    EXPECT_TRUE(widgetOf(dialog)->isEnabled());
-    EXPECT_TRUE(widgetOf(control)->isEnabled());
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    EXPECT_TRUE(detail::refusesInput(*widgetOf(owner)));
+    EXPECT_FALSE(detail::refusesInput(*widgetOf(dialog)));
+    EXPECT_FALSE(detail::refusesInput(*widgetOf(control)));
     // A window disabled by itself stays so, and so do its own children, but
     // the windows it owns follow their own state.
-    EXPECT_FALSE(widgetOf(closed)->isEnabled());
-    EXPECT_TRUE(widgetOf(nested)->isEnabled());
+    EXPECT_TRUE(detail::refusesInput(*widgetOf(closed)));
+    EXPECT_FALSE(detail::refusesInput(*widgetOf(nested)));
 
     EnableWindow(owner, TRUE);
-    EXPECT_TRUE(widgetOf(owner)->isEnabled());
-    EXPECT_TRUE(widgetOf(dialog)->isEnabled());
-    EXPECT_FALSE(widgetOf(closed)->isEnabled());
+    EXPECT_FALSE(detail::refusesInput(*widgetOf(owner)));
+    EXPECT_FALSE(detail::refusesInput(*widgetOf(dialog)));
+    EXPECT_TRUE(detail::refusesInput(*widgetOf(closed)));
+    EXPECT_FALSE(IsWindowEnabled(closed));
 }
 
 TEST(Windows, AnOwnedWindowKeepsItsFocusWhateverItsOwnerIsAndOneMadeMeanwhileIsEnabled)
@@ -89,10 +92,12 @@ TEST(Windows, AnOwnedWindowKeepsItsFocusWhateverItsOwnerIsAndOneMadeMeanwhileIsE
         EnableWindow(owner, FALSE);
         const HWND later = windows.top(log, WS_POPUP | WS_CAPTION | WS_VISIBLE, owner);
 
-        EXPECT_FALSE(widgetOf(owner)->isEnabled());
-        EXPECT_TRUE(widgetOf(dialog)->isEnabled());
+        EXPECT_FALSE(IsWindowEnabled(owner));
+        EXPECT_TRUE(detail::refusesInput(*widgetOf(owner)->window()));
+        EXPECT_FALSE(detail::refusesInput(*widgetOf(dialog)));
         EXPECT_EQ(widgetOf(dialog)->focusWidget(), widgetOf(list)) << "the dialog keeps its focus";
-        EXPECT_TRUE(widgetOf(later)->isEnabled());
+        EXPECT_TRUE(IsWindowEnabled(later));
+        EXPECT_FALSE(detail::refusesInput(*widgetOf(later)));
     }
 }
 
