@@ -7,12 +7,11 @@
 // in a fixed order.
 //
 // The menu runs the shell's commands by their names (registered in the
-// constructor): winshell_commands.cpp the Program and Actions menus,
-// winshell_language.cpp the language, winshell_windows.cpp the Window menu,
-// winshell_help.cpp the Help menu, winshell_web.cpp the Web menu and the
-// opening of addresses. The dialogs of the colours, the file tools, the
-// printer set-up, the window output and the about box are still to come:
-// those commands do nothing yet.
+// constructor): winshell_commands.cpp the Program and Actions menus, with
+// the dialogs of the colours, the file tools, the printer set-up, the window
+// output and the about box; winshell_language.cpp the language,
+// winshell_windows.cpp the Window menu, winshell_help.cpp the Help menu,
+// winshell_web.cpp the Web menu and the opening of addresses.
 #pragma once
 
 #include "frame/language_texts.h"
@@ -151,7 +150,7 @@ public:
     const NumberedTexts& texts() const override { return m_texts; }
 
     // Lets the user choose a folder, starting in the protocol's: its full
-    // path in lower case with a trailing "/", or "" after a cancel.
+    // path as chosen, case kept, with a trailing "/", or "" after a cancel.
     std::string GETFOLDER();
     // The menu table and the menu built from it; both empty after CLOSE.
     const rt::ArrayRef& menuTable() const { return m_menuTable; }

@@ -62,8 +62,7 @@ DTACALCPOLY::DTACALCPOLY(gui::WINDOW* owner)
         if (auto* control = dynamic_cast<gui::CONTROL*>(child))
             addConditionalControl(*control);
     }
-    OCCRADPOLYTYPGEN.setChecked(frame::g_polyTypGen);
-    OCCRADPOLYTYPSHF.setChecked(!frame::g_polyTypGen);
+    showValues(markedValuesOfSetting(frame::g_polyTypGen));
 }
 
 DTACALCPOLY::~DTACALCPOLY()
@@ -255,7 +254,18 @@ void DTACALCPOLY::BUTTONCLICK(gui::CONTROL& button)
     const StillOpen open(*this);
     DTACALCPOLY_QD::BUTTONCLICK(button);
     if (open && (&button == &OCCRADPOLYTYPGEN || &button == &OCCRADPOLYTYPSHF))
-        frame::g_polyTypGen = OCCRADPOLYTYPGEN.PRESSED();
+        frame::g_polyTypGen = settingOfMarkedValues(chosenValues());
+}
+
+MarkedValues DTACALCPOLY::chosenValues() const
+{
+    return OCCRADPOLYTYPGEN.PRESSED() ? MarkedValues::Accuracy : MarkedValues::Shift;
+}
+
+void DTACALCPOLY::showValues(MarkedValues values)
+{
+    OCCRADPOLYTYPGEN.setChecked(values == MarkedValues::Accuracy);
+    OCCRADPOLYTYPSHF.setChecked(values == MarkedValues::Shift);
 }
 
 gui::MULTILINEEDIT* DTACALCPOLY::pane(int number)
@@ -297,8 +307,7 @@ void DTACALCPOLY::BUTSTANDARD()
     }
     m_outputOrigin = OutputOrigin::None;
     m_placeholder.remove();
-    OCCRADPOLYTYPGEN.setChecked(true);
-    OCCRADPOLYTYPSHF.setChecked(false);
+    showValues(MarkedValues::Accuracy);
 }
 
 void DTACALCPOLY::BUTBEENDEN()

@@ -19,6 +19,7 @@
 #include "frame/language_texts.h"
 #include "frame/main_window.h"
 #include "insertion/dtacalcpoly_qd.h"
+#include "insertion/marked_values.h"
 #include "insertion/output_placeholder.h"
 
 #include <optional>
@@ -111,6 +112,9 @@ public:
 
 private:
     void registerCommands();
+    // The values the radio buttons choose, and choosing them.
+    MarkedValues chosenValues() const;
+    void showValues(MarkedValues values);
     // The parts of a slot: its path, field, pane, folder setting and button.
     SlotParts parts(Slot slot);
     // Empties the slot, its field, pane and extents.

@@ -77,7 +77,7 @@ bool DTACALCPOLY::runInsertion()
     std::string runText;
     if (!refreshing) {
         phase.emplace(*this, true);
-        const int16_t polyTyp = OCCRADPOLYTYPGEN.PRESSED() ? 1 : 2;
+        const int16_t polyTyp = polyTypOf(chosenValues());
         const bool converted
             = convntvbin2polyvalid(m_ntv2.c_str(), m_output.c_str(), m_shape.c_str(), polyTyp) != 0;
         const std::string libraryText = converted ? std::string() : libraryError();

@@ -1,11 +1,13 @@
 #include "file_io.h"
 
+#include "posix/posix_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/random.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -21,81 +23,10 @@ std::string systemText(int error)
     return ::strerror_r(error, buffer, sizeof buffer);
 }
 
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd)
-    { }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-    // Closes now and reports the result; a failed close can mean lost data.
-    int close()
-    {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
-};
-
-bool writeAll(int fd, std::span<const uint8_t> bytes)
+// The bytes of a span as the POSIX helpers take them.
+std::string_view asChars(std::span<const uint8_t> bytes)
 {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-constexpr int kNameAttempts = 100;
-
-// Six characters for a file name, as mkstemp picks them.
-bool randomSuffix(std::string& suffix)
-{
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    uint8_t bytes[6];
-    if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
-        return false;
-    suffix.clear();
-    for (const uint8_t byte : bytes)
-        suffix += kLetters[byte % (sizeof kLetters - 1)];
-    return true;
-}
-
-// A new hidden file beside `target`, named after it; `temporary` receives
-// its path. It gets `permissions` less the umask, as any new file.
-int createTemporary(const std::filesystem::path& target, mode_t permissions, std::string& temporary)
-{
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const std::string prefix = (folder / ("." + target.filename().string() + ".")).string();
-    std::string suffix;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        if (!randomSuffix(suffix))
-            return -1;
-        temporary = prefix + suffix;
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 } // namespace
@@ -122,7 +53,7 @@ InputFile::InputFile(InputFile&& other) noexcept
 
 Result<InputFile> InputFile::open(const std::string& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    posix::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return makeError(MessageId::CannotOpen, {path, systemText(errno)});
     struct stat info { };
@@ -214,8 +145,8 @@ Status replaceFileAtomically(const std::string& path, const std::function<Status
     struct stat old { };
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     std::string temporary;
-    FileDescriptor fd(createTemporary(path, replacing ? 0600 : 0666, temporary));
-    if (fd.get() < 0)
+    posix::FileDescriptor fd(posix::createTemporaryBeside(path, temporary, replacing ? 0600 : 0666));
+    if (!fd.valid())
         return makeError(MessageId::CannotCreateTemp, {path, systemText(errno)});
     // Removed on every way out but the rename, an exception from `produce`
     // included.
@@ -242,7 +173,7 @@ Status replaceFileAtomically(const std::string& path, const std::function<Status
     uint64_t handedToDisk = 0;
     int writeError = 0;
     const ByteSink sink = [&](std::span<const uint8_t> bytes) {
-        if (!writeAll(fd.get(), bytes)) {
+        if (!posix::writeAll(fd.get(), asChars(bytes))) {
             writeError = errno;
             return false;
         }
@@ -261,7 +192,7 @@ Status replaceFileAtomically(const std::string& path, const std::function<Status
         return produced;
     if (::fsync(fd.get()) != 0)
         return fail(MessageId::WriteFailed, errno);
-    if (fd.close() != 0)
+    if (!fd.close())
         return fail(MessageId::WriteFailed, errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return fail(MessageId::ReplaceFailed, errno);

@@ -125,16 +125,18 @@ inline ::testing::AssertionResult isHatchBlock(
 
 // What a drawing object must leave as it found it in a device context.
 struct DcState {
-    win::HGDIOBJ pen, brush;
+    win::HGDIOBJ pen, brush, font;
     int mode, rop;
-    win::COLORREF background;
+    win::COLORREF background, text;
+    win::UINT textAlign;
     bool operator==(const DcState&) const = default;
 };
 
 inline DcState dcStateOf(win::HDC hdc)
 {
     return DcState{win::GetCurrentObject(hdc, win::OBJ_PEN), win::GetCurrentObject(hdc, win::OBJ_BRUSH),
-        win::GetBkMode(hdc), win::GetROP2(hdc), win::GetBkColor(hdc)};
+        win::GetCurrentObject(hdc, win::OBJ_FONT), win::GetBkMode(hdc), win::GetROP2(hdc),
+        win::GetBkColor(hdc), win::GetTextColor(hdc), win::GetTextAlign(hdc)};
 }
 
 // A memory device and its drawing context, to draw into and read back.

@@ -1,7 +1,6 @@
 #include "graphics/windows/gtransfixedicon.h"
 
 #include "graphics/windows/kit_control_paint.h"
-#include "graphics/windows/kit_messages.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
 #include "win/resources/icons.h"
@@ -49,18 +48,8 @@ void GTRANSFIXEDICON::EXPOSE(gui::EXPOSEEVENT* event)
 
 win::LRESULT GTRANSFIXEDICON::DISPATCH(gui::EVENT& event)
 {
-    switch (event.MESSAGE()) {
-    case win::WM_MOVE:
-    case win::WM_ENABLE:
-        REPAINT();
-        break;
-    case win::WM_ERASEBKGND:
-        return eraseNothing(*this);
-    default:
-        if (isRepaintRequest(event.MESSAGE(), event.WPARAM()))
-            REPAINT();
-        break;
-    }
+    if (const std::optional<win::LRESULT> answer = dispatchOverOwner(*this, event))
+        return *answer;
     return FIXEDICON::DISPATCH(event);
 }
 

@@ -1,7 +1,6 @@
 #include "graphics/windows/gtransgroupbox.h"
 
 #include "graphics/windows/kit_control_paint.h"
-#include "graphics/windows/kit_messages.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
 #include "win/system/system_colors.h"
@@ -124,17 +123,11 @@ win::LRESULT GTRANSGROUPBOX::DISPATCH(gui::EVENT& event)
         takeFont(reinterpret_cast<win::HFONT>(event.WPARAM()));
         break;
     case win::WM_SIZE:
-    case win::WM_MOVE:
-    case win::WM_ENABLE:
         REPAINT();
         break;
-    case win::WM_ERASEBKGND:
-        return eraseNothing(*this);
     default:
-        // A repaint request only repaints: a tone at every repaint of the
-        // owner would be noise.
-        if (isRepaintRequest(event.MESSAGE(), event.WPARAM()))
-            REPAINT();
+        if (const std::optional<win::LRESULT> answer = dispatchOverOwner(*this, event))
+            return *answer;
         break;
     }
     return GROUPBOX::DISPATCH(event);

@@ -1,5 +1,7 @@
 #include "graphics/windows/kit_control_paint.h"
 
+#include "graphics/windows/kit_messages.h"
+#include "win/core/message_numbers.h"
 #include "win/gdi.h"
 
 namespace graphics {
@@ -31,6 +33,23 @@ win::LRESULT eraseNothing(gui::WINDOW& control)
 {
     control.EventReturnValue = 1;
     return 1;
+}
+
+std::optional<win::LRESULT> dispatchOverOwner(gui::WINDOW& control, const gui::EVENT& event)
+{
+    switch (event.MESSAGE()) {
+    case win::WM_MOVE:
+    case win::WM_ENABLE:
+        control.REPAINT();
+        break;
+    case win::WM_ERASEBKGND:
+        return eraseNothing(control);
+    default:
+        if (isRepaintRequest(event.MESSAGE(), event.WPARAM()))
+            control.REPAINT();
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace graphics

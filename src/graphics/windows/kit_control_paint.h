@@ -1,10 +1,13 @@
 // What the kit's controls that draw over their owner's picture share: a DC
 // of the control's window for one drawing, the modes their faces draw in,
-// and their answer to WM_ERASEBKGND.
+// their answer to WM_ERASEBKGND, and the messages that repaint them.
 #pragma once
 
+#include "gui/event.h"
 #include "gui/window.h"
 #include "win/core/gdi_handles.h"
+
+#include <optional>
 
 namespace graphics {
 
@@ -44,5 +47,12 @@ private:
 // WM_ERASEBKGND: nothing is erased, so the owner's picture stays, and the
 // library takes the message as answered.
 win::LRESULT eraseNothing(gui::WINDOW& control);
+
+// The messages the transparent group box and fixed icon treat alike: a move,
+// an enabling and the kit's repaint request REPAINT the control (a repaint
+// request only repaints: a tone at every repaint of the owner would be
+// noise); WM_ERASEBKGND erases nothing. The answer when the message ends
+// here, nothing when the control's base class is to handle it as well.
+std::optional<win::LRESULT> dispatchOverOwner(gui::WINDOW& control, const gui::EVENT& event);
 
 } // namespace graphics

@@ -13,6 +13,13 @@ FileDescriptor::~FileDescriptor()
         ::close(m_fd);
 }
 
+int FileDescriptor::release()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
 bool FileDescriptor::close()
 {
     const int fd = m_fd;

@@ -1,6 +1,7 @@
-// Small POSIX file helpers shared by the window layer and the runtime: a
-// descriptor closed on every path out, complete writes, and replacing a file
-// so that a reader sees the old file or the new one, never a part.
+// Small POSIX file helpers shared by the window layer, the runtime and the
+// geodetic library: a descriptor closed on every path out, complete writes,
+// and replacing a file so that a reader sees the old file or the new one,
+// never a part.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,8 @@ public:
 
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
+    // Hands the descriptor on; this object no longer closes it.
+    int release();
     // Closes now and reports whether closing succeeded: delayed write errors
     // show up only here.
     bool close();

@@ -1,5 +1,4 @@
-// Where the running program's file lies, shared by the window layer (its
-// module file name) and the runtime (the program folder).
+// Where the running program's file lies: the runtime's program folder.
 #pragma once
 
 #include <string>

@@ -15,22 +15,13 @@ using graphics::GRAPHICS;
 
 namespace {
 
-struct Window {
+struct Window : testsupport::FakeCanvas {
     explicit Window(int type = graphics::kScreenDevice)
-        : image(300, 200, QImage::Format_RGB32)
-        , hdc(image)
-        , device(type, 300, 200)
+        : FakeCanvas(type, 300, 200)
     {
-        graphics::setKitMapping(hdc, 300, 200);
-        device.hdc = hdc;
-        g.emplace(device);
         // A world system that PAINTCONTROL must set aside and put back.
         g->SETWORLDSYSTEM(3, 2).SETWORLDORIGIN(11, 13);
     }
-    QImage image;
-    win::ImageDC hdc;
-    testsupport::FakeDevice device;
-    std::optional<GRAPHICS> g;
 };
 
 // The recorded calls of one name, with the first `n` arguments each.

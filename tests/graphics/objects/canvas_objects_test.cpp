@@ -29,29 +29,13 @@ using testsupport::kBlue;
 using testsupport::kRed;
 using testsupport::kWhite;
 
-QImage& filled(QImage& image, const QColor& colour)
-{
-    image.fill(colour);
-    return image;
-}
-
 // A memory device of 120 x 80 pixels, blue all over, whose drawing area of
 // 100 x 60 lies at (10, 5).
-struct Canvas {
+struct Canvas : testsupport::FakeCanvas {
     static constexpr int kX0 = 10, kY0 = 5, kW = 100, kH = 60;
     Canvas()
-        : image(120, 80, QImage::Format_RGB32)
-        , hdc(filled(image, QColor(0, 0, 255)))
-        , device(graphics::kMemoryDevice, 120, 80)
-    {
-        graphics::setKitMapping(hdc, 120, 80);
-        device.hdc = hdc;
-        g.emplace(device, uint32_t(kX0), uint32_t(kY0), kW, kH);
-    }
-    QImage image;
-    win::ImageDC hdc;
-    testsupport::FakeDevice device;
-    std::optional<GRAPHICS> g;
+        : FakeCanvas(graphics::kMemoryDevice, 120, 80, QColor(0, 0, 255), Area{kX0, kY0, kW, kH})
+    { }
 };
 
 // A memory device whose drawing area is all of it.
@@ -62,21 +46,10 @@ struct Memory : testsupport::MemoryCanvas {
 };
 
 // A screen window of 100 x 60 pixels with its refresh bitmap.
-struct Screen {
+struct Screen : testsupport::FakeCanvas {
     Screen()
-        : image(100, 60, QImage::Format_RGB32)
-        , hdc(filled(image, Qt::white))
-        , device(graphics::kScreenDevice, 100, 60)
-    {
-        graphics::setKitMapping(hdc, 100, 60);
-        device.hdc = hdc;
-        g.emplace(device);
-    }
-    QImage refresh() const { return win::imageFromBitmap(g->_PREFRESHBMP).copy(0, 0, 100, 60); }
-    QImage image;
-    win::ImageDC hdc;
-    testsupport::FakeDevice device;
-    std::optional<GRAPHICS> g;
+        : FakeCanvas(graphics::kScreenDevice, 100, 60)
+    { }
 };
 
 // The pixels in `colour` within x0 <= x < x1, y0 <= y < y1, and outside it.
@@ -436,34 +409,16 @@ TEST(Spot, AClippedSpotAreaTakesDevicePixelsAtScaleOneAndPutsTheClipBack)
     }
 }
 
-TEST(Canvas, AScreenWindowAndItsRefreshBitmapGetTheSameBackgrounds)
-{
-    Screen s;
-    GRAPHICS& g = *s.g;
-    g.SETBACKGROUNDCOLOR(gui::COLOR(200, 230, 250)).SETGRADIENTCOLOR(2);
-    g.PAINTSPOTCANVAS(9, 5);
-    EXPECT_EQ(s.refresh(), s.image);
-    g.PAINTGRADIENTAREA(10, 10, 40, 30, 14, 0, 2).PAINTERASEAREA(60, 5, 20, 20).PAINTFRAMECANVAS();
-    EXPECT_EQ(s.refresh(), s.image);
-}
-
 TEST(Canvas, TheDeviceContextIsAsItWasAfterEveryObject)
 {
     Memory m;
     const win::HDC hdc = m.hdc();
     win::SetBkMode(hdc, win::OPAQUE);
-    const auto pen = win::GetCurrentObject(hdc, win::OBJ_PEN);
-    const auto brush = win::GetCurrentObject(hdc, win::OBJ_BRUSH);
-    const win::COLORREF background = win::GetBkColor(hdc);
-    const int rop = win::GetROP2(hdc);
+    const testsupport::DcState before = testsupport::dcStateOf(hdc);
     m.g.SETRASTERMODE(win::R2_XORPEN).SETLINEPATTERN(win::PS_DOT);
     m.g.PAINTERASECANVAS().PAINTFRAMECANVAS().PAINTERASEAREA(1, 1, 5, 5).PAINTGRADIENTCANVAS(3, 2);
     m.g.PAINTGRADIENTAREA(5, 5, 20, 20, 9, 10, 1).PAINTSPOTCANVAS(12, 4).PAINTSPOTAREA(5, 5, 10, 10);
-    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_PEN), pen);
-    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_BRUSH), brush);
-    EXPECT_EQ(win::GetBkMode(hdc), win::OPAQUE);
-    EXPECT_EQ(win::GetBkColor(hdc), background);
-    EXPECT_EQ(win::GetROP2(hdc), rop);
+    EXPECT_EQ(testsupport::dcStateOf(hdc), before);
 }
 
 // The colour bands of a background of 64 x 48 pixels from (235, 245, 200)

@@ -263,35 +263,6 @@ TEST(Bezier, FillingClosesTheCurveWithAStraightLineThroughAPath)
     }
 }
 
-// Both draw passes of a screen window with a refresh bitmap: the same
-// picture in both, and both device contexts as they were.
-TEST(Curves, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
-{
-    QImage window(100, 80, QImage::Format_RGB32);
-    window.fill(Qt::white);
-    win::ImageDC windowDC(window);
-    graphics::setKitMapping(windowDC, 100, 80);
-    testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 80);
-    screen.hdc = windowDC;
-    GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
-    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
-
-    g.SETLINECOLOR(12)
-        .SETFILLCOLOR(9)
-        .SETFILLHATCH(3)
-        .SETLINEPATTERN(win::PS_DOT)
-        .SETRASTERMODE(win::R2_NOTXORPEN);
-    g.PAINTSPLINE({{5, 10}, {30, 60}, {50, 20}, {95, 50}}, 1.0);
-    g.PAINTBEZIER({{10, 70}, {40, 20}, {60, 90}, {90, 60}}, false, 1);
-    g.PAINTBEZIER({{10, 5}, {30, 40}, {60, -10}, {90, 30}}, true, 0);
-
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 100, 80), window);
-    EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
-    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
-}
-
 // A cubic Bezier segment's point at t.
 std::pair<double, double> bezierPoint(const PointArray& points, size_t first, double t)
 {

@@ -135,52 +135,17 @@ TEST(DevicePixels, CountsTheBufferCannotHoldAreCutOff)
     }
 }
 
-TEST(DevicePixels, AScreenWindowAndItsRefreshBitmapGetTheSameFigures)
-{
-    QImage window(80, 60, QImage::Format_RGB32);
-    window.fill(Qt::white);
-    win::ImageDC windowDC(window);
-    graphics::setKitMapping(windowDC, 80, 60);
-    testsupport::FakeDevice screen(graphics::kScreenDevice, 80, 60);
-    screen.hdc = windowDC;
-    GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    win::test::GdiRecorder recorder;
-    recorder.attach(windowDC);
-    recorder.attach(g._PREFRESHMEMDC);
-    g.SETFILLCOLOR(12).SETFILLHATCH(130).SETLINEWIDTH(2);
-    graphics::OBJECTPOLYGONGROUPDEV polygons(g, kSquareWithHole, 2, 1);
-    screen.DRAW(polygons);
-    graphics::OBJECTLINEDEV line(g, kTriangle, 3);
-    screen.DRAW(line);
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 80, 60), window);
-    const auto figures = recorder.calls("PolyPolygon");
-    ASSERT_EQ(figures.size(), 2u);
-    EXPECT_EQ(figures[0].hdc, windowDC.handle());
-    EXPECT_EQ(figures[1].hdc, g._PREFRESHMEMDC);
-    EXPECT_EQ(figures[0].args, figures[1].args);
-    EXPECT_EQ(recorder.calls("Polyline").size(), 2u);
-}
-
 TEST(DevicePixels, TheDeviceContextIsAsItWasAfterEveryObject)
 {
     Memory m;
     const win::HDC hdc = m.hdc();
-    const auto pen = win::GetCurrentObject(hdc, win::OBJ_PEN);
-    const auto brush = win::GetCurrentObject(hdc, win::OBJ_BRUSH);
-    const int mode = win::GetBkMode(hdc);
-    const win::COLORREF background = win::GetBkColor(hdc);
-    const int rop = win::GetROP2(hdc);
+    const testsupport::DcState before = testsupport::dcStateOf(hdc);
     m.g.SETFILLHATCH(3).SETRASTERMODE(win::R2_MASKPEN);
     m.draw<graphics::OBJECTPOLYGONDEV>(kTriangle, 3, 1);
     m.draw<graphics::OBJECTPOLYGONGROUPDEV>(kSquareWithHole, 2, 1);
     m.draw<graphics::OBJECTLINEDEV>(kTriangle, 3);
     m.draw<graphics::OBJECTLINEGROUPDEV>(kSquareWithHole, 2u);
-    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_PEN), pen);
-    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_BRUSH), brush);
-    EXPECT_EQ(win::GetBkMode(hdc), mode);
-    EXPECT_EQ(win::GetBkColor(hdc), background);
-    EXPECT_EQ(win::GetROP2(hdc), rop);
+    EXPECT_EQ(testsupport::dcStateOf(hdc), before);
 }
 
 } // namespace

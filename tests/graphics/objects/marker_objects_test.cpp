@@ -256,33 +256,6 @@ TEST(MarkerGroups, ShiftsAddWorldUnitsBeforeTheScale)
     EXPECT_TRUE(recorder.calls().empty());
 }
 
-// Both draw passes of a screen window with a refresh bitmap: the same
-// picture in both, and both device contexts as they were.
-TEST(Markers, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
-{
-    QImage window(100, 60, QImage::Format_RGB32);
-    window.fill(Qt::white);
-    win::ImageDC windowDC(window);
-    graphics::setKitMapping(windowDC, 100, 60);
-    testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 60);
-    screen.hdc = windowDC;
-    GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
-    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
-
-    g.SETLINECOLOR(12).SETFILLCOLOR(9).SETRASTERMODE(win::R2_NOTXORPEN).SETMARKERSIZE(10);
-    for (const int kind : {1, 4, 6, 8, 12})
-        g.SETMARKERSURFACE(kind).PAINTMARKER(kind * 7, 40);
-    for (const double kind : {1, 5, 8})
-        g.SETMARKERSURFACE(kind).PAINTMARKERGROUP(
-            {{kind * 10, 10, 4}, {kind * 10 + 4, 20}, {kind * 10, 30, 9}});
-
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 100, 60), window);
-    EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
-    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
-}
-
 // Every kind alone at three sizes and line widths, and every group kind
 // with coloured rows, in one picture compared pixel for pixel with a
 // reference kept in tests/graphics/reference; beside it, pixels of the

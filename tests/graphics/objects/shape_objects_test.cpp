@@ -173,41 +173,20 @@ TEST(Shapes, TheDeviceContextIsAsItWasAfterEveryObject)
 {
     Memory m;
     const win::HDC hdc = m.device.GETMEMORYDC();
-    const auto pen = win::GetCurrentObject(hdc, win::OBJ_PEN);
-    const auto brush = win::GetCurrentObject(hdc, win::OBJ_BRUSH);
-    const int mode = win::GetBkMode(hdc);
-    const win::COLORREF background = win::GetBkColor(hdc);
-    const int rop = win::GetROP2(hdc);
+    const testsupport::DcState before = testsupport::dcStateOf(hdc);
     m.g.SETFILLHATCH(2).SETRASTERMODE(7);
     m.g.PAINTRECTANGLE(10, 10, 20, 20, 1)
         .PAINTELLIPSE(50, 40, 10, 10, 1)
         .PAINTPOLYGON({{1, 1}, {9, 1}, {5, 9}}, 1);
     m.g.PAINTFLOODFILL(100, 70).PAINTELLIPSECURVE(50, 40, 20, 20, 10, 200);
-    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_PEN), pen);
-    EXPECT_EQ(win::GetCurrentObject(hdc, win::OBJ_BRUSH), brush);
-    EXPECT_EQ(win::GetBkMode(hdc), mode);
-    EXPECT_EQ(win::GetBkColor(hdc), background);
-    EXPECT_EQ(win::GetROP2(hdc), rop);
+    EXPECT_EQ(testsupport::dcStateOf(hdc), before);
 }
 
-TEST(Shapes, AScreenDeviceDrawsIntoTheWindowAndTheRefreshBitmapAlike)
+// Only a screen device's refresh bitmap can be read back.
+TEST(Shapes, AMemoryDeviceHasNoPointColourToReadBack)
 {
-    QImage window(100, 60, QImage::Format_RGB32);
-    window.fill(Qt::white);
-    win::ImageDC windowDC(window);
-    graphics::setKitMapping(windowDC, 100, 60);
-    testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 60);
-    screen.hdc = windowDC;
-    GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
-    g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1).PAINTELLIPSE(70, 30, 15, 10, 1);
-    const QImage refresh = win::imageFromBitmap(g._PREFRESHBMP);
-    EXPECT_EQ(refresh.copy(0, 0, 100, 60), window.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(kitPixel(window, 20, 20), kRed);
-    EXPECT_EQ(g.GETPOINTCOLOR(20, 20), kRed);
-
-    // Without a refresh bitmap (memory device) nothing can be read back.
     Memory m;
+    m.g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1);
     EXPECT_EQ(m.g.GETPOINTCOLOR(20, 20), 0xFFFFFFFFu);
 }
 

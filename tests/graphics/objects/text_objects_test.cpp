@@ -18,25 +18,20 @@ using graphics::GRAPHICS;
 
 namespace {
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 640, int height = 480)
-        : device(width, height)
-        , g(*device.drawingContext())
-        , hdc(device.GETMEMORYDC())
+        : MemoryCanvas(width, height)
     {
         g.SETSTRINGFONT(std::string("Arial"), 20.0, 20.0, 0u, 2u);
     }
     win::SIZE extent(const std::string& text) const
     {
-        const win::HGDIOBJ old = win::SelectObject(hdc, g._PFONT);
+        const win::HGDIOBJ old = win::SelectObject(hdc(), g._PFONT);
         win::SIZE size{};
-        win::GetTextExtentPoint32A(hdc, text.c_str(), int(text.size()), &size);
-        win::SelectObject(hdc, old);
+        win::GetTextExtentPoint32A(hdc(), text.c_str(), int(text.size()), &size);
+        win::SelectObject(hdc(), old);
         return size;
     }
-    GMEMORY device;
-    GRAPHICS& g;
-    win::HDC hdc;
 };
 
 TEST(TextObjects, MeasuresInWorldUnits)
@@ -57,7 +52,7 @@ TEST(TextObjects, AlignmentCodesPlaceTheTextBox)
 {
     Memory m;
     const win::SIZE size = m.extent("Box");
-    win::test::GdiRecorder recorder(m.hdc);
+    win::test::GdiRecorder recorder(m.hdc());
     m.g.PAINTSTRING(300, 200, "Box", 0).PAINTSTRING(300, 200, "Box", 10);
     const auto calls = recorder.calls("TextOutA");
     ASSERT_EQ(calls.size(), 2u);
@@ -71,7 +66,7 @@ TEST(TextObjects, ShadowLiesHalfTheDistanceAwayOnItsSide)
 {
     Memory m;
     m.g.SETSTRINGSHADOW(6, 16, 7);
-    win::test::GdiRecorder recorder(m.hdc);
+    win::test::GdiRecorder recorder(m.hdc());
     m.g.PAINTSTRINGSHADOW(100, 100, "Title");
     const auto calls = recorder.calls("TextOutA");
     ASSERT_EQ(calls.size(), 2u);
@@ -91,24 +86,16 @@ TEST(TextObjects, ShadowLiesHalfTheDistanceAwayOnItsSide)
 TEST(TextObjects, TheContextIsAsItWasAndTheBackgroundFollowsTheCode)
 {
     Memory m;
-    const win::HGDIOBJ font = win::GetCurrentObject(m.hdc, win::OBJ_FONT);
-    const win::COLORREF colour = win::GetTextColor(m.hdc);
-    const win::UINT align = win::GetTextAlign(m.hdc);
-    const int mode = win::GetBkMode(m.hdc);
-    const int rop = win::GetROP2(m.hdc);
+    const testsupport::DcState before = testsupport::dcStateOf(m.hdc());
     m.g.SETSTRINGCOLOR(12).SETBACKGROUNDCOLOR(9);
     m.g.PAINTSTRING(10, 10, "opaque", 0, 0).PAINTSTRING(10, 100, "clear", 0, 10);
-    EXPECT_EQ(win::GetCurrentObject(m.hdc, win::OBJ_FONT), font);
-    EXPECT_EQ(win::GetTextColor(m.hdc), colour);
-    EXPECT_EQ(win::GetTextAlign(m.hdc), align);
-    EXPECT_EQ(win::GetBkMode(m.hdc), mode);
-    EXPECT_EQ(win::GetROP2(m.hdc), rop);
+    EXPECT_EQ(testsupport::dcStateOf(m.hdc()), before);
 }
 
 TEST(TextObjects, ARingDrawsAtMostTwoHundredCharacters)
 {
     Memory m;
-    win::test::GdiRecorder recorder(m.hdc);
+    win::test::GdiRecorder recorder(m.hdc());
     m.g.SETSTRINGFONT(std::nullopt, 4.0, 4.0);
     m.g.PAINTSTRINGRING(320, 240, 200, 0, 0, 3, std::string(250, 'x'));
     EXPECT_EQ(recorder.calls("TextOutA").size(), 200u);
@@ -123,7 +110,7 @@ TEST(TextObjects, ARingDrawsAtMostTwoHundredCharacters)
 TEST(TextObjects, TheFirstRingCharacterStandsBelowTheCentreForAngleZero)
 {
     Memory m;
-    win::test::GdiRecorder recorder(m.hdc);
+    win::test::GdiRecorder recorder(m.hdc());
     m.g.PAINTSTRINGRING(320, 240, 100, 0, 0, 3, "I");
     const auto calls = recorder.calls("TextOutA");
     ASSERT_EQ(calls.size(), 1u);

@@ -43,22 +43,16 @@ constexpr uint32_t kRandomSeed = 7;
 constexpr int32_t kRandomColourCount = 16;
 
 // One shapefile in memory, opened over a memory device of the given size.
-struct Canvas {
+struct Canvas : testsupport::MemoryCanvas {
     Canvas(int width, int height, const Shapefile& content,
         const testsupport::MultiPatchPartTypes& partTypes = {})
-        : device(width, height)
-        , g(*device.drawingContext())
+        : MemoryCanvas(width, height)
         , file("TEST", nullptr, &g, testsupport::encodeShp(content, partTypes),
               testsupport::encodeShx(content))
         , painter(file, random)
     {
         EXPECT_TRUE(file.READFILEHEADER());
     }
-    win::HDC hdc() const { return device.GETMEMORYDC(); }
-    QImage picture() const { return testsupport::pictureOf(hdc()); }
-
-    GMEMORY device;
-    GRAPHICS& g;
     RandomShapeColours random{kRandomColourCount, kRandomSeed};
     SHAPEFILE file;
     ShapefilePainter painter;

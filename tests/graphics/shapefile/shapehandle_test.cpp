@@ -56,13 +56,10 @@ struct Files {
     const fs::path one = dir.path() / "one.shp";
 };
 
-struct Memory {
+struct Memory : testsupport::MemoryCanvas {
     Memory()
-        : device(120, 40)
-        , g(*device.drawingContext())
+        : MemoryCanvas(120, 40)
     { }
-    GMEMORY device;
-    GRAPHICS& g;
 };
 
 uint32_t recordCount(GRAPHICS& g, const std::string& name)

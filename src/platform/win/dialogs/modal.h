@@ -1,5 +1,5 @@
 // The one road of every modal call of the layer (message boxes, the file,
-// folder and colour dialogs; font and print dialogs later): an installed answerer (a
+// folder, colour and print dialogs): an installed answerer (a
 // test's script, test/modal_script.h) answers it, otherwise the real Qt dialog
 // runs. A call that nobody can answer never waits: it gives the answer it has
 // without a user.

@@ -48,7 +48,7 @@ struct DcState {
     int polyFillMode = 1; // ALTERNATE
     int arcDirection = 1; // AD_COUNTERCLOCKWISE
     int stretchMode = 1; // BLACKONWHITE
-    UINT textAlign = 0; // for the text functions to come
+    UINT textAlign = 0; // TA_* of SetTextAlign, read by the text output calls
     POINT brushOrigin;
     POINT position;
     Mapping mapping;

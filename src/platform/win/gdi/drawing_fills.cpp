@@ -177,11 +177,4 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type)
     return TRUE;
 }
 
-BOOL FloodFill(HDC hdc, int x, int y, COLORREF color)
-{
-    if (!detail::checkGuiThread())
-        return FALSE;
-    return ExtFloodFill(hdc, x, y, color, FLOODFILLBORDER);
-}
-
 } // namespace win

@@ -23,6 +23,5 @@ inline constexpr UINT FLOODFILLSURFACE = 1;
 // not of `color`, FLOODFILLSURFACE those of `color`. FALSE when the start
 // pixel does not qualify or lies outside the clip.
 BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type);
-BOOL FloodFill(HDC hdc, int x, int y, COLORREF color);
 
 } // namespace win

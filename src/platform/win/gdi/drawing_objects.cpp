@@ -87,15 +87,6 @@ HPEN CreatePen(int style, int width, COLORREF color)
     return makePen(pen);
 }
 
-HPEN CreatePenIndirect(const LOGPEN* pen)
-{
-    if (!detail::checkGuiThread())
-        return nullptr;
-    if (!pen)
-        return failWith(ERROR_INVALID_PARAMETER, nullptr);
-    return CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor);
-}
-
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles)
 {
     if (!detail::checkGuiThread())
@@ -194,31 +185,6 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
         brush.pattern.insert(brush.pattern.end(), row, row + source.width());
     }
     return makeBrush(std::move(brush));
-}
-
-HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
-{
-    if (!detail::checkGuiThread())
-        return nullptr;
-    if (!brush)
-        return failWith(ERROR_INVALID_PARAMETER, nullptr);
-    switch (brush->lbStyle) {
-    case BS_SOLID:
-        return CreateSolidBrush(brush->lbColor);
-    case BS_NULL: {
-        Brush hollow;
-        hollow.style = BS_NULL;
-        return makeBrush(hollow);
-    }
-    case BS_HATCHED:
-        return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
-    case BS_PATTERN:
-        return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
-    case BS_DIBPATTERNPT:
-        return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(brush->lbHatch), DIB_RGB_COLORS);
-    default:
-        return failWith(ERROR_INVALID_PARAMETER, nullptr);
-    }
 }
 
 HGDIOBJ GetStockObject(int index)

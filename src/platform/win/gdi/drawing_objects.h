@@ -112,7 +112,6 @@ struct EXTLOGPEN {
 // CreatePen documents; PS_NULL draws nothing, PS_INSIDEFRAME keeps a wide
 // pen inside the figure's box. Width 0 is one pixel, whatever the mapping.
 HPEN CreatePen(int style, int width, COLORREF color);
-HPEN CreatePenIndirect(const LOGPEN* pen);
 // PS_COSMETIC: width 1 and a solid brush; PS_ALTERNATE sets every other
 // pixel. PS_GEOMETRIC: any width, dashes in multiples of the width, the
 // brush's colour (solid and hatched brushes), end caps and joins as asked.
@@ -130,7 +129,6 @@ HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage);
 // monochrome bitmap's pattern takes the DC's text colour for its black
 // pixels and the background colour for its white ones.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
-HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 
 // Stock objects are never deleted: DeleteObject answers TRUE and keeps them.
 HGDIOBJ GetStockObject(int index);

@@ -128,15 +128,6 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
     return addRegion(regionOfSpans(spansOf(ellipseShape(box, box))));
 }
 
-HRGN CreateEllipticRgnIndirect(const RECT* rect)
-{
-    if (!detail::checkGuiThread())
-        return nullptr;
-    if (!rect)
-        return failWith(ERROR_INVALID_PARAMETER, nullptr);
-    return CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom);
-}
-
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 {
     if (!detail::checkGuiThread())

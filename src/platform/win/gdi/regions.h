@@ -33,7 +33,6 @@ HRGN CreateRectRgnIndirect(const RECT* rect);
 // The corners are quarters of an ellipse of cornerWidth x cornerHeight.
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
-HRGN CreateEllipticRgnIndirect(const RECT* rect);
 // ALTERNATE or WINDING; the pixels Polygon fills.
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
 

@@ -278,13 +278,6 @@ HMENU GetMenu(HWND hwnd)
     return entry && !(entry->style & WS_CHILD) ? entry->menu : nullptr;
 }
 
-BOOL DrawMenuBar(HWND hwnd)
-{
-    if (!detail::checkGuiThread())
-        return FALSE;
-    return GetMenu(hwnd) ? TRUE : FALSE;
-}
-
 namespace detail {
 
 void attachCreationMenu(HWND hwnd, HMENU menu)

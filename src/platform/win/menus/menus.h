@@ -72,7 +72,5 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
 // SM_CYMENU pixels, and the window hears WM_SIZE.
 BOOL SetMenu(HWND hwnd, HMENU menu);
 HMENU GetMenu(HWND hwnd);
-// The bar shows each change at once; this only checks the window.
-BOOL DrawMenuBar(HWND hwnd);
 
 } // namespace win

@@ -1,6 +1,5 @@
 #include "win/system/system_info.h"
 
-#include "posix/program_file.h"
 #include "win/core/last_error.h"
 
 #include <algorithm>
@@ -250,39 +249,6 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status)
     fillVirtual(result);
     *status = result;
     return TRUE;
-}
-
-DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size)
-{
-    const char* value = name ? std::getenv(name) : nullptr;
-    if (!value)
-        return detail::failWith(ERROR_ENVVAR_NOT_FOUND, 0);
-    const std::size_t length = std::strlen(value);
-    if (!buffer || size < length + 1)
-        return static_cast<DWORD>(length + 1);
-    std::memcpy(buffer, value, length + 1);
-    return static_cast<DWORD>(length);
-}
-
-DWORD GetModuleFileNameA(void* module, LPSTR buffer, DWORD size)
-{
-    if (module || !buffer || size == 0)
-        return detail::failWith(ERROR_INVALID_PARAMETER, 0);
-    const std::string path = programFilePath();
-    if (path.empty())
-        return detail::failWith(detail::errorOfErrno(errno), 0);
-    if (path.size() + 1 > size) {
-        std::memcpy(buffer, path.data(), size - 1);
-        buffer[size - 1] = '\0';
-        return detail::failWith(ERROR_INSUFFICIENT_BUFFER, size);
-    }
-    std::memcpy(buffer, path.c_str(), path.size() + 1);
-    return static_cast<DWORD>(path.size());
-}
-
-std::string programFilePath()
-{
-    return posix::programFilePath();
 }
 
 namespace test {

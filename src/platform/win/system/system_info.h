@@ -1,5 +1,5 @@
-// What the program asks the system about itself and the computer: drive
-// types, the user's name, memory, environment variables, the program file.
+// What the program asks the system about the computer: drive types, the
+// user's name, memory.
 #pragma once
 
 #include "win/core/basic_types.h"
@@ -48,18 +48,6 @@ struct MEMORYSTATUSEX {
 // From /proc/meminfo (sysinfo when it cannot be read). FALSE when dwLength
 // is not the structure's size.
 BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status);
-
-// The value's length without the terminating zero when it fits into
-// `size` bytes; otherwise the size needed with the zero, and `buffer` is left
-// alone. 0 when the variable is not set (ERROR_ENVVAR_NOT_FOUND).
-DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
-
-// The program file's full path (from /proc/self/exe). `module` must be null.
-// The length copied without the terminating zero; when the path is cut to
-// fit, `size` (the buffer is still terminated) and ERROR_INSUFFICIENT_BUFFER.
-DWORD GetModuleFileNameA(void* module, LPSTR buffer, DWORD size);
-// The same as a string; empty when it cannot be had.
-std::string programFilePath();
 
 namespace detail {
 

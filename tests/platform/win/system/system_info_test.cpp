@@ -148,36 +148,4 @@ TEST(WinSystemInfo, MemoryStatusOfThisComputer)
     EXPECT_FALSE(win::GlobalMemoryStatusEx(&status));
 }
 
-TEST(WinSystemInfo, EnvironmentVariablesAsWindowsGivesThem)
-{
-    setenv("TSQ_SYSTEM_INFO_TEST", "value", 1);
-    char buffer[16];
-    EXPECT_EQ(win::GetEnvironmentVariableA("TSQ_SYSTEM_INFO_TEST", buffer, sizeof buffer), 5u);
-    EXPECT_STREQ(buffer, "value");
-    // Too small: the size needed, with the terminating zero.
-    EXPECT_EQ(win::GetEnvironmentVariableA("TSQ_SYSTEM_INFO_TEST", buffer, 5), 6u);
-    unsetenv("TSQ_SYSTEM_INFO_TEST");
-    win::SetLastError(win::ERROR_SUCCESS);
-    EXPECT_EQ(win::GetEnvironmentVariableA("TSQ_SYSTEM_INFO_TEST", buffer, sizeof buffer), 0u);
-    EXPECT_EQ(win::GetLastError(), win::ERROR_ENVVAR_NOT_FOUND);
-}
-
-TEST(WinSystemInfo, ProgramFileIsThisTestProgram)
-{
-    const std::string path = win::programFilePath();
-    EXPECT_TRUE(fs::path(path).is_absolute());
-    EXPECT_TRUE(fs::equivalent(path, "/proc/self/exe"));
-
-    char buffer[4096];
-    EXPECT_EQ(win::GetModuleFileNameA(nullptr, buffer, sizeof buffer), path.size());
-    EXPECT_EQ(std::string(buffer), path);
-    char small[4];
-    win::SetLastError(win::ERROR_SUCCESS);
-    EXPECT_EQ(win::GetModuleFileNameA(nullptr, small, sizeof small), 4u);
-    EXPECT_EQ(std::string(small), path.substr(0, 3));
-    EXPECT_EQ(win::GetLastError(), win::ERROR_INSUFFICIENT_BUFFER);
-    int module = 0;
-    EXPECT_EQ(win::GetModuleFileNameA(&module, buffer, sizeof buffer), 0u);
-}
-
 } // namespace
