@@ -24,25 +24,25 @@ uint32_t rgbOf(int colourNumber)
 GRAPHICS::GRAPHICS(KitDevice& device)
 {
     _ODEVICE = &device;
-    _LWHOLEDEVICE = true;
+    area._LWHOLEDEVICE = true;
     construct();
 }
 
 GRAPHICS::GRAPHICS(KitDevice& device, int32_t width, int32_t height)
 {
     _ODEVICE = &device;
-    _NWIDTH = width;
-    _NHEIGHT = height;
+    area._NWIDTH = width;
+    area._NHEIGHT = height;
     construct();
 }
 
 GRAPHICS::GRAPHICS(KitDevice& device, uint32_t x, uint32_t y, int32_t width, int32_t height)
 {
     _ODEVICE = &device;
-    _NPOSX = x;
-    _NPOSY = y;
-    _NWIDTH = width;
-    _NHEIGHT = height;
+    area._NPOSX = x;
+    area._NPOSY = y;
+    area._NWIDTH = width;
+    area._NHEIGHT = height;
     construct();
 }
 
@@ -69,10 +69,10 @@ void GRAPHICS::construct()
     _NLINEWIDTH = 1;
     _LBLACKWHITE = false;
 
-    _FFACTORX = 1.0;
-    _FFACTORY = 1.0;
-    _NORIGINX = 0;
-    _NORIGINY = 0;
+    world._FFACTORX = 1.0;
+    world._FFACTORY = 1.0;
+    world._NORIGINX = 0;
+    world._NORIGINY = 0;
 
     _FSHADOWDISTANCE = 4.0;
     _NSHADOWDIRECTION = 7;
@@ -114,8 +114,8 @@ GRAPHICS& GRAPHICS::DESTROY()
         _PFONT = nullptr;
     }
     _ODEVICE = nullptr;
-    _ODIM = {};
-    _OORIGIN = {};
+    area._ODIM = {};
+    area._OORIGIN = {};
     _AFILLPATTERN.fill(0);
     return *this;
 }
@@ -129,37 +129,37 @@ GRAPHICS& GRAPHICS::INTERNSETDEVPAR()
 {
     if (!_ODEVICE)
         return *this;
-    _NTOPSPACE = 0;
+    area._NTOPSPACE = 0;
     const gui::DIMENSION canvas = _ODEVICE->canvasSize();
     int32_t width = canvas.width;
     int32_t height = canvas.height;
     const bool screen = _ODEVICE->deviceType() == kScreenDevice;
     if (screen) {
         if (const win::LONG toolbar = _ODEVICE->ownToolbarHeight(); toolbar > 0) {
-            _NTOPSPACE = toolbar;
+            area._NTOPSPACE = toolbar;
             height -= toolbar;
         }
     }
-    if (_LWHOLEDEVICE) {
-        _NMAXWIDTH = width;
-        _NMAXHEIGHT = height;
-        _OORIGIN = {0, 0};
+    if (area._LWHOLEDEVICE) {
+        area._NMAXWIDTH = width;
+        area._NMAXHEIGHT = height;
+        area._OORIGIN = {0, 0};
     } else {
-        _NMAXWIDTH = _NWIDTH;
-        _NMAXHEIGHT = _NHEIGHT;
-        _OORIGIN = {win::LONG(_NPOSX), win::LONG(_NPOSY)};
+        area._NMAXWIDTH = area._NWIDTH;
+        area._NMAXHEIGHT = area._NHEIGHT;
+        area._OORIGIN = {win::LONG(area._NPOSX), win::LONG(area._NPOSY)};
     }
-    _NMAXWIDTH = std::max(_NMAXWIDTH, 0);
-    _NMAXHEIGHT = std::max(_NMAXHEIGHT, 0);
-    _ODIM = {_NMAXWIDTH, _NMAXHEIGHT};
-    _NOFFSETX = _OORIGIN.x + _NORIGINX;
-    _NOFFSETY = _OORIGIN.y + _NORIGINY;
+    area._NMAXWIDTH = std::max(area._NMAXWIDTH, 0);
+    area._NMAXHEIGHT = std::max(area._NMAXHEIGHT, 0);
+    area._ODIM = {area._NMAXWIDTH, area._NMAXHEIGHT};
+    world._NOFFSETX = area._OORIGIN.x + world._NORIGINX;
+    world._NOFFSETY = area._OORIGIN.y + world._NORIGINY;
 
     // A refresh bitmap only when the area size changed; an area of 0 x 0 has none.
-    if (screen && (_NREFRESHWIDTH != _NMAXWIDTH || _NREFRESHHEIGHT != _NMAXHEIGHT)) {
+    if (screen && (_NREFRESHWIDTH != area._NMAXWIDTH || _NREFRESHHEIGHT != area._NMAXHEIGHT)) {
         INTERNGENREFRESHBMP();
-        _NREFRESHWIDTH = _NMAXWIDTH;
-        _NREFRESHHEIGHT = _NMAXHEIGHT;
+        _NREFRESHWIDTH = area._NMAXWIDTH;
+        _NREFRESHHEIGHT = area._NMAXHEIGHT;
     }
     SETBACKGROUNDCOLOR();
     INTERNGETDEVVALUES();
@@ -177,7 +177,7 @@ GRAPHICS& GRAPHICS::INTERNGENREFRESHBMP()
 {
     if (_PREFRESHMEMDC)
         INTERNFREEREFRESHBMP();
-    if (_NMAXWIDTH <= 0 || _NMAXHEIGHT <= 0)
+    if (area._NMAXWIDTH <= 0 || area._NMAXHEIGHT <= 0)
         return *this;
     OBJECTREFRESHBMPGEN refresh(*this);
     _ODEVICE->DRAW(refresh);
@@ -215,7 +215,7 @@ GRAPHICS& GRAPHICS::INTERNFREESAVEDBMP()
 
 GRAPHICS& GRAPHICS::SETCLIPREGION()
 {
-    return SETCLIPREGION(0, 0, _ODIM.width, _ODIM.height, 0);
+    return SETCLIPREGION(0, 0, area._ODIM.width, area._ODIM.height, 0);
 }
 
 GRAPHICS& GRAPHICS::SETCLIPREGION(double x, double y, double width, double height, int nUnit, AlignCode align)
@@ -231,10 +231,10 @@ GRAPHICS& GRAPHICS::SETSAVEAREA(double x, double y, double width, double height,
         return *this;
     if (_PSAVEMEMDC)
         INTERNFREESAVEDBMP();
-    int32_t px = whole(x * _FFACTORX) + _NOFFSETX;
-    int32_t py = whole(y * _FFACTORY) + _NOFFSETY;
-    const int32_t pw = whole(width * _FFACTORX);
-    const int32_t ph = whole(height * _FFACTORY);
+    int32_t px = whole(x * world._FFACTORX) + world._NOFFSETX;
+    int32_t py = whole(y * world._FFACTORY) + world._NOFFSETY;
+    const int32_t pw = whole(width * world._FFACTORX);
+    const int32_t ph = whole(height * world._FFACTORY);
     if (align > 0)
         GETORIGINPOINT(px, py, pw, ph, align);
     _PSAVEMEMDC = win::CreateCompatibleDC(_PREFRESHMEMDC);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "graphics/context/colour_table.h"
+#include "graphics/context/graphics_state.h"
 #include "graphics/context/kit_device.h"
 #include "graphics/shapefile/shapefile.h"
 #include "gui/geometry.h"
@@ -73,8 +74,8 @@ public:
     GRAPHICS& INTERNFREEREFRESHBMP();
     GRAPHICS& INTERNREFRESH(const gui::BOUNDINGBOX& box);
     GRAPHICS& INTERNFREESAVEDBMP();
-    int32_t GETDEVICEWIDTH() const { return _NMAXWIDTH; }
-    int32_t GETDEVICEHEIGHT() const { return _NMAXHEIGHT; }
+    int32_t GETDEVICEWIDTH() const { return area._NMAXWIDTH; }
+    int32_t GETDEVICEHEIGHT() const { return area._NMAXHEIGHT; }
     int GETDEVICETYPE() const;
 
     // Clip rectangle: without arguments the whole drawing area at device (0, 0).
@@ -276,34 +277,25 @@ public:
     win::HBITMAP _PSAVEBMPOLD = nullptr;
     win::HBITMAP _PSAVEBMP = nullptr;
     std::variant<int, std::string> _XFONTFACE = 32; // family and pitch code, or a face name
-    bool _LWHOLEDEVICE = false;
     std::unique_ptr<SHAPEHANDLE> _OSHAPEHANDLE; // null until a shapefile method needs it
 
     // Fields that the drawing objects read.
     KitDevice* _ODEVICE = nullptr; // the owning device; not owned
-    gui::POINT _OORIGIN;
-    gui::DIMENSION _ODIM;
+    DeviceArea area;
+    WorldMapping world;
     uint32_t _NBACKGRCOLOR = 0;
     uint32_t _NTEXTCOLOR = 0;
     uint32_t _NLINECOLOR = 0;
     uint32_t _NFILLCOLOR = 0;
     uint32_t _NFILLHATCHCOL = 0;
     uint32_t _NGRADIENTCOLOR = 0;
-    uint32_t _NPOSX = 0;
-    uint32_t _NPOSY = 0;
     uint32_t _NFONTDESIGN = 0;
     uint32_t _NFONTQUALITY = 0;
     uint32_t _NFONTRESPOND = 0;
-    uint32_t _NPIXPROINCHX = 0;
-    uint32_t _NPIXPROINCHY = 0;
     uint32_t _NCLIPX = 0;
     uint32_t _NCLIPY = 0;
     uint32_t _NCLIPWIDTH = 0;
     uint32_t _NCLIPHEIGHT = 0;
-    int32_t _NORIGINX = 0;
-    int32_t _NORIGINY = 0;
-    int32_t _NOFFSETX = 0;
-    int32_t _NOFFSETY = 0;
     int32_t _NFILLPATTERN = 0;
     int32_t _NLINEWIDTH = 0;
     int32_t _NLINEPATTERN = 0;
@@ -313,13 +305,6 @@ public:
     int32_t _NSCROLLOFFSY = 0;
     int32_t _NMARKERSURF = 0;
     int32_t _NMARKERLINEWIDTH = 0;
-    int32_t _NWIDTH = 0;
-    int32_t _NHEIGHT = 0;
-    int32_t _NMAXWIDTH = 0;
-    int32_t _NMAXHEIGHT = 0;
-    int32_t _NTOPSPACE = 0;
-    double _FFACTORX = 0;
-    double _FFACTORY = 0;
     double _FFONTANGLE = 0;
     double _FMARKERSIZE = 0;
     bool _LBLACKWHITE = false;

@@ -98,7 +98,7 @@ GRAPHICS& GRAPHICS::PAINTSPOTAREA(
     const auto clipY = int32_t(_NCLIPY);
     const auto clipWidth = int32_t(_NCLIPWIDTH);
     const auto clipHeight = int32_t(_NCLIPHEIGHT);
-    const int unit = _FFACTORX != 1.0 || _FFACTORY != 1.0 ? 1 : 0;
+    const int unit = world._FFACTORX != 1.0 || world._FFACTORY != 1.0 ? 1 : 0;
     SETCLIPREGION(x, y, w, h, unit, align);
     PAINTSPOTCANVAS(intensity, style);
     SETCLIPREGION(clipX, clipY, clipWidth, clipHeight, 0);

@@ -20,28 +20,28 @@ class DevicePixelWorld {
 public:
     explicit DevicePixelWorld(GRAPHICS& g)
         : m_g(g)
-        , m_originX(g._NORIGINX)
-        , m_originY(g._NORIGINY)
-        , m_offsetX(g._NOFFSETX)
-        , m_offsetY(g._NOFFSETY)
-        , m_factorX(g._FFACTORX)
-        , m_factorY(g._FFACTORY)
+        , m_originX(g.world._NORIGINX)
+        , m_originY(g.world._NORIGINY)
+        , m_offsetX(g.world._NOFFSETX)
+        , m_offsetY(g.world._NOFFSETY)
+        , m_factorX(g.world._FFACTORX)
+        , m_factorY(g.world._FFACTORY)
     {
-        g._NORIGINX = 0;
-        g._NORIGINY = 0;
-        g._NOFFSETX = g._OORIGIN.x;
-        g._NOFFSETY = g._OORIGIN.y;
-        g._FFACTORX = 1.0;
-        g._FFACTORY = 1.0;
+        g.world._NORIGINX = 0;
+        g.world._NORIGINY = 0;
+        g.world._NOFFSETX = g.area._OORIGIN.x;
+        g.world._NOFFSETY = g.area._OORIGIN.y;
+        g.world._FFACTORX = 1.0;
+        g.world._FFACTORY = 1.0;
     }
     ~DevicePixelWorld()
     {
-        m_g._NORIGINX = m_originX;
-        m_g._NORIGINY = m_originY;
-        m_g._NOFFSETX = m_offsetX;
-        m_g._NOFFSETY = m_offsetY;
-        m_g._FFACTORX = m_factorX;
-        m_g._FFACTORY = m_factorY;
+        m_g.world._NORIGINX = m_originX;
+        m_g.world._NORIGINY = m_originY;
+        m_g.world._NOFFSETX = m_offsetX;
+        m_g.world._NOFFSETY = m_offsetY;
+        m_g.world._FFACTORX = m_factorX;
+        m_g.world._FFACTORY = m_factorY;
     }
     DevicePixelWorld(const DevicePixelWorld&) = delete;
     DevicePixelWorld& operator=(const DevicePixelWorld&) = delete;
@@ -72,7 +72,7 @@ GRAPHICS& GRAPHICS::PAINTCONTROL(const gui::BOUNDINGBOX& control, int kind, int 
 {
     if (GETDEVICETYPE() != kScreenDevice)
         return *this;
-    const DevicePixelWorld world(*this);
+    const DevicePixelWorld pixels(*this);
     const int32_t w = control.size.width;
     const int32_t h = control.size.height;
     const int32_t cx = control.origin.x + w / 2;

@@ -71,15 +71,16 @@ GRAPHICS& GRAPHICS::INTERNGENSTRINGFONT()
     int32_t h = 0;
     switch (_NFONTRESPOND) {
     case 5:
-        w = whole(_FFONTWIDTH * _NPIXPROINCHX / 72.0);
-        h = whole(_FFONTHEIGHT * _NPIXPROINCHY / 72.0);
+        w = whole(_FFONTWIDTH * area._NPIXPROINCHX / 72.0);
+        h = whole(_FFONTHEIGHT * area._NPIXPROINCHY / 72.0);
         break;
     case 2:
         w = whole(_FFONTWIDTH);
         h = whole(_FFONTHEIGHT);
         break;
     default: {
-        const SizeFactors f = sizeFactors(_NFONTRESPOND, _ODIM.width, _ODIM.height, _FFACTORX, _FFACTORY);
+        const SizeFactors f = sizeFactors(
+            _NFONTRESPOND, area._ODIM.width, area._ODIM.height, world._FFACTORX, world._FFACTORY);
         if (angle != 0) {
             // The scale of the area along and across the text's direction.
             w = whole(_FFONTWIDTH * std::hypot(f.fx * std::cos(radians), f.fy * std::sin(radians)));
@@ -179,8 +180,8 @@ GRAPHICS::ShadowOffset GRAPHICS::shadowOffset() const
 GRAPHICS& GRAPHICS::PAINTSTRINGSHADOW(double x, double y, const std::string& text, AlignCode align)
 {
     const ShadowOffset shadow = shadowOffset();
-    const double dx = shadow.d / _FFACTORX;
-    const double dy = shadow.d / _FFACTORY;
+    const double dx = shadow.d / world._FFACTORX;
+    const double dy = shadow.d / world._FFACTORY;
     const uint32_t textColour = _NTEXTCOLOR;
     _NTEXTCOLOR = _NSHADOWCOLOR;
     PAINTSTRING(x + shadow.sx * dx, y + shadow.sy * dy, text, align, 10);
@@ -198,8 +199,8 @@ GRAPHICS& GRAPHICS::PAINTSTRING3D(double x, double y, const std::string& text, A
     double lastX = -1;
     double lastY = -1;
     for (double s = shadow.d; s >= -shadow.d + 0.5; s -= 0.5) {
-        const double px = x + shadow.sx * s / _FFACTORX;
-        const double py = y + shadow.sy * s / _FFACTORY;
+        const double px = x + shadow.sx * s / world._FFACTORX;
+        const double py = y + shadow.sy * s / world._FFACTORY;
         if (std::floor(px) != lastX && std::floor(py) != lastY) {
             PAINTSTRING(px, py, text, align, 10);
             lastX = std::floor(px);
@@ -207,7 +208,8 @@ GRAPHICS& GRAPHICS::PAINTSTRING3D(double x, double y, const std::string& text, A
         }
     }
     _NTEXTCOLOR = textColour;
-    PAINTSTRING(x - shadow.sx * shadow.d / _FFACTORX, y - shadow.sy * shadow.d / _FFACTORY, text, align, 10);
+    PAINTSTRING(x - shadow.sx * shadow.d / world._FFACTORX, y - shadow.sy * shadow.d / world._FFACTORY, text,
+        align, 10);
     return *this;
 }
 

@@ -22,7 +22,7 @@ struct Area {
 
 Area areaOf(const GRAPHICS& g)
 {
-    return {g._OORIGIN.x, g._OORIGIN.y, g._ODIM.width, g._ODIM.height};
+    return {g.area._OORIGIN.x, g.area._OORIGIN.y, g.area._ODIM.width, g.area._ODIM.height};
 }
 
 // The logical rectangle that covers the whole drawing area under the y-up

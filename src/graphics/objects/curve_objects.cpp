@@ -85,12 +85,12 @@ void OBJECTSPLINE::DRAW()
     m_count = 0;
     for (size_t i = 1; i <= rows; ++i) {
         const std::vector<double>& row = (*m_points)[i - 1];
-        const double x = element(row, 0) * g._FFACTORX + g._NOFFSETX;
+        const double x = element(row, 0) * g.world._FFACTORX + g.world._NOFFSETX;
         if (!(x > previous))
             break;
         previous = x;
         X[i] = x;
-        Y[i] = element(row, 1) * g._FFACTORY + g._NOFFSETY;
+        Y[i] = element(row, 1) * g.world._FFACTORY + g.world._NOFFSETY;
         W[i] = row.size() >= 3 && row[2] > 0.0 ? row[2] : kDefaultWeight;
         m_count = int32_t(i);
     }

@@ -53,8 +53,8 @@ void OBJECTCLIPREGION::DRAW()
 
     // Regions are in device rows counted from the top.
     const bool printer = m_device->deviceType() == kPrinterDevice;
-    const int32_t deviceHeight = printer ? m_device->canvasSize().height : g._NMAXHEIGHT;
-    const int32_t topSpace = printer ? 0 : g._NTOPSPACE;
+    const int32_t deviceHeight = printer ? m_device->canvasSize().height : g.area._NMAXHEIGHT;
+    const int32_t topSpace = printer ? 0 : g.area._NTOPSPACE;
     for (int pass = 1; pass <= 2; ++pass) {
         const win::HDC hdc = SELECTDRAWDC(pass);
         if (!hdc)
@@ -69,11 +69,11 @@ void OBJECTCLIPREGION::DRAW()
 void OBJECTREFRESHBMPGEN::DRAW()
 {
     GRAPHICS& g = graphics();
-    const int32_t width = g._ODIM.width;
-    const int32_t height = g._ODIM.height;
-    const int32_t x0 = g._OORIGIN.x;
-    const int32_t y0 = g._OORIGIN.y;
-    const int32_t topSpace = g._NTOPSPACE;
+    const int32_t width = g.area._ODIM.width;
+    const int32_t height = g.area._ODIM.height;
+    const int32_t x0 = g.area._OORIGIN.x;
+    const int32_t y0 = g.area._OORIGIN.y;
+    const int32_t topSpace = g.area._NTOPSPACE;
     const win::HDC window = SELECTDRAWDC(1);
     if (!window)
         return;
@@ -109,8 +109,8 @@ void OBJECTDEVICEVALUES::DRAW()
     if (!hdc)
         return;
     GRAPHICS& g = graphics();
-    g._NPIXPROINCHX = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSX));
-    g._NPIXPROINCHY = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSY));
+    g.area._NPIXPROINCHX = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSX));
+    g.area._NPIXPROINCHY = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSY));
 }
 
 void OBJECTPOINTCOLOR::DRAW()

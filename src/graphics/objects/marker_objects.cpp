@@ -28,8 +28,8 @@ struct MarkerSize {
 MarkerSize markerSize(const GRAPHICS& g, double scale)
 {
     const double half = g._FMARKERSIZE / 2.0;
-    const double rx = g._NPIXPROINCHX * half / 72.0;
-    const double ry = g._NPIXPROINCHY * half / 72.0;
+    const double rx = g.area._NPIXPROINCHX * half / 72.0;
+    const double ry = g.area._NPIXPROINCHY * half / 72.0;
     // Never below one pixel, however small the size.
     const auto atLeastOne = [](double pixels) { return std::max(whole(pixels), 1); };
     return {atLeastOne(rx * scale), atLeastOne(ry * scale), atLeastOne(rx * 0.707 * scale),

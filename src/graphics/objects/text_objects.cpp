@@ -112,14 +112,14 @@ void OBJECTSTRING::DRAW()
             const win::SIZE extent = extentOf(hdc, m_text);
             if (m_measure) {
                 if (g._FFONTANGLE == 0.0 || g._FFONTANGLE == 180.0) {
-                    _FWEITE = extent.cx / g._FFACTORX;
-                    _FHOEHE = extent.cy / g._FFACTORY;
+                    _FWEITE = extent.cx / g.world._FFACTORX;
+                    _FHOEHE = extent.cy / g.world._FFACTORY;
                 } else {
                     const double r = (g._FFONTANGLE + 90) * kPi / 180;
-                    _FWEITE = std::hypot(
-                        extent.cx / g._FFACTORX * std::sin(r), extent.cx / g._FFACTORY * std::cos(r));
-                    _FHOEHE = std::hypot(
-                        extent.cy / g._FFACTORY * std::sin(r), extent.cy / g._FFACTORX * std::cos(r));
+                    _FWEITE = std::hypot(extent.cx / g.world._FFACTORX * std::sin(r),
+                        extent.cx / g.world._FFACTORY * std::cos(r));
+                    _FHOEHE = std::hypot(extent.cy / g.world._FFACTORY * std::sin(r),
+                        extent.cy / g.world._FFACTORX * std::cos(r));
                 }
                 return;
             }
@@ -156,7 +156,7 @@ void OBJECTSTRINGRING::DRAW()
     const GRAPHICS& g = graphics();
     const std::vector<std::string> chars = characters(m_text, kMaxRingCharacters);
     const size_t n = chars.size();
-    const double radius = m_radius * g._FFACTORX; // device pixels; the ring stays circular
+    const double radius = m_radius * g.world._FFACTORX; // device pixels; the ring stays circular
     int32_t cx = g.deviceX(m_x);
     int32_t cy = g.deviceY(m_y);
     const int32_t diameter = whole(2 * radius);

@@ -27,12 +27,12 @@ class PassState {
 public:
     explicit PassState(GRAPHICS& g)
         : m_g(g)
-        , m_factorX(g._FFACTORX)
-        , m_factorY(g._FFACTORY)
-        , m_offsetX(g._NOFFSETX)
-        , m_offsetY(g._NOFFSETY)
-        , m_originX(g._NORIGINX)
-        , m_originY(g._NORIGINY)
+        , m_factorX(g.world._FFACTORX)
+        , m_factorY(g.world._FFACTORY)
+        , m_offsetX(g.world._NOFFSETX)
+        , m_offsetY(g.world._NOFFSETY)
+        , m_originX(g.world._NORIGINX)
+        , m_originY(g.world._NORIGINY)
         , m_fillColour(g._NFILLCOLOR)
         , m_lineColour(g._NLINECOLOR)
     { }
@@ -42,12 +42,12 @@ public:
         if (m_clipped)
             m_g.SETCLIPREGION(
                 int32_t(m_clip[0]), int32_t(m_clip[1]), int32_t(m_clip[2]), int32_t(m_clip[3]), 0);
-        m_g._FFACTORX = m_factorX;
-        m_g._FFACTORY = m_factorY;
-        m_g._NOFFSETX = m_offsetX;
-        m_g._NOFFSETY = m_offsetY;
-        m_g._NORIGINX = m_originX;
-        m_g._NORIGINY = m_originY;
+        m_g.world._FFACTORX = m_factorX;
+        m_g.world._FFACTORY = m_factorY;
+        m_g.world._NOFFSETX = m_offsetX;
+        m_g.world._NOFFSETY = m_offsetY;
+        m_g.world._NORIGINX = m_originX;
+        m_g.world._NORIGINY = m_originY;
         m_g._NFILLCOLOR = m_fillColour;
         m_g._NLINECOLOR = m_lineColour;
     }
@@ -256,13 +256,13 @@ bool ShapefilePainter::PAINTSHAPEFIGURES()
     // not a failure.
     if (!std::isfinite(factorX) || !std::isfinite(factorY) || file.targetWidth < 1 || file.targetHeight < 1)
         return true;
-    g->_FFACTORX = factorX;
-    g->_FFACTORY = factorY;
+    g->world._FFACTORX = factorX;
+    g->world._FFACTORY = factorY;
     g->SETWORLDORIGIN(file.targetX, file.targetY);
     if (file.areaSet && file.viewBoxSet)
-        kept.clipTo(g->_NOFFSETX, g->_NOFFSETY, file.targetWidth, file.targetHeight);
-    g->_NOFFSETX -= whole(view.min.x * factorX);
-    g->_NOFFSETY -= whole(view.min.y * factorY);
+        kept.clipTo(g->world._NOFFSETX, g->world._NOFFSETY, file.targetWidth, file.targetHeight);
+    g->world._NOFFSETX -= whole(view.min.x * factorX);
+    g->world._NOFFSETY -= whole(view.min.y * factorY);
 
     if (file.recordCount() > 0)
         return RUNSHAPEARRAY();

@@ -54,9 +54,9 @@ GMEMORY& GMEMORY::PAINTNEW()
     if (!m_graphics)
         return *this;
     m_graphics->INTERNSETDEVPAR();
-    if (m_graphics->_ODIM.width <= 10 || m_graphics->_ODIM.height <= 10)
+    if (m_graphics->area._ODIM.width <= 10 || m_graphics->area._ODIM.height <= 10)
         return *this;
-    m_graphics->SETCLIPREGION(0, 0, m_graphics->_ODIM.width, m_graphics->_ODIM.height, 0);
+    m_graphics->SETCLIPREGION(0, 0, m_graphics->area._ODIM.width, m_graphics->area._ODIM.height, 0);
     PAINT();
     return *this;
 }

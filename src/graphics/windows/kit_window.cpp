@@ -77,9 +77,9 @@ void KitWindowCore::PAINTNEW()
         return;
     GRAPHICS& graphics = *_OGRAPHICS;
     graphics.INTERNSETDEVPAR();
-    if (graphics._ODIM.width <= 10 || graphics._ODIM.height <= 10)
+    if (graphics.area._ODIM.width <= 10 || graphics.area._ODIM.height <= 10)
         return;
-    graphics.SETCLIPREGION(0, 0, graphics._ODIM.width, graphics._ODIM.height, 0);
+    graphics.SETCLIPREGION(0, 0, graphics.area._ODIM.width, graphics.area._ODIM.height, 0);
     if (mayPaint())
         PAINT();
     refreshChildren();

@@ -19,31 +19,31 @@ TEST(GraphicsArea, TheThreeFormsOfConstruction)
 {
     FakeDevice device(kPrinter, 400, 300);
     const GRAPHICS whole(device);
-    EXPECT_TRUE(whole._LWHOLEDEVICE);
-    EXPECT_EQ(whole._ODIM, (gui::DIMENSION{400, 300}));
-    EXPECT_EQ(whole._OORIGIN, (gui::POINT{0, 0}));
+    EXPECT_TRUE(whole.area._LWHOLEDEVICE);
+    EXPECT_EQ(whole.area._ODIM, (gui::DIMENSION{400, 300}));
+    EXPECT_EQ(whole.area._OORIGIN, (gui::POINT{0, 0}));
 
     const GRAPHICS sized(device, 120, 80);
-    EXPECT_EQ(sized._ODIM, (gui::DIMENSION{120, 80}));
-    EXPECT_EQ(sized._OORIGIN, (gui::POINT{0, 0}));
+    EXPECT_EQ(sized.area._ODIM, (gui::DIMENSION{120, 80}));
+    EXPECT_EQ(sized.area._OORIGIN, (gui::POINT{0, 0}));
 
     GRAPHICS placed(device, 50u, 40u, 100, 60);
-    EXPECT_EQ(placed._ODIM, (gui::DIMENSION{100, 60}));
-    EXPECT_EQ(placed._OORIGIN, (gui::POINT{50, 40}));
+    EXPECT_EQ(placed.area._ODIM, (gui::DIMENSION{100, 60}));
+    EXPECT_EQ(placed.area._OORIGIN, (gui::POINT{50, 40}));
     EXPECT_EQ(placed.GETDEVICEWIDTH(), 100);
     EXPECT_EQ(placed.GETDEVICEHEIGHT(), 60);
 
     // The world origin keeps its place relative to the area.
     placed.SETWORLDORIGIN(20, 10);
-    EXPECT_EQ(placed._NOFFSETX, 70);
-    EXPECT_EQ(placed._NOFFSETY, 50);
+    EXPECT_EQ(placed.world._NOFFSETX, 70);
+    EXPECT_EQ(placed.world._NOFFSETY, 50);
     placed.INTERNSETDEVPAR();
-    EXPECT_EQ(placed._NOFFSETX, 70);
-    EXPECT_EQ(placed._NOFFSETY, 50);
+    EXPECT_EQ(placed.world._NOFFSETX, 70);
+    EXPECT_EQ(placed.world._NOFFSETY, 50);
 
     // Negative sizes become 0.
     const GRAPHICS negative(device, -5, 10);
-    EXPECT_EQ(negative._ODIM, (gui::DIMENSION{0, 10}));
+    EXPECT_EQ(negative.area._ODIM, (gui::DIMENSION{0, 10}));
 }
 
 TEST(GraphicsArea, DefaultsOfANewContext)
@@ -59,7 +59,7 @@ TEST(GraphicsArea, DefaultsOfANewContext)
     EXPECT_EQ(g._NRASTERMODE, 13);
     EXPECT_EQ(g._NMARKERSURF, 5);
     EXPECT_DOUBLE_EQ(g._FMARKERSIZE, 5.67);
-    EXPECT_DOUBLE_EQ(g._FFACTORX, 1.0);
+    EXPECT_DOUBLE_EQ(g.world._FFACTORX, 1.0);
     EXPECT_EQ(g._NSHADOWDIRECTION, 7u);
     for (uint32_t entry : g._AFILLPATTERN)
         EXPECT_EQ(entry, 0xFFFFFFu);
@@ -78,19 +78,19 @@ TEST(GraphicsWorld, MappingAndConversions)
     EXPECT_DOUBLE_EQ(g.GETWORLDCOORDY(24), 8.0);
 
     g.SETWORLDSYSNORM();
-    EXPECT_DOUBLE_EQ(g._FFACTORX, 0.5);
-    EXPECT_DOUBLE_EQ(g._FFACTORY, 0.4);
-    EXPECT_EQ(g._NORIGINX, 1);
-    EXPECT_EQ(g._NORIGINY, 1);
+    EXPECT_DOUBLE_EQ(g.world._FFACTORX, 0.5);
+    EXPECT_DOUBLE_EQ(g.world._FFACTORY, 0.4);
+    EXPECT_EQ(g.world._NORIGINX, 1);
+    EXPECT_EQ(g.world._NORIGINY, 1);
     g.SETWORLDSYSNORM(true);
-    EXPECT_EQ(g._NORIGINX, 250);
-    EXPECT_EQ(g._NORIGINY, 200);
+    EXPECT_EQ(g.world._NORIGINX, 250);
+    EXPECT_EQ(g.world._NORIGINY, 200);
 
     // A printer area placed at (120, 300).
     GRAPHICS page(device, 120u, 300u, 200, 100);
     page.SETWORLDORIGIN(10, 20);
-    EXPECT_EQ(page._NOFFSETX, 130);
-    EXPECT_EQ(page._NOFFSETY, 320);
+    EXPECT_EQ(page.world._NOFFSETX, 130);
+    EXPECT_EQ(page.world._NOFFSETY, 320);
     EXPECT_DOUBLE_EQ(page.GETPHYSCOORDX(0), 10.0);
 }
 
@@ -108,7 +108,7 @@ TEST(GraphicsWorld, PointsToWorldLengths)
 {
     FakeDevice device(kPrinter, 100, 100);
     GRAPHICS g(device);
-    g._NPIXPROINCHX = 96;
+    g.area._NPIXPROINCHX = 96;
     EXPECT_DOUBLE_EQ(g.GETWORLDPOINTX(72), 96.0);
     g.SETWORLDSYSTEM(2.0, 1.0);
     EXPECT_DOUBLE_EQ(g.GETWORLDPOINTX(72), 48.0);

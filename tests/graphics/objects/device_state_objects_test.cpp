@@ -76,8 +76,8 @@ TEST(RefreshBitmap, IsMadeOnlyWhenTheAreaSizeChangesAndHoldsTheTopSpace)
     screen.hdc = windowDC;
     screen.toolbar = 28;
     GRAPHICS g(screen);
-    EXPECT_EQ(g._ODIM, (gui::DIMENSION{300, 200}));
-    EXPECT_EQ(g._NTOPSPACE, 28);
+    EXPECT_EQ(g.area._ODIM, (gui::DIMENSION{300, 200}));
+    EXPECT_EQ(g.area._NTOPSPACE, 28);
     ASSERT_NE(g._PREFRESHBMP, nullptr);
     const QImage bitmap = win::imageFromBitmap(g._PREFRESHBMP);
     EXPECT_EQ(bitmap.width(), 300);
@@ -95,8 +95,8 @@ TEST(RefreshBitmap, IsMadeOnlyWhenTheAreaSizeChangesAndHoldsTheTopSpace)
 TEST(DeviceValues, AScreenOrMemoryDeviceHas96PixelsPerInch)
 {
     GMEMORY device(50, 50);
-    EXPECT_EQ(device.drawingContext()->_NPIXPROINCHX, 96u);
-    EXPECT_EQ(device.drawingContext()->_NPIXPROINCHY, 96u);
+    EXPECT_EQ(device.drawingContext()->area._NPIXPROINCHX, 96u);
+    EXPECT_EQ(device.drawingContext()->area._NPIXPROINCHY, 96u);
 }
 
 } // namespace

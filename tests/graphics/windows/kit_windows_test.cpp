@@ -137,7 +137,7 @@ TEST_F(KitWindowTest, HiddenWindowDoesNotPaint)
     EXPECT_EQ(log, (Log{"W:PAINTNEW"}));
     // The drawing area was brought up to date all the same.
     EXPECT_NE(window->_OGRAPHICS->_PREFRESHMEMDC, nullptr);
-    EXPECT_EQ(window->_OGRAPHICS->_ODIM, kSize);
+    EXPECT_EQ(window->_OGRAPHICS->area._ODIM, kSize);
 }
 
 TEST_F(KitWindowTest, CanvasOfTenPixelsOrLessIsNotPainted)
