@@ -51,39 +51,39 @@ void GRAPHICS::construct()
     // The first drawing context of the program fills the colour table.
     if (g_colorTable.empty())
         SETCOLORARRAY();
-    _NREFRESHWIDTH = 0;
-    _NREFRESHHEIGHT = 0;
+    surfaces._NREFRESHWIDTH = 0;
+    surfaces._NREFRESHHEIGHT = 0;
 
-    _NBACKGRCOLOR = rgbOf(15);
-    _NLINECOLOR = rgbOf(16);
-    _NTEXTCOLOR = rgbOf(16);
-    _NSHADOWCOLOR = rgbOf(8);
-    _NGRADIENTCOLOR = rgbOf(16);
-    _NFILLCOLOR = rgbOf(15);
-    _NFILLHATCHCOL = rgbOf(16);
+    colours._NBACKGRCOLOR = rgbOf(15);
+    colours._NLINECOLOR = rgbOf(16);
+    colours._NTEXTCOLOR = rgbOf(16);
+    colours._NSHADOWCOLOR = rgbOf(8);
+    colours._NGRADIENTCOLOR = rgbOf(16);
+    colours._NFILLCOLOR = rgbOf(15);
+    colours._NFILLHATCHCOL = rgbOf(16);
 
-    _NFILLPATTERN = 32;
-    _NLINEPATTERN = 0;
-    _NLINECAP = 0x11200;
-    _NRASTERMODE = 13;
-    _NLINEWIDTH = 1;
-    _LBLACKWHITE = false;
+    attributes._NFILLPATTERN = 32;
+    attributes._NLINEPATTERN = 0;
+    attributes._NLINECAP = 0x11200;
+    attributes._NRASTERMODE = 13;
+    attributes._NLINEWIDTH = 1;
+    colours._LBLACKWHITE = false;
 
     world._FFACTORX = 1.0;
     world._FFACTORY = 1.0;
     world._NORIGINX = 0;
     world._NORIGINY = 0;
 
-    _FSHADOWDISTANCE = 4.0;
-    _NSHADOWDIRECTION = 7;
+    font._FSHADOWDISTANCE = 4.0;
+    font._NSHADOWDIRECTION = 7;
 
-    _NMARKERLINEWIDTH = 1;
-    _NMARKERSURF = 5;
-    _FMARKERSIZE = 5.67;
+    attributes._NMARKERLINEWIDTH = 1;
+    attributes._NMARKERSURF = 5;
+    attributes._FMARKERSIZE = 5.67;
 
-    _R4TOP = 0.0f;
-    _R4TOPV = 0.0f;
-    _AFILLPATTERN.fill(CHANGENUM2BGR(15));
+    plane._R4TOP = 0.0f;
+    plane._R4TOPV = 0.0f;
+    attributes._AFILLPATTERN.fill(CHANGENUM2BGR(15));
 
     INTERNSETDEVPAR();
     // The default font: sans serif, 10 by 10 in the default size mode.
@@ -105,18 +105,18 @@ GRAPHICS& GRAPHICS::DESTROY()
         _OSHAPEHANDLE->DESTROY();
         _OSHAPEHANDLE.reset();
     }
-    if (_PREFRESHMEMDC)
+    if (surfaces._PREFRESHMEMDC)
         INTERNFREEREFRESHBMP();
-    if (_PSAVEMEMDC)
+    if (surfaces._PSAVEMEMDC)
         INTERNFREESAVEDBMP();
-    if (_PFONT) {
-        win::DeleteObject(_PFONT);
-        _PFONT = nullptr;
+    if (font._PFONT) {
+        win::DeleteObject(font._PFONT);
+        font._PFONT = nullptr;
     }
     _ODEVICE = nullptr;
     area._ODIM = {};
     area._OORIGIN = {};
-    _AFILLPATTERN.fill(0);
+    attributes._AFILLPATTERN.fill(0);
     return *this;
 }
 
@@ -156,10 +156,11 @@ GRAPHICS& GRAPHICS::INTERNSETDEVPAR()
     world._NOFFSETY = area._OORIGIN.y + world._NORIGINY;
 
     // A refresh bitmap only when the area size changed; an area of 0 x 0 has none.
-    if (screen && (_NREFRESHWIDTH != area._NMAXWIDTH || _NREFRESHHEIGHT != area._NMAXHEIGHT)) {
+    if (screen
+        && (surfaces._NREFRESHWIDTH != area._NMAXWIDTH || surfaces._NREFRESHHEIGHT != area._NMAXHEIGHT)) {
         INTERNGENREFRESHBMP();
-        _NREFRESHWIDTH = area._NMAXWIDTH;
-        _NREFRESHHEIGHT = area._NMAXHEIGHT;
+        surfaces._NREFRESHWIDTH = area._NMAXWIDTH;
+        surfaces._NREFRESHHEIGHT = area._NMAXHEIGHT;
     }
     SETBACKGROUNDCOLOR();
     INTERNGETDEVVALUES();
@@ -175,7 +176,7 @@ GRAPHICS& GRAPHICS::INTERNGETDEVVALUES()
 
 GRAPHICS& GRAPHICS::INTERNGENREFRESHBMP()
 {
-    if (_PREFRESHMEMDC)
+    if (surfaces._PREFRESHMEMDC)
         INTERNFREEREFRESHBMP();
     if (area._NMAXWIDTH <= 0 || area._NMAXHEIGHT <= 0)
         return *this;
@@ -186,12 +187,12 @@ GRAPHICS& GRAPHICS::INTERNGENREFRESHBMP()
 
 GRAPHICS& GRAPHICS::INTERNFREEREFRESHBMP()
 {
-    win::SelectObject(_PREFRESHMEMDC, _PREFRESHBMPOLD);
-    win::DeleteObject(_PREFRESHBMP);
-    win::DeleteDC(_PREFRESHMEMDC);
-    _PREFRESHMEMDC = nullptr;
-    _PREFRESHBMP = nullptr;
-    _PREFRESHBMPOLD = nullptr;
+    win::SelectObject(surfaces._PREFRESHMEMDC, surfaces._PREFRESHBMPOLD);
+    win::DeleteObject(surfaces._PREFRESHBMP);
+    win::DeleteDC(surfaces._PREFRESHMEMDC);
+    surfaces._PREFRESHMEMDC = nullptr;
+    surfaces._PREFRESHBMP = nullptr;
+    surfaces._PREFRESHBMPOLD = nullptr;
     return *this;
 }
 
@@ -204,12 +205,12 @@ GRAPHICS& GRAPHICS::INTERNREFRESH(const gui::BOUNDINGBOX& box)
 
 GRAPHICS& GRAPHICS::INTERNFREESAVEDBMP()
 {
-    win::SelectObject(_PSAVEMEMDC, _PSAVEBMPOLD);
-    win::DeleteObject(_PSAVEBMP);
-    win::DeleteDC(_PSAVEMEMDC);
-    _PSAVEMEMDC = nullptr;
-    _PSAVEBMP = nullptr;
-    _PSAVEBMPOLD = nullptr;
+    win::SelectObject(surfaces._PSAVEMEMDC, surfaces._PSAVEBMPOLD);
+    win::DeleteObject(surfaces._PSAVEBMP);
+    win::DeleteDC(surfaces._PSAVEMEMDC);
+    surfaces._PSAVEMEMDC = nullptr;
+    surfaces._PSAVEBMP = nullptr;
+    surfaces._PSAVEBMPOLD = nullptr;
     return *this;
 }
 
@@ -227,9 +228,9 @@ GRAPHICS& GRAPHICS::SETCLIPREGION(double x, double y, double width, double heigh
 
 GRAPHICS& GRAPHICS::SETSAVEAREA(double x, double y, double width, double height, AlignCode align)
 {
-    if (!_PREFRESHMEMDC)
+    if (!surfaces._PREFRESHMEMDC)
         return *this;
-    if (_PSAVEMEMDC)
+    if (surfaces._PSAVEMEMDC)
         INTERNFREESAVEDBMP();
     int32_t px = whole(x * world._FFACTORX) + world._NOFFSETX;
     int32_t py = whole(y * world._FFACTORY) + world._NOFFSETY;
@@ -237,12 +238,13 @@ GRAPHICS& GRAPHICS::SETSAVEAREA(double x, double y, double width, double height,
     const int32_t ph = whole(height * world._FFACTORY);
     if (align > 0)
         GETORIGINPOINT(px, py, pw, ph, align);
-    _PSAVEMEMDC = win::CreateCompatibleDC(_PREFRESHMEMDC);
-    _PSAVEBMP = win::CreateCompatibleBitmap(_PREFRESHMEMDC, pw, ph);
-    if (!_PSAVEBMP)
-        _PSAVEBMP = win::CreateBitmap(pw, ph, 1, 1, nullptr);
-    _PSAVEBMPOLD = static_cast<win::HBITMAP>(win::SelectObject(_PSAVEMEMDC, _PSAVEBMP));
-    win::BitBlt(_PSAVEMEMDC, 0, 0, pw, ph, _PREFRESHMEMDC, px, py, win::SRCCOPY);
+    surfaces._PSAVEMEMDC = win::CreateCompatibleDC(surfaces._PREFRESHMEMDC);
+    surfaces._PSAVEBMP = win::CreateCompatibleBitmap(surfaces._PREFRESHMEMDC, pw, ph);
+    if (!surfaces._PSAVEBMP)
+        surfaces._PSAVEBMP = win::CreateBitmap(pw, ph, 1, 1, nullptr);
+    surfaces._PSAVEBMPOLD
+        = static_cast<win::HBITMAP>(win::SelectObject(surfaces._PSAVEMEMDC, surfaces._PSAVEBMP));
+    win::BitBlt(surfaces._PSAVEMEMDC, 0, 0, pw, ph, surfaces._PREFRESHMEMDC, px, py, win::SRCCOPY);
     return *this;
 }
 

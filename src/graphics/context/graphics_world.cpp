@@ -153,7 +153,7 @@ const GRAPHICS& GRAPHICS::GETORIGINPOINTANGLE(
 
 double GRAPHICS::effectiveTextAngle() const
 {
-    const double a0 = _FFONTANGLE;
+    const double a0 = font._FFONTANGLE;
     if (a0 < 0)
         return -a0;
     if (std::fmod(a0, 90.0) == 0.0)

@@ -81,10 +81,10 @@ std::optional<float> spreadFactor(double intensity)
 // each runs on its own, down as well as up.
 std::vector<win::COLORREF> bandColours(const GRAPHICS& g, float spread, int32_t bands)
 {
-    const std::array<int, 3> background{
-        win::GetRValue(g._NBACKGRCOLOR), win::GetGValue(g._NBACKGRCOLOR), win::GetBValue(g._NBACKGRCOLOR)};
-    const std::array<int, 3> gradient{win::GetRValue(g._NGRADIENTCOLOR), win::GetGValue(g._NGRADIENTCOLOR),
-        win::GetBValue(g._NGRADIENTCOLOR)};
+    const std::array<int, 3> background{win::GetRValue(g.colours._NBACKGRCOLOR),
+        win::GetGValue(g.colours._NBACKGRCOLOR), win::GetBValue(g.colours._NBACKGRCOLOR)};
+    const std::array<int, 3> gradient{win::GetRValue(g.colours._NGRADIENTCOLOR),
+        win::GetGValue(g.colours._NGRADIENTCOLOR), win::GetBValue(g.colours._NGRADIENTCOLOR)};
     const float m = spread * float(bands);
     std::array<int, 3> c = background;
     std::vector<win::COLORREF> colours;
@@ -114,7 +114,7 @@ void OBJECTERASECANVAS::DRAW()
 {
     const GRAPHICS& g = graphics();
     const win::RECT rect = canvasRect(areaOf(g));
-    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g._NBACKGRCOLOR); });
+    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g.colours._NBACKGRCOLOR); });
 }
 
 void OBJECTFRAMECANVAS::DRAW()
@@ -123,7 +123,8 @@ void OBJECTFRAMECANVAS::DRAW()
     const win::RECT rect = canvasRect(areaOf(g));
     forEachPass(*this, [&](win::HDC hdc) {
         const win::HGDIOBJ oldBrush = win::SelectObject(hdc, win::GetStockObject(win::NULL_BRUSH));
-        const win::HPEN pen = win::CreatePen(g._NLINEPATTERN, g._NLINEWIDTH, g._NLINECOLOR);
+        const win::HPEN pen
+            = win::CreatePen(g.attributes._NLINEPATTERN, g.attributes._NLINEWIDTH, g.colours._NLINECOLOR);
         const win::HGDIOBJ oldPen = win::SelectObject(hdc, pen);
         const int oldMode = win::SetBkMode(hdc, win::TRANSPARENT);
         win::Rectangle(hdc, rect.left, rect.top, rect.right, rect.bottom);
@@ -139,17 +140,17 @@ void OBJECTERASEAREA::DRAW()
     const GRAPHICS& g = graphics();
     const Box box = deviceBox(g, m_x, m_y, m_width, m_height, m_align);
     const win::RECT rect{box.x, box.y, box.x + box.w - 1, box.y + box.h - 1};
-    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g._NBACKGRCOLOR); });
+    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g.colours._NBACKGRCOLOR); });
 }
 
 void OBJECTSAVEDAREA::DRAW()
 {
     const GRAPHICS& g = graphics();
-    if (!g._PSAVEMEMDC)
+    if (!g.surfaces._PSAVEMEMDC)
         return;
     const Box box = deviceBox(g, m_x, m_y, m_width, m_height, m_align);
     forEachPass(*this, [&](win::HDC hdc) {
-        win::BitBlt(hdc, box.x, box.y, box.w, box.h, g._PSAVEMEMDC, 0, 0, win::SRCCOPY);
+        win::BitBlt(hdc, box.x, box.y, box.w, box.h, g.surfaces._PSAVEMEMDC, 0, 0, win::SRCCOPY);
     });
 }
 

@@ -41,10 +41,11 @@ class OutlinePass {
 public:
     OutlinePass(win::HDC hdc, const GRAPHICS& graphics)
         : m_hdc(hdc)
-        , m_pen(win::CreatePen(graphics._NLINEPATTERN, graphics._NLINEWIDTH, graphics._NLINECOLOR))
+        , m_pen(win::CreatePen(graphics.attributes._NLINEPATTERN, graphics.attributes._NLINEWIDTH,
+              graphics.colours._NLINECOLOR))
         , m_oldPen(win::SelectObject(hdc, m_pen))
         , m_oldBkMode(win::SetBkMode(hdc, win::TRANSPARENT))
-        , m_oldRop(win::SetROP2(hdc, graphics._NRASTERMODE))
+        , m_oldRop(win::SetROP2(hdc, graphics.attributes._NRASTERMODE))
     { }
     ~OutlinePass()
     {

@@ -46,10 +46,10 @@ void OBJECTCLIPREGION::DRAW()
     }
     if (m_align != 0)
         g.GETORIGINPOINT(x, y, w, h, m_align);
-    g._NCLIPX = uint32_t(x);
-    g._NCLIPY = uint32_t(y);
-    g._NCLIPWIDTH = uint32_t(w);
-    g._NCLIPHEIGHT = uint32_t(h);
+    g.surfaces._NCLIPX = uint32_t(x);
+    g.surfaces._NCLIPY = uint32_t(y);
+    g.surfaces._NCLIPWIDTH = uint32_t(w);
+    g.surfaces._NCLIPHEIGHT = uint32_t(h);
 
     // Regions are in device rows counted from the top.
     const bool printer = m_device->deviceType() == kPrinterDevice;
@@ -77,16 +77,17 @@ void OBJECTREFRESHBMPGEN::DRAW()
     const win::HDC window = SELECTDRAWDC(1);
     if (!window)
         return;
-    g._PREFRESHMEMDC = win::CreateCompatibleDC(window);
-    setKitMapping(g._PREFRESHMEMDC, width, height, topSpace);
-    g._PREFRESHBMP = win::CreateCompatibleBitmap(window, x0 + width, y0 + height + topSpace);
-    g._PREFRESHBMPOLD = static_cast<win::HBITMAP>(win::SelectObject(g._PREFRESHMEMDC, g._PREFRESHBMP));
+    g.surfaces._PREFRESHMEMDC = win::CreateCompatibleDC(window);
+    setKitMapping(g.surfaces._PREFRESHMEMDC, width, height, topSpace);
+    g.surfaces._PREFRESHBMP = win::CreateCompatibleBitmap(window, x0 + width, y0 + height + topSpace);
+    g.surfaces._PREFRESHBMPOLD
+        = static_cast<win::HBITMAP>(win::SelectObject(g.surfaces._PREFRESHMEMDC, g.surfaces._PREFRESHBMP));
 
     const win::RECT area{x0, y0 - 1, width, height};
-    const win::HBRUSH background = win::CreateSolidBrush(g._NBACKGRCOLOR);
-    const win::HGDIOBJ old = win::SelectObject(g._PREFRESHMEMDC, background);
-    win::FillRect(g._PREFRESHMEMDC, &area, background);
-    win::SelectObject(g._PREFRESHMEMDC, old);
+    const win::HBRUSH background = win::CreateSolidBrush(g.colours._NBACKGRCOLOR);
+    const win::HGDIOBJ old = win::SelectObject(g.surfaces._PREFRESHMEMDC, background);
+    win::FillRect(g.surfaces._PREFRESHMEMDC, &area, background);
+    win::SelectObject(g.surfaces._PREFRESHMEMDC, old);
     win::DeleteObject(background);
 }
 
@@ -98,9 +99,10 @@ void OBJECTREFRESHBMP::DRAW()
     const int32_t w = m_box.size.width;
     const int32_t h = m_box.size.height;
     const win::HDC window = SELECTDRAWDC(1);
-    if (w <= 0 || h <= 0 || !window || !g._PREFRESHMEMDC)
+    if (w <= 0 || h <= 0 || !window || !g.surfaces._PREFRESHMEMDC)
         return;
-    win::BitBlt(window, x, y, w, h, g._PREFRESHMEMDC, x + g._NSCROLLOFFSX, y + g._NSCROLLOFFSY, win::SRCCOPY);
+    win::BitBlt(window, x, y, w, h, g.surfaces._PREFRESHMEMDC, x + g.surfaces._NSCROLLOFFSX,
+        y + g.surfaces._NSCROLLOFFSY, win::SRCCOPY);
 }
 
 void OBJECTDEVICEVALUES::DRAW()

@@ -27,7 +27,7 @@ struct MarkerSize {
 
 MarkerSize markerSize(const GRAPHICS& g, double scale)
 {
-    const double half = g._FMARKERSIZE / 2.0;
+    const double half = g.attributes._FMARKERSIZE / 2.0;
     const double rx = g.area._NPIXPROINCHX * half / 72.0;
     const double ry = g.area._NPIXPROINCHY * half / 72.0;
     // Never below one pixel, however small the size.
@@ -113,7 +113,7 @@ public:
         if (!m_selects)
             return;
         if (filledKind(kind))
-            m_brush = win::CreateSolidBrush(g._NFILLCOLOR);
+            m_brush = win::CreateSolidBrush(g.colours._NFILLCOLOR);
         m_oldBrush = win::SelectObject(hdc, m_brush ? m_brush : win::GetStockObject(win::NULL_BRUSH));
     }
     ~MarkerBrush()
@@ -139,7 +139,7 @@ class MarkerPen {
 public:
     MarkerPen(win::HDC hdc, const GRAPHICS& g, win::COLORREF colour)
         : m_hdc(hdc)
-        , m_pen(win::CreatePen(win::PS_SOLID, g._NMARKERLINEWIDTH, colour))
+        , m_pen(win::CreatePen(win::PS_SOLID, g.attributes._NMARKERLINEWIDTH, colour))
         , m_oldPen(win::SelectObject(hdc, m_pen))
     { }
     ~MarkerPen()
@@ -163,16 +163,16 @@ void OBJECTMARKER::DRAW()
     const GRAPHICS& g = graphics();
     const int32_t x = g.deviceX(m_x);
     const int32_t y = g.deviceY(m_y);
-    const int kind = g._NMARKERSURF;
+    const int kind = g.attributes._NMARKERSURF;
     const MarkerSize size = kind == kPixel ? MarkerSize{} : markerSize(g, kind >= kFirstArrow ? 2.0 : 1.0);
     forEachPass(*this, [&](win::HDC hdc) {
         const MarkerBrush brush(hdc, g, kind);
         std::optional<MarkerPen> pen;
         if (kind != kPixel)
-            pen.emplace(hdc, g, g._NLINECOLOR);
+            pen.emplace(hdc, g, g.colours._NLINECOLOR);
         const RasterPass raster(hdc, g);
         if (kind == kPixel)
-            win::SetPixelV(hdc, x, y, g._NLINECOLOR);
+            win::SetPixelV(hdc, x, y, g.colours._NLINECOLOR);
         else
             drawSymbol(hdc, kind, x, y, size);
     });
@@ -200,8 +200,8 @@ void OBJECTMARKERGROUP::DRAW()
     for (const ColouredPoint& row : *m_points)
         markers.push_back({g.deviceX(row.x + m_dx), g.deviceY(row.y + m_dy), row.colour.rgb()});
     if (!markers.front().colour)
-        markers.front().colour = g._NLINECOLOR;
-    const int kind = g._NMARKERSURF;
+        markers.front().colour = g.colours._NLINECOLOR;
+    const int kind = g.attributes._NMARKERSURF;
     const MarkerSize size = kind == kPixel ? MarkerSize{} : markerSize(g, 1.0);
     const std::optional<GroupPixels> pixels
         = kind == kPixel ? std::make_optional<GroupPixels>(g, *m_points, m_dx, m_dy) : std::nullopt;

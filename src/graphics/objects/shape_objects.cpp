@@ -82,7 +82,7 @@ void OBJECTRECTANGLE::DRAW()
             if (!hdc)
                 return;
             const RasterPass state(hdc, g);
-            win::SetPixelV(hdc, left, bottom, g._NLINECOLOR);
+            win::SetPixelV(hdc, left, bottom, g.colours._NLINECOLOR);
         }
         return;
     }

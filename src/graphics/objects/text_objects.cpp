@@ -46,10 +46,10 @@ class TextPass {
 public:
     TextPass(win::HDC hdc, const GRAPHICS& graphics, win::UINT align, int bkMode)
         : m_hdc(hdc)
-        , m_oldColour(win::SetTextColor(hdc, graphics._NTEXTCOLOR))
+        , m_oldColour(win::SetTextColor(hdc, graphics.colours._NTEXTCOLOR))
         , m_oldAlign(win::SetTextAlign(hdc, align))
         , m_oldBkMode(win::SetBkMode(hdc, bkMode))
-        , m_oldRop(win::SetROP2(hdc, graphics._NRASTERMODE))
+        , m_oldRop(win::SetROP2(hdc, graphics.attributes._NRASTERMODE))
     { }
     ~TextPass()
     {
@@ -107,15 +107,15 @@ void OBJECTSTRING::DRAW()
         const win::HDC hdc = SELECTDRAWDC(pass);
         if (!hdc)
             return;
-        const FontSelection font(hdc, g._PFONT);
+        const FontSelection font(hdc, g.font._PFONT);
         if (pass == 1) {
             const win::SIZE extent = extentOf(hdc, m_text);
             if (m_measure) {
-                if (g._FFONTANGLE == 0.0 || g._FFONTANGLE == 180.0) {
+                if (g.font._FFONTANGLE == 0.0 || g.font._FFONTANGLE == 180.0) {
                     _FWEITE = extent.cx / g.world._FFACTORX;
                     _FHOEHE = extent.cy / g.world._FFACTORY;
                 } else {
-                    const double r = (g._FFONTANGLE + 90) * kPi / 180;
+                    const double r = (g.font._FFONTANGLE + 90) * kPi / 180;
                     _FWEITE = std::hypot(extent.cx / g.world._FFACTORX * std::sin(r),
                         extent.cx / g.world._FFACTORY * std::cos(r));
                     _FHOEHE = std::hypot(extent.cy / g.world._FFACTORY * std::sin(r),
@@ -126,7 +126,7 @@ void OBJECTSTRING::DRAW()
             x = g.deviceX(m_x);
             y = g.deviceY(m_y);
             if (m_align != 0) {
-                if (g._FFONTANGLE == 0.0)
+                if (g.font._FFONTANGLE == 0.0)
                     g.GETORIGINPOINT(x, y, extent.cx, extent.cy, m_align);
                 else
                     g.GETORIGINPOINTANGLE(x, y, extent.cx, extent.cy, m_align);
@@ -172,9 +172,9 @@ void OBJECTSTRINGRING::DRAW()
         const win::HDC hdc = SELECTDRAWDC(pass);
         if (!hdc || n == 0)
             return;
-        const FontSelection font(hdc, g._PFONT);
+        const FontSelection font(hdc, g.font._PFONT);
         win::LOGFONTA logFont{};
-        win::GetObjectA(g._PFONT, sizeof logFont, &logFont);
+        win::GetObjectA(g.font._PFONT, sizeof logFont, &logFont);
         if (pass == 1) {
             for (size_t k = 0; k < n; ++k) {
                 widths[k] = extentOf(hdc, chars[k]).cx;

@@ -33,8 +33,8 @@ public:
         , m_offsetY(g.world._NOFFSETY)
         , m_originX(g.world._NORIGINX)
         , m_originY(g.world._NORIGINY)
-        , m_fillColour(g._NFILLCOLOR)
-        , m_lineColour(g._NLINECOLOR)
+        , m_fillColour(g.colours._NFILLCOLOR)
+        , m_lineColour(g.colours._NLINECOLOR)
     { }
     ~PassState()
     {
@@ -48,15 +48,16 @@ public:
         m_g.world._NOFFSETY = m_offsetY;
         m_g.world._NORIGINX = m_originX;
         m_g.world._NORIGINY = m_originY;
-        m_g._NFILLCOLOR = m_fillColour;
-        m_g._NLINECOLOR = m_lineColour;
+        m_g.colours._NFILLCOLOR = m_fillColour;
+        m_g.colours._NLINECOLOR = m_lineColour;
     }
     PassState(const PassState&) = delete;
     PassState& operator=(const PassState&) = delete;
 
     void clipTo(double x, double y, double width, double height)
     {
-        m_clip = {m_g._NCLIPX, m_g._NCLIPY, m_g._NCLIPWIDTH, m_g._NCLIPHEIGHT};
+        m_clip = {
+            m_g.surfaces._NCLIPX, m_g.surfaces._NCLIPY, m_g.surfaces._NCLIPWIDTH, m_g.surfaces._NCLIPHEIGHT};
         m_clipped = true;
         m_g.SETCLIPREGION(x, y, width, height, 0);
     }
@@ -313,9 +314,9 @@ void ShapefilePainter::useRecordColour(int32_t type, int32_t colour)
 {
     GRAPHICS& g = *m_file->graphics();
     if (type == SHAPE_POLYGON || type == SHAPE_MULTIPATCH)
-        g._NFILLCOLOR = uint32_t(colour);
+        g.colours._NFILLCOLOR = uint32_t(colour);
     else
-        g._NLINECOLOR = uint32_t(colour);
+        g.colours._NLINECOLOR = uint32_t(colour);
 }
 
 void ShapefilePainter::drawFigure(int32_t type, std::span<const uint8_t> data)
@@ -351,7 +352,7 @@ void ShapefilePainter::DRAWPOINT(std::span<const uint8_t> data)
         return;
     const double x = f64le(data, 0);
     const double y = f64le(data, 8);
-    if (g->_NMARKERSURF == 1)
+    if (g->attributes._NMARKERSURF == 1)
         g->PAINTPOINT(x, y);
     else
         g->PAINTCROSS(x, y);

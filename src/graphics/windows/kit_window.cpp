@@ -90,7 +90,8 @@ void KitWindowCore::exposeArea(const gui::EXPOSEEVENT* event)
     if (_LSIZING || !_OGRAPHICS)
         return;
     const gui::DIMENSION canvas = canvasSize();
-    if (!_OGRAPHICS->_PREFRESHMEMDC || canvas.width != _NLASTWIDTH || canvas.height != _NLASTHEIGHT) {
+    if (!_OGRAPHICS->surfaces._PREFRESHMEMDC || canvas.width != _NLASTWIDTH
+        || canvas.height != _NLASTHEIGHT) {
         // The whole window, whatever area was exposed.
         PAINTNEW();
         _NLASTWIDTH = canvas.width;

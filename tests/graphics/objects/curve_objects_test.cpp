@@ -274,9 +274,9 @@ TEST(Curves, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 80);
     screen.hdc = windowDC;
     GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
+    ASSERT_NE(g.surfaces._PREFRESHMEMDC, nullptr);
     const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
-    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(g.surfaces._PREFRESHMEMDC);
 
     g.SETLINECOLOR(12)
         .SETFILLCOLOR(9)
@@ -287,9 +287,9 @@ TEST(Curves, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     g.PAINTBEZIER({{10, 70}, {40, 20}, {60, 90}, {90, 60}}, false, 1);
     g.PAINTBEZIER({{10, 5}, {30, 40}, {60, -10}, {90, 30}}, true, 0);
 
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 100, 80), window);
+    EXPECT_EQ(win::imageFromBitmap(g.surfaces._PREFRESHBMP).copy(0, 0, 100, 80), window);
     EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
-    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(g.surfaces._PREFRESHMEMDC), refreshState);
 }
 
 // A cubic Bezier segment's point at t.

@@ -144,20 +144,20 @@ TEST(DevicePixels, AScreenWindowAndItsRefreshBitmapGetTheSameFigures)
     testsupport::FakeDevice screen(graphics::kScreenDevice, 80, 60);
     screen.hdc = windowDC;
     GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
+    ASSERT_NE(g.surfaces._PREFRESHMEMDC, nullptr);
     win::test::GdiRecorder recorder;
     recorder.attach(windowDC);
-    recorder.attach(g._PREFRESHMEMDC);
+    recorder.attach(g.surfaces._PREFRESHMEMDC);
     g.SETFILLCOLOR(12).SETFILLHATCH(130).SETLINEWIDTH(2);
     graphics::OBJECTPOLYGONGROUPDEV polygons(g, kSquareWithHole, 2, 1);
     screen.DRAW(polygons);
     graphics::OBJECTLINEDEV line(g, kTriangle, 3);
     screen.DRAW(line);
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 80, 60), window);
+    EXPECT_EQ(win::imageFromBitmap(g.surfaces._PREFRESHBMP).copy(0, 0, 80, 60), window);
     const auto figures = recorder.calls("PolyPolygon");
     ASSERT_EQ(figures.size(), 2u);
     EXPECT_EQ(figures[0].hdc, windowDC.handle());
-    EXPECT_EQ(figures[1].hdc, g._PREFRESHMEMDC);
+    EXPECT_EQ(figures[1].hdc, g.surfaces._PREFRESHMEMDC);
     EXPECT_EQ(figures[0].args, figures[1].args);
     EXPECT_EQ(recorder.calls("Polyline").size(), 2u);
 }

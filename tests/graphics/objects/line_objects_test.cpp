@@ -190,19 +190,19 @@ TEST(Lines, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState)
     testsupport::FakeDevice screen(graphics::kScreenDevice, 60, 40);
     screen.hdc = windowDC;
     GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
+    ASSERT_NE(g.surfaces._PREFRESHMEMDC, nullptr);
     const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
-    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(g.surfaces._PREFRESHMEMDC);
 
     g.SETLINECOLOR(12).SETRASTERMODE(win::R2_NOTXORPEN).SETLINEWIDTH(3).SETLINEPATTERN(win::PS_DOT);
     g.PAINTPOINT(5, 5).PAINTCROSS(10, 5).PAINTPOINTGROUP({{20, 5}, {22, 6, 9}});
     g.PAINTLINE(5, 30, 55, 35).PAINTLINEGROUP({{5, 10}, {30, 25}, {50, 10, 55, 20}});
 
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 60, 40), window);
+    EXPECT_EQ(win::imageFromBitmap(g.surfaces._PREFRESHBMP).copy(0, 0, 60, 40), window);
     EXPECT_EQ(kitPixel(window, 10, 6), kRed);
     EXPECT_EQ(kitPixel(window, 22, 6), kBlue);
     EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
-    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(g.surfaces._PREFRESHMEMDC), refreshState);
 }
 
 } // namespace

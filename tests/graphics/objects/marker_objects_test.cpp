@@ -267,9 +267,9 @@ TEST(Markers, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState
     testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 60);
     screen.hdc = windowDC;
     GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
+    ASSERT_NE(g.surfaces._PREFRESHMEMDC, nullptr);
     const testsupport::DcState windowState = testsupport::dcStateOf(windowDC);
-    const testsupport::DcState refreshState = testsupport::dcStateOf(g._PREFRESHMEMDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(g.surfaces._PREFRESHMEMDC);
 
     g.SETLINECOLOR(12).SETFILLCOLOR(9).SETRASTERMODE(win::R2_NOTXORPEN).SETMARKERSIZE(10);
     for (const int kind : {1, 4, 6, 8, 12})
@@ -278,9 +278,9 @@ TEST(Markers, AScreenWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirState
         g.SETMARKERSURFACE(kind).PAINTMARKERGROUP(
             {{kind * 10, 10, 4}, {kind * 10 + 4, 20}, {kind * 10, 30, 9}});
 
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).copy(0, 0, 100, 60), window);
+    EXPECT_EQ(win::imageFromBitmap(g.surfaces._PREFRESHBMP).copy(0, 0, 100, 60), window);
     EXPECT_EQ(testsupport::dcStateOf(windowDC), windowState);
-    EXPECT_EQ(testsupport::dcStateOf(g._PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(g.surfaces._PREFRESHMEMDC), refreshState);
 }
 
 // Every kind alone at three sizes and line widths, and every group kind

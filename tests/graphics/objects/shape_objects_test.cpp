@@ -199,9 +199,9 @@ TEST(Shapes, AScreenDeviceDrawsIntoTheWindowAndTheRefreshBitmapAlike)
     testsupport::FakeDevice screen(graphics::kScreenDevice, 100, 60);
     screen.hdc = windowDC;
     GRAPHICS g(screen);
-    ASSERT_NE(g._PREFRESHMEMDC, nullptr);
+    ASSERT_NE(g.surfaces._PREFRESHMEMDC, nullptr);
     g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1).PAINTELLIPSE(70, 30, 15, 10, 1);
-    const QImage refresh = win::imageFromBitmap(g._PREFRESHBMP);
+    const QImage refresh = win::imageFromBitmap(g.surfaces._PREFRESHBMP);
     EXPECT_EQ(refresh.copy(0, 0, 100, 60), window.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(kitPixel(window, 20, 20), kRed);
     EXPECT_EQ(g.GETPOINTCOLOR(20, 20), kRed);

@@ -505,8 +505,8 @@ struct ContextState {
     explicit ContextState(const GRAPHICS& g)
         : factors{g.world._FFACTORX, g.world._FFACTORY}
         , placement{g.world._NOFFSETX, g.world._NOFFSETY, g.world._NORIGINX, g.world._NORIGINY}
-        , colours{g._NLINECOLOR, g._NFILLCOLOR}
-        , clip{g._NCLIPX, g._NCLIPY, g._NCLIPWIDTH, g._NCLIPHEIGHT}
+        , colours{g.colours._NLINECOLOR, g.colours._NFILLCOLOR}
+        , clip{g.surfaces._NCLIPX, g.surfaces._NCLIPY, g.surfaces._NCLIPWIDTH, g.surfaces._NCLIPHEIGHT}
     { }
     bool operator==(const ContextState&) const = default;
     std::array<double, 2> factors;
