@@ -5,6 +5,7 @@
 #include "graphics/context/kit_functions.h"
 #include "graphics/context/paint_object.h"
 #include "graphics/context/whole.h"
+#include "graphics/context/world_mapping_guard.h"
 #include "graphics/objects/device_pixel_objects.h"
 #include "graphics/shapefile/shape_bytes.h"
 #include "graphics/shapefile/shapefile_layout.h"
@@ -27,12 +28,7 @@ class PassState {
 public:
     explicit PassState(GRAPHICS& g)
         : m_g(g)
-        , m_factorX(g.world._FFACTORX)
-        , m_factorY(g.world._FFACTORY)
-        , m_offsetX(g.world._NOFFSETX)
-        , m_offsetY(g.world._NOFFSETY)
-        , m_originX(g.world._NORIGINX)
-        , m_originY(g.world._NORIGINY)
+        , m_world(g.world)
         , m_fillColour(g.colours._NFILLCOLOR)
         , m_lineColour(g.colours._NLINECOLOR)
     { }
@@ -42,12 +38,6 @@ public:
         if (m_clipped)
             m_g.SETCLIPREGION(
                 int32_t(m_clip[0]), int32_t(m_clip[1]), int32_t(m_clip[2]), int32_t(m_clip[3]), 0);
-        m_g.world._FFACTORX = m_factorX;
-        m_g.world._FFACTORY = m_factorY;
-        m_g.world._NOFFSETX = m_offsetX;
-        m_g.world._NOFFSETY = m_offsetY;
-        m_g.world._NORIGINX = m_originX;
-        m_g.world._NORIGINY = m_originY;
         m_g.colours._NFILLCOLOR = m_fillColour;
         m_g.colours._NLINECOLOR = m_lineColour;
     }
@@ -64,9 +54,7 @@ public:
 
 private:
     GRAPHICS& m_g;
-    double m_factorX, m_factorY;
-    int32_t m_offsetX, m_offsetY;
-    int32_t m_originX, m_originY;
+    const WorldMappingGuard m_world; // put back after the clip
     uint32_t m_fillColour, m_lineColour;
     bool m_clipped = false;
     std::array<uint32_t, 4> m_clip{};
