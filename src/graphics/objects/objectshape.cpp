@@ -56,15 +56,16 @@ FillChoice OBJECTSHAPE::fillChoice(int fillFlag, bool noFillFor160) const
 
 namespace {
 
-win::HGDIOBJ makeFillBrush(const GRAPHICS& graphics, const FillChoice& fill)
+win::HGDIOBJ makeFillBrush(
+    const Colours& colours, const DrawingAttributes& attributes, const FillChoice& fill)
 {
     switch (fill.style) {
     case 32:
-        return win::CreateSolidBrush(graphics.colours._NFILLCOLOR);
+        return win::CreateSolidBrush(colours._NFILLCOLOR);
     case 64:
-        return OBJECTSHAPE::CREATEBMPBRUSH(graphics.attributes._AFILLPATTERN);
+        return OBJECTSHAPE::CREATEBMPBRUSH(attributes._AFILLPATTERN);
     default:
-        return win::CreateHatchBrush(fill.style, graphics.colours._NFILLHATCHCOL);
+        return win::CreateHatchBrush(fill.style, colours._NFILLHATCHCOL);
     }
 }
 
@@ -73,23 +74,24 @@ win::HGDIOBJ makeFillBrush(const GRAPHICS& graphics, const FillChoice& fill)
 ShapePass::ShapePass(win::HDC hdc, const GRAPHICS& graphics, const FillChoice& fill)
     : m_hdc(hdc)
 {
+    const Colours& colours = graphics.colours;
+    const DrawingAttributes& attributes = graphics.attributes;
     if (fill.fill) {
-        m_brush = makeFillBrush(graphics, fill);
+        m_brush = makeFillBrush(colours, attributes, fill);
         m_oldBrush = win::SelectObject(hdc, m_brush);
     } else {
         m_oldBrush = win::SelectObject(hdc, win::GetStockObject(win::NULL_BRUSH));
     }
-    m_pen = win::CreatePen(
-        graphics.attributes._NLINEPATTERN, graphics.attributes._NLINEWIDTH, graphics.colours._NLINECOLOR);
+    m_pen = win::CreatePen(attributes._NLINEPATTERN, attributes._NLINEWIDTH, colours._NLINECOLOR);
     m_oldPen = win::SelectObject(hdc, m_pen);
     if (fill.fill && fill.opaque) {
-        m_oldBkColour = win::SetBkColor(hdc, graphics.colours._NFILLCOLOR);
+        m_oldBkColour = win::SetBkColor(hdc, colours._NFILLCOLOR);
         m_bkColourSet = true;
         m_oldBkMode = win::SetBkMode(hdc, win::OPAQUE);
     } else {
         m_oldBkMode = win::SetBkMode(hdc, win::TRANSPARENT);
     }
-    m_oldRop = win::SetROP2(hdc, graphics.attributes._NRASTERMODE);
+    m_oldRop = win::SetROP2(hdc, attributes._NRASTERMODE);
 }
 
 ShapePass::~ShapePass()
@@ -108,14 +110,15 @@ ShapePass::~ShapePass()
 LinePass::LinePass(win::HDC hdc, const GRAPHICS& graphics)
     : m_hdc(hdc)
 {
+    const DrawingAttributes& attributes = graphics.attributes;
     win::LOGBRUSH brush{};
     brush.lbStyle = win::BS_SOLID;
     brush.lbColor = graphics.colours._NLINECOLOR;
-    m_pen = win::ExtCreatePen(win::DWORD(graphics.attributes._NLINECAP | graphics.attributes._NLINEPATTERN),
-        win::DWORD(graphics.attributes._NLINEWIDTH), &brush, 0, nullptr);
+    m_pen = win::ExtCreatePen(win::DWORD(attributes._NLINECAP | attributes._NLINEPATTERN),
+        win::DWORD(attributes._NLINEWIDTH), &brush, 0, nullptr);
     m_oldPen = win::SelectObject(hdc, m_pen);
     m_oldBkMode = win::SetBkMode(hdc, win::TRANSPARENT);
-    m_oldRop = win::SetROP2(hdc, graphics.attributes._NRASTERMODE);
+    m_oldRop = win::SetROP2(hdc, attributes._NRASTERMODE);
 }
 
 LinePass::~LinePass()

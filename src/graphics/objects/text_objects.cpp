@@ -44,12 +44,13 @@ win::SIZE extentOf(win::HDC hdc, const std::string& text)
 // The text state of one pass, put back when it goes out of scope.
 class TextPass {
 public:
-    TextPass(win::HDC hdc, const GRAPHICS& graphics, win::UINT align, int bkMode)
+    TextPass(win::HDC hdc, const Colours& colours, const DrawingAttributes& attributes, win::UINT align,
+        int bkMode)
         : m_hdc(hdc)
-        , m_oldColour(win::SetTextColor(hdc, graphics.colours._NTEXTCOLOR))
+        , m_oldColour(win::SetTextColor(hdc, colours._NTEXTCOLOR))
         , m_oldAlign(win::SetTextAlign(hdc, align))
         , m_oldBkMode(win::SetBkMode(hdc, bkMode))
-        , m_oldRop(win::SetROP2(hdc, graphics.attributes._NRASTERMODE))
+        , m_oldRop(win::SetROP2(hdc, attributes._NRASTERMODE))
     { }
     ~TextPass()
     {
@@ -111,15 +112,17 @@ void OBJECTSTRING::DRAW()
         if (pass == 1) {
             const win::SIZE extent = extentOf(hdc, m_text);
             if (m_measure) {
-                if (g.font._FFONTANGLE == 0.0 || g.font._FFONTANGLE == 180.0) {
-                    _FWEITE = extent.cx / g.world._FFACTORX;
-                    _FHOEHE = extent.cy / g.world._FFACTORY;
+                const WorldMapping& world = g.world;
+                const double angle = g.font._FFONTANGLE;
+                if (angle == 0.0 || angle == 180.0) {
+                    _FWEITE = extent.cx / world._FFACTORX;
+                    _FHOEHE = extent.cy / world._FFACTORY;
                 } else {
-                    const double r = (g.font._FFONTANGLE + 90) * kPi / 180;
-                    _FWEITE = std::hypot(extent.cx / g.world._FFACTORX * std::sin(r),
-                        extent.cx / g.world._FFACTORY * std::cos(r));
-                    _FHOEHE = std::hypot(extent.cy / g.world._FFACTORY * std::sin(r),
-                        extent.cy / g.world._FFACTORX * std::cos(r));
+                    const double r = (angle + 90) * kPi / 180;
+                    _FWEITE = std::hypot(
+                        extent.cx / world._FFACTORX * std::sin(r), extent.cx / world._FFACTORY * std::cos(r));
+                    _FHOEHE = std::hypot(
+                        extent.cy / world._FFACTORY * std::sin(r), extent.cy / world._FFACTORX * std::cos(r));
                 }
                 return;
             }
@@ -132,8 +135,8 @@ void OBJECTSTRING::DRAW()
                     g.GETORIGINPOINTANGLE(x, y, extent.cx, extent.cy, m_align);
             }
         }
-        const TextPass state(
-            hdc, g, win::TA_BOTTOM | win::TA_LEFT, m_back == 10 ? win::TRANSPARENT : win::OPAQUE);
+        const TextPass state(hdc, g.colours, g.attributes, win::TA_BOTTOM | win::TA_LEFT,
+            m_back == 10 ? win::TRANSPARENT : win::OPAQUE);
         win::TextOutA(hdc, x, y, m_text.c_str(), int(m_text.size()));
     }
 }
@@ -193,7 +196,7 @@ void OBJECTSTRINGRING::DRAW()
             if (m_ringDirection != 3)
                 inward = extentOf(hdc, "A").cy / 2.0;
         }
-        const TextPass state(hdc, g, win::TA_BASELINE | win::TA_LEFT, win::TRANSPARENT);
+        const TextPass state(hdc, g.colours, g.attributes, win::TA_BASELINE | win::TA_LEFT, win::TRANSPARENT);
         double a = 0; // radians
         for (size_t k = 0; k < n; ++k) {
             const double half = dir * GASIN((widths[k] / 2) / radius);
