@@ -1,6 +1,7 @@
 // The drawing state of a GRAPHICS, in groups that change together. Each
-// group is a plain value: the drawing objects read it, GRAPHICS's methods
-// write it, and a group can be kept and put back whole.
+// group is a plain value: the drawing objects read it; GRAPHICS's methods,
+// and the objects that set up the device (clip, refresh bitmap,
+// resolution), write it; a group can be kept and put back whole.
 #pragma once
 
 #include "gui/geometry.h"
