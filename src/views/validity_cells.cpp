@@ -65,8 +65,8 @@ bool paintValidCells(
         // An increment of 0 (or less, or none) has no cells to paint.
         if (!(row.lonInc > 0) || !(row.latInc > 0))
             continue;
-        const bool plain = graphics._FFACTORX <= kPlainCellPixels / row.lonInc
-            || graphics._FFACTORY <= kPlainCellPixels / row.latInc;
+        const bool plain = graphics.world._FFACTORX <= kPlainCellPixels / row.lonInc
+            || graphics.world._FFACTORY <= kPlainCellPixels / row.latInc;
         graphics.SETLINECOLOR(gui::COLOR(0, plain ? colours.fillGreen : colours.outlineGreen, 255));
 
         bool nested = false;

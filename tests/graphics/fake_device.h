@@ -74,7 +74,7 @@ struct FakeCanvas {
     // A screen device's refresh bitmap, cut to the picture's size.
     QImage refresh() const
     {
-        return win::imageFromBitmap(g->_PREFRESHBMP).copy(0, 0, image.width(), image.height());
+        return win::imageFromBitmap(g->surfaces._PREFRESHBMP).copy(0, 0, image.width(), image.height());
     }
 
     QImage image;

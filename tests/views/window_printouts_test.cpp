@@ -37,8 +37,8 @@ public:
     void PAINT(graphics::GRAPHICS& graphics) override
     {
         ++printed;
-        printOrigin = graphics._OORIGIN;
-        printSize = graphics._ODIM;
+        printOrigin = graphics.area._OORIGIN;
+        printSize = graphics.area._ODIM;
         draw(graphics);
     }
 
@@ -50,7 +50,7 @@ private:
     static void draw(graphics::GRAPHICS& graphics)
     {
         // 100 world units across the area.
-        const double scale = graphics._ODIM.width / 100.0;
+        const double scale = graphics.area._ODIM.width / 100.0;
         graphics.SETWORLDSYSTEM(scale, scale);
         graphics.SETWORLDORIGIN(0, 0);
         graphics.PAINTFRAMECANVAS();
@@ -70,7 +70,7 @@ TEST_F(WindowPrintouts, AViewPrintsThroughItsOwnPaintingAsVectorFigures)
     FakeView view;
     view.SHOW();
     view.PAINTNEW();
-    const double screenScale = view._OGRAPHICS->_FFACTORX;
+    const double screenScale = view._OGRAPHICS->world._FFACTORX;
     const std::string file = printInto("view.pdf");
     PRNGRAPHIK printout(view);
     ASSERT_TRUE(printout.ISVALID());
@@ -82,7 +82,7 @@ TEST_F(WindowPrintouts, AViewPrintsThroughItsOwnPaintingAsVectorFigures)
     EXPECT_EQ(view.printOrigin, (gui::POINT{600, 1320}));
     EXPECT_EQ(view.printSize, (gui::DIMENSION{3600, 3600}));
     // The view's screen drawing keeps its own scale.
-    EXPECT_EQ(view._OGRAPHICS->_FFACTORX, screenScale);
+    EXPECT_EQ(view._OGRAPHICS->world._FFACTORX, screenScale);
 
     printtest::expectInOrder(testsupport::pdfText(file),
         {"Grid areas of the test", "Drawn by the view", "Harvik Vermlab", printtest::kShellCaption});

@@ -24,25 +24,25 @@ uint32_t rgbOf(int colourNumber)
 GRAPHICS::GRAPHICS(KitDevice& device)
 {
     _ODEVICE = &device;
-    _LWHOLEDEVICE = true;
+    area._LWHOLEDEVICE = true;
     construct();
 }
 
 GRAPHICS::GRAPHICS(KitDevice& device, int32_t width, int32_t height)
 {
     _ODEVICE = &device;
-    _NWIDTH = width;
-    _NHEIGHT = height;
+    area._NWIDTH = width;
+    area._NHEIGHT = height;
     construct();
 }
 
 GRAPHICS::GRAPHICS(KitDevice& device, uint32_t x, uint32_t y, int32_t width, int32_t height)
 {
     _ODEVICE = &device;
-    _NPOSX = x;
-    _NPOSY = y;
-    _NWIDTH = width;
-    _NHEIGHT = height;
+    area._NPOSX = x;
+    area._NPOSY = y;
+    area._NWIDTH = width;
+    area._NHEIGHT = height;
     construct();
 }
 
@@ -51,39 +51,39 @@ void GRAPHICS::construct()
     // The first drawing context of the program fills the colour table.
     if (g_colorTable.empty())
         SETCOLORARRAY();
-    _NREFRESHWIDTH = 0;
-    _NREFRESHHEIGHT = 0;
+    surfaces._NREFRESHWIDTH = 0;
+    surfaces._NREFRESHHEIGHT = 0;
 
-    _NBACKGRCOLOR = rgbOf(15);
-    _NLINECOLOR = rgbOf(16);
-    _NTEXTCOLOR = rgbOf(16);
-    _NSHADOWCOLOR = rgbOf(8);
-    _NGRADIENTCOLOR = rgbOf(16);
-    _NFILLCOLOR = rgbOf(15);
-    _NFILLHATCHCOL = rgbOf(16);
+    colours._NBACKGRCOLOR = rgbOf(15);
+    colours._NLINECOLOR = rgbOf(16);
+    colours._NTEXTCOLOR = rgbOf(16);
+    colours._NSHADOWCOLOR = rgbOf(8);
+    colours._NGRADIENTCOLOR = rgbOf(16);
+    colours._NFILLCOLOR = rgbOf(15);
+    colours._NFILLHATCHCOL = rgbOf(16);
 
-    _NFILLPATTERN = 32;
-    _NLINEPATTERN = 0;
-    _NLINECAP = 0x11200;
-    _NRASTERMODE = 13;
-    _NLINEWIDTH = 1;
-    _LBLACKWHITE = false;
+    attributes._NFILLPATTERN = 32;
+    attributes._NLINEPATTERN = 0;
+    attributes._NLINECAP = 0x11200;
+    attributes._NRASTERMODE = 13;
+    attributes._NLINEWIDTH = 1;
+    colours._LBLACKWHITE = false;
 
-    _FFACTORX = 1.0;
-    _FFACTORY = 1.0;
-    _NORIGINX = 0;
-    _NORIGINY = 0;
+    world._FFACTORX = 1.0;
+    world._FFACTORY = 1.0;
+    world._NORIGINX = 0;
+    world._NORIGINY = 0;
 
-    _FSHADOWDISTANCE = 4.0;
-    _NSHADOWDIRECTION = 7;
+    font._FSHADOWDISTANCE = 4.0;
+    font._NSHADOWDIRECTION = 7;
 
-    _NMARKERLINEWIDTH = 1;
-    _NMARKERSURF = 5;
-    _FMARKERSIZE = 5.67;
+    attributes._NMARKERLINEWIDTH = 1;
+    attributes._NMARKERSURF = 5;
+    attributes._FMARKERSIZE = 5.67;
 
-    _R4TOP = 0.0f;
-    _R4TOPV = 0.0f;
-    _AFILLPATTERN.fill(CHANGENUM2BGR(15));
+    plane._R4TOP = 0.0f;
+    plane._R4TOPV = 0.0f;
+    attributes._AFILLPATTERN.fill(CHANGENUM2BGR(15));
 
     INTERNSETDEVPAR();
     // The default font: sans serif, 10 by 10 in the default size mode.
@@ -105,18 +105,18 @@ GRAPHICS& GRAPHICS::DESTROY()
         _OSHAPEHANDLE->DESTROY();
         _OSHAPEHANDLE.reset();
     }
-    if (_PREFRESHMEMDC)
+    if (surfaces._PREFRESHMEMDC)
         INTERNFREEREFRESHBMP();
-    if (_PSAVEMEMDC)
+    if (surfaces._PSAVEMEMDC)
         INTERNFREESAVEDBMP();
-    if (_PFONT) {
-        win::DeleteObject(_PFONT);
-        _PFONT = nullptr;
+    if (font._PFONT) {
+        win::DeleteObject(font._PFONT);
+        font._PFONT = nullptr;
     }
     _ODEVICE = nullptr;
-    _ODIM = {};
-    _OORIGIN = {};
-    _AFILLPATTERN.fill(0);
+    area._ODIM = {};
+    area._OORIGIN = {};
+    attributes._AFILLPATTERN.fill(0);
     return *this;
 }
 
@@ -129,37 +129,38 @@ GRAPHICS& GRAPHICS::INTERNSETDEVPAR()
 {
     if (!_ODEVICE)
         return *this;
-    _NTOPSPACE = 0;
+    area._NTOPSPACE = 0;
     const gui::DIMENSION canvas = _ODEVICE->canvasSize();
     int32_t width = canvas.width;
     int32_t height = canvas.height;
     const bool screen = _ODEVICE->deviceType() == kScreenDevice;
     if (screen) {
         if (const win::LONG toolbar = _ODEVICE->ownToolbarHeight(); toolbar > 0) {
-            _NTOPSPACE = toolbar;
+            area._NTOPSPACE = toolbar;
             height -= toolbar;
         }
     }
-    if (_LWHOLEDEVICE) {
-        _NMAXWIDTH = width;
-        _NMAXHEIGHT = height;
-        _OORIGIN = {0, 0};
+    if (area._LWHOLEDEVICE) {
+        area._NMAXWIDTH = width;
+        area._NMAXHEIGHT = height;
+        area._OORIGIN = {0, 0};
     } else {
-        _NMAXWIDTH = _NWIDTH;
-        _NMAXHEIGHT = _NHEIGHT;
-        _OORIGIN = {win::LONG(_NPOSX), win::LONG(_NPOSY)};
+        area._NMAXWIDTH = area._NWIDTH;
+        area._NMAXHEIGHT = area._NHEIGHT;
+        area._OORIGIN = {win::LONG(area._NPOSX), win::LONG(area._NPOSY)};
     }
-    _NMAXWIDTH = std::max(_NMAXWIDTH, 0);
-    _NMAXHEIGHT = std::max(_NMAXHEIGHT, 0);
-    _ODIM = {_NMAXWIDTH, _NMAXHEIGHT};
-    _NOFFSETX = _OORIGIN.x + _NORIGINX;
-    _NOFFSETY = _OORIGIN.y + _NORIGINY;
+    area._NMAXWIDTH = std::max(area._NMAXWIDTH, 0);
+    area._NMAXHEIGHT = std::max(area._NMAXHEIGHT, 0);
+    area._ODIM = {area._NMAXWIDTH, area._NMAXHEIGHT};
+    world._NOFFSETX = area._OORIGIN.x + world._NORIGINX;
+    world._NOFFSETY = area._OORIGIN.y + world._NORIGINY;
 
     // A refresh bitmap only when the area size changed; an area of 0 x 0 has none.
-    if (screen && (_NREFRESHWIDTH != _NMAXWIDTH || _NREFRESHHEIGHT != _NMAXHEIGHT)) {
+    if (screen
+        && (surfaces._NREFRESHWIDTH != area._NMAXWIDTH || surfaces._NREFRESHHEIGHT != area._NMAXHEIGHT)) {
         INTERNGENREFRESHBMP();
-        _NREFRESHWIDTH = _NMAXWIDTH;
-        _NREFRESHHEIGHT = _NMAXHEIGHT;
+        surfaces._NREFRESHWIDTH = area._NMAXWIDTH;
+        surfaces._NREFRESHHEIGHT = area._NMAXHEIGHT;
     }
     SETBACKGROUNDCOLOR();
     INTERNGETDEVVALUES();
@@ -175,9 +176,9 @@ GRAPHICS& GRAPHICS::INTERNGETDEVVALUES()
 
 GRAPHICS& GRAPHICS::INTERNGENREFRESHBMP()
 {
-    if (_PREFRESHMEMDC)
+    if (surfaces._PREFRESHMEMDC)
         INTERNFREEREFRESHBMP();
-    if (_NMAXWIDTH <= 0 || _NMAXHEIGHT <= 0)
+    if (area._NMAXWIDTH <= 0 || area._NMAXHEIGHT <= 0)
         return *this;
     OBJECTREFRESHBMPGEN refresh(*this);
     _ODEVICE->DRAW(refresh);
@@ -186,12 +187,12 @@ GRAPHICS& GRAPHICS::INTERNGENREFRESHBMP()
 
 GRAPHICS& GRAPHICS::INTERNFREEREFRESHBMP()
 {
-    win::SelectObject(_PREFRESHMEMDC, _PREFRESHBMPOLD);
-    win::DeleteObject(_PREFRESHBMP);
-    win::DeleteDC(_PREFRESHMEMDC);
-    _PREFRESHMEMDC = nullptr;
-    _PREFRESHBMP = nullptr;
-    _PREFRESHBMPOLD = nullptr;
+    win::SelectObject(surfaces._PREFRESHMEMDC, surfaces._PREFRESHBMPOLD);
+    win::DeleteObject(surfaces._PREFRESHBMP);
+    win::DeleteDC(surfaces._PREFRESHMEMDC);
+    surfaces._PREFRESHMEMDC = nullptr;
+    surfaces._PREFRESHBMP = nullptr;
+    surfaces._PREFRESHBMPOLD = nullptr;
     return *this;
 }
 
@@ -204,18 +205,18 @@ GRAPHICS& GRAPHICS::INTERNREFRESH(const gui::BOUNDINGBOX& box)
 
 GRAPHICS& GRAPHICS::INTERNFREESAVEDBMP()
 {
-    win::SelectObject(_PSAVEMEMDC, _PSAVEBMPOLD);
-    win::DeleteObject(_PSAVEBMP);
-    win::DeleteDC(_PSAVEMEMDC);
-    _PSAVEMEMDC = nullptr;
-    _PSAVEBMP = nullptr;
-    _PSAVEBMPOLD = nullptr;
+    win::SelectObject(surfaces._PSAVEMEMDC, surfaces._PSAVEBMPOLD);
+    win::DeleteObject(surfaces._PSAVEBMP);
+    win::DeleteDC(surfaces._PSAVEMEMDC);
+    surfaces._PSAVEMEMDC = nullptr;
+    surfaces._PSAVEBMP = nullptr;
+    surfaces._PSAVEBMPOLD = nullptr;
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETCLIPREGION()
 {
-    return SETCLIPREGION(0, 0, _ODIM.width, _ODIM.height, 0);
+    return SETCLIPREGION(0, 0, area._ODIM.width, area._ODIM.height, 0);
 }
 
 GRAPHICS& GRAPHICS::SETCLIPREGION(double x, double y, double width, double height, int nUnit, AlignCode align)
@@ -227,22 +228,23 @@ GRAPHICS& GRAPHICS::SETCLIPREGION(double x, double y, double width, double heigh
 
 GRAPHICS& GRAPHICS::SETSAVEAREA(double x, double y, double width, double height, AlignCode align)
 {
-    if (!_PREFRESHMEMDC)
+    if (!surfaces._PREFRESHMEMDC)
         return *this;
-    if (_PSAVEMEMDC)
+    if (surfaces._PSAVEMEMDC)
         INTERNFREESAVEDBMP();
-    int32_t px = whole(x * _FFACTORX) + _NOFFSETX;
-    int32_t py = whole(y * _FFACTORY) + _NOFFSETY;
-    const int32_t pw = whole(width * _FFACTORX);
-    const int32_t ph = whole(height * _FFACTORY);
+    int32_t px = whole(x * world._FFACTORX) + world._NOFFSETX;
+    int32_t py = whole(y * world._FFACTORY) + world._NOFFSETY;
+    const int32_t pw = whole(width * world._FFACTORX);
+    const int32_t ph = whole(height * world._FFACTORY);
     if (align > 0)
         GETORIGINPOINT(px, py, pw, ph, align);
-    _PSAVEMEMDC = win::CreateCompatibleDC(_PREFRESHMEMDC);
-    _PSAVEBMP = win::CreateCompatibleBitmap(_PREFRESHMEMDC, pw, ph);
-    if (!_PSAVEBMP)
-        _PSAVEBMP = win::CreateBitmap(pw, ph, 1, 1, nullptr);
-    _PSAVEBMPOLD = static_cast<win::HBITMAP>(win::SelectObject(_PSAVEMEMDC, _PSAVEBMP));
-    win::BitBlt(_PSAVEMEMDC, 0, 0, pw, ph, _PREFRESHMEMDC, px, py, win::SRCCOPY);
+    surfaces._PSAVEMEMDC = win::CreateCompatibleDC(surfaces._PREFRESHMEMDC);
+    surfaces._PSAVEBMP = win::CreateCompatibleBitmap(surfaces._PREFRESHMEMDC, pw, ph);
+    if (!surfaces._PSAVEBMP)
+        surfaces._PSAVEBMP = win::CreateBitmap(pw, ph, 1, 1, nullptr);
+    surfaces._PSAVEBMPOLD
+        = static_cast<win::HBITMAP>(win::SelectObject(surfaces._PSAVEMEMDC, surfaces._PSAVEBMP));
+    win::BitBlt(surfaces._PSAVEMEMDC, 0, 0, pw, ph, surfaces._PREFRESHMEMDC, px, py, win::SRCCOPY);
     return *this;
 }
 

@@ -1,20 +1,20 @@
 // GRAPHICS: the drawing context of one device of the graphics kit. It holds
-// the device's whole drawing state; its painting methods create one-shot
-// drawing objects that read the fields below directly and draw through the
-// device.
+// the device's whole drawing state, grouped in the structs of
+// graphics_state.h; its painting methods create one-shot drawing objects
+// that read that state directly and draw through the device.
 //
 // Device coordinates count from the lower-left corner of the device, y
 // upwards; the drawing area lies at _OORIGIN within it.
 #pragma once
 
 #include "graphics/context/colour_table.h"
+#include "graphics/context/graphics_state.h"
 #include "graphics/context/kit_device.h"
 #include "graphics/shapefile/shapefile.h"
 #include "gui/geometry.h"
 #include "rt/usual.h"
 #include "win/core/gdi_handles.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,8 +73,8 @@ public:
     GRAPHICS& INTERNFREEREFRESHBMP();
     GRAPHICS& INTERNREFRESH(const gui::BOUNDINGBOX& box);
     GRAPHICS& INTERNFREESAVEDBMP();
-    int32_t GETDEVICEWIDTH() const { return _NMAXWIDTH; }
-    int32_t GETDEVICEHEIGHT() const { return _NMAXHEIGHT; }
+    int32_t GETDEVICEWIDTH() const { return area._NMAXWIDTH; }
+    int32_t GETDEVICEHEIGHT() const { return area._NMAXHEIGHT; }
     int GETDEVICETYPE() const;
 
     // Clip rectangle: without arguments the whole drawing area at device (0, 0).
@@ -264,73 +264,17 @@ public:
     // crosses (any other mode). The file stays open under its path.
     GRAPHICS& PAINTSHAPECANVAS(const std::string& path, bool randomColours = false, int pointMode = 1);
 
-    // Fields. Public because the drawing objects read them directly.
-    uint32_t _NSHADOWDIRECTION = 0;
-    uint32_t _NSHADOWCOLOR = 0;
-    int32_t _NFONTHEIGHT = 0;
-    int32_t _NREFRESHWIDTH = 0;
-    int32_t _NREFRESHHEIGHT = 0;
-    double _FSHADOWDISTANCE = 0;
-    double _FFONTWIDTH = 0;
-    double _FFONTHEIGHT = 0;
-    win::HBITMAP _PSAVEBMPOLD = nullptr;
-    win::HBITMAP _PSAVEBMP = nullptr;
-    std::variant<int, std::string> _XFONTFACE = 32; // family and pitch code, or a face name
-    bool _LWHOLEDEVICE = false;
-    std::unique_ptr<SHAPEHANDLE> _OSHAPEHANDLE; // null until a shapefile method needs it
-
-    // Fields that the drawing objects read.
+    // The drawing state, in groups (graphics_state.h). Public because the
+    // drawing objects read it directly; the methods above write it.
     KitDevice* _ODEVICE = nullptr; // the owning device; not owned
-    gui::POINT _OORIGIN;
-    gui::DIMENSION _ODIM;
-    uint32_t _NBACKGRCOLOR = 0;
-    uint32_t _NTEXTCOLOR = 0;
-    uint32_t _NLINECOLOR = 0;
-    uint32_t _NFILLCOLOR = 0;
-    uint32_t _NFILLHATCHCOL = 0;
-    uint32_t _NGRADIENTCOLOR = 0;
-    uint32_t _NPOSX = 0;
-    uint32_t _NPOSY = 0;
-    uint32_t _NFONTDESIGN = 0;
-    uint32_t _NFONTQUALITY = 0;
-    uint32_t _NFONTRESPOND = 0;
-    uint32_t _NPIXPROINCHX = 0;
-    uint32_t _NPIXPROINCHY = 0;
-    uint32_t _NCLIPX = 0;
-    uint32_t _NCLIPY = 0;
-    uint32_t _NCLIPWIDTH = 0;
-    uint32_t _NCLIPHEIGHT = 0;
-    int32_t _NORIGINX = 0;
-    int32_t _NORIGINY = 0;
-    int32_t _NOFFSETX = 0;
-    int32_t _NOFFSETY = 0;
-    int32_t _NFILLPATTERN = 0;
-    int32_t _NLINEWIDTH = 0;
-    int32_t _NLINEPATTERN = 0;
-    int32_t _NLINECAP = 0;
-    int32_t _NRASTERMODE = 0;
-    int32_t _NSCROLLOFFSX = 0;
-    int32_t _NSCROLLOFFSY = 0;
-    int32_t _NMARKERSURF = 0;
-    int32_t _NMARKERLINEWIDTH = 0;
-    int32_t _NWIDTH = 0;
-    int32_t _NHEIGHT = 0;
-    int32_t _NMAXWIDTH = 0;
-    int32_t _NMAXHEIGHT = 0;
-    int32_t _NTOPSPACE = 0;
-    double _FFACTORX = 0;
-    double _FFACTORY = 0;
-    double _FFONTANGLE = 0;
-    double _FMARKERSIZE = 0;
-    bool _LBLACKWHITE = false;
-    win::HDC _PREFRESHMEMDC = nullptr;
-    win::HBITMAP _PREFRESHBMP = nullptr;
-    win::HBITMAP _PREFRESHBMPOLD = nullptr;
-    win::HDC _PSAVEMEMDC = nullptr;
-    win::HFONT _PFONT = nullptr;
-    std::array<uint32_t, 64> _AFILLPATTERN{}; // BGR values, bottom row first
-    float _R4TOP = 0, _R4BOTTOM = 0, _R4LEFT = 0, _R4RIGHT = 0;
-    float _R4TOPV = 0, _R4BOTTOMV = 0, _R4LEFTV = 0, _R4RIGHTV = 0;
+    DeviceArea area;
+    WorldMapping world;
+    Colours colours;
+    DrawingAttributes attributes;
+    FontState font;
+    Surfaces surfaces;
+    PlaneWindow plane;
+    std::unique_ptr<SHAPEHANDLE> _OSHAPEHANDLE; // null until a shapefile method needs it
 
 private:
     void construct();

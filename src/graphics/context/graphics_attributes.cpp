@@ -19,7 +19,7 @@ int32_t wholeNumber(double value)
 
 GRAPHICS& GRAPHICS::SETFILLHATCH(double code)
 {
-    _NFILLPATTERN = wholeNumber(code);
+    attributes._NFILLPATTERN = wholeNumber(code);
     return *this;
 }
 
@@ -33,7 +33,7 @@ GRAPHICS& GRAPHICS::SETFILLPATTERN(const std::vector<std::vector<ColorArgument>>
             if (!rgb)
                 continue;
             const uint32_t bgr = ((*rgb & 0xFF) << 16) | (*rgb & 0xFF00) | ((*rgb >> 16) & 0xFF);
-            _AFILLPATTERN[8 * (7 - r) + c] = bgr;
+            attributes._AFILLPATTERN[8 * (7 - r) + c] = bgr;
         }
     }
     return *this;
@@ -41,44 +41,44 @@ GRAPHICS& GRAPHICS::SETFILLPATTERN(const std::vector<std::vector<ColorArgument>>
 
 GRAPHICS& GRAPHICS::SETLINEPATTERN(double style)
 {
-    _NLINEPATTERN = wholeNumber(style);
+    attributes._NLINEPATTERN = wholeNumber(style);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETLINEWIDTH(double width)
 {
-    _NLINEWIDTH = wholeNumber(width);
+    attributes._NLINEWIDTH = wholeNumber(width);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETLINECAP(std::optional<int> code)
 {
-    _NLINECAP = code == 1 ? 0x10000 : code == 2 ? 0x11100 : 0x11200;
+    attributes._NLINECAP = code == 1 ? 0x10000 : code == 2 ? 0x11100 : 0x11200;
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETRASTERMODE(double mode)
 {
-    if (!_LBLACKWHITE)
-        _NRASTERMODE = wholeNumber(mode);
+    if (!colours._LBLACKWHITE)
+        attributes._NRASTERMODE = wholeNumber(mode);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETMARKERSURFACE(double kind)
 {
-    _NMARKERSURF = wholeNumber(kind);
+    attributes._NMARKERSURF = wholeNumber(kind);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETMARKERSIZE(double points)
 {
-    _FMARKERSIZE = points;
+    attributes._FMARKERSIZE = points;
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETMARKERLINEWIDTH(double width)
 {
-    _NMARKERLINEWIDTH = wholeNumber(width);
+    attributes._NMARKERLINEWIDTH = wholeNumber(width);
     return *this;
 }
 
@@ -86,63 +86,63 @@ GRAPHICS& GRAPHICS::SETBLACKANDWHITE(std::optional<bool> on)
 {
     if (!on.value_or(true)) {
         // The colours the mode set stay until they are set again.
-        _LBLACKWHITE = false;
+        colours._LBLACKWHITE = false;
         return *this;
     }
-    _LBLACKWHITE = true;
-    _NBACKGRCOLOR = CHANGENUM2RGB(15);
-    _NLINECOLOR = CHANGENUM2RGB(16);
-    _NTEXTCOLOR = CHANGENUM2RGB(16);
-    _NSHADOWCOLOR = CHANGENUM2RGB(7);
-    _NFILLCOLOR = CHANGENUM2RGB(7);
-    _NFILLHATCHCOL = CHANGENUM2RGB(16);
-    _NRASTERMODE = 13;
+    colours._LBLACKWHITE = true;
+    colours._NBACKGRCOLOR = CHANGENUM2RGB(15);
+    colours._NLINECOLOR = CHANGENUM2RGB(16);
+    colours._NTEXTCOLOR = CHANGENUM2RGB(16);
+    colours._NSHADOWCOLOR = CHANGENUM2RGB(7);
+    colours._NFILLCOLOR = CHANGENUM2RGB(7);
+    colours._NFILLHATCHCOL = CHANGENUM2RGB(16);
+    attributes._NRASTERMODE = 13;
     SETBACKGROUNDCOLOR();
     return *this;
 }
 
 GRAPHICS& GRAPHICS::setColour(uint32_t& field, const ColorArgument& colour, BlackWhiteRule rule)
 {
-    if (const auto value = colorForSetter(colour, _LBLACKWHITE, rule))
+    if (const auto value = colorForSetter(colour, colours._LBLACKWHITE, rule))
         field = *value;
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETBACKGROUNDCOLOR(const ColorArgument& colour)
 {
-    setColour(_NBACKGRCOLOR, colour, BlackWhiteRule::StoresGrey);
+    setColour(colours._NBACKGRCOLOR, colour, BlackWhiteRule::StoresGrey);
     // Applied again to the device's background and the refresh bitmap, also
     // when the argument named no colour.
     if (_ODEVICE)
-        _ODEVICE->setBackgroundColour(_NBACKGRCOLOR);
-    if (_PREFRESHMEMDC)
-        win::SetBkColor(_PREFRESHMEMDC, _NBACKGRCOLOR);
+        _ODEVICE->setBackgroundColour(colours._NBACKGRCOLOR);
+    if (surfaces._PREFRESHMEMDC)
+        win::SetBkColor(surfaces._PREFRESHMEMDC, colours._NBACKGRCOLOR);
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETSTRINGCOLOR(const ColorArgument& colour)
 {
-    return setColour(_NTEXTCOLOR, colour, BlackWhiteRule::Inactive);
+    return setColour(colours._NTEXTCOLOR, colour, BlackWhiteRule::Inactive);
 }
 
 GRAPHICS& GRAPHICS::SETLINECOLOR(const ColorArgument& colour)
 {
-    return setColour(_NLINECOLOR, colour, BlackWhiteRule::Inactive);
+    return setColour(colours._NLINECOLOR, colour, BlackWhiteRule::Inactive);
 }
 
 GRAPHICS& GRAPHICS::SETFILLCOLOR(const ColorArgument& colour)
 {
-    return setColour(_NFILLCOLOR, colour, BlackWhiteRule::StoresGrey);
+    return setColour(colours._NFILLCOLOR, colour, BlackWhiteRule::StoresGrey);
 }
 
 GRAPHICS& GRAPHICS::SETFILLHATCHCOLOR(const ColorArgument& colour)
 {
-    return setColour(_NFILLHATCHCOL, colour, BlackWhiteRule::Inactive);
+    return setColour(colours._NFILLHATCHCOL, colour, BlackWhiteRule::Inactive);
 }
 
 GRAPHICS& GRAPHICS::SETGRADIENTCOLOR(const ColorArgument& colour)
 {
-    return setColour(_NGRADIENTCOLOR, colour, BlackWhiteRule::StoresGrey);
+    return setColour(colours._NGRADIENTCOLOR, colour, BlackWhiteRule::StoresGrey);
 }
 
 } // namespace graphics

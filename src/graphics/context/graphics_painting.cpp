@@ -77,7 +77,7 @@ GRAPHICS& GRAPHICS::PAINTFLOODFILL(double x, double y)
 
 uint32_t GRAPHICS::GETPOINTCOLOR(double x, double y)
 {
-    if (!_PREFRESHMEMDC || !_ODEVICE)
+    if (!surfaces._PREFRESHMEMDC || !_ODEVICE)
         return 0xFFFFFFFF;
     OBJECTPOINTCOLOR reader(*this, x, y);
     _ODEVICE->DRAW(reader);

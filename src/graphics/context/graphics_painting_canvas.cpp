@@ -17,18 +17,18 @@ class BlackWhiteGradient {
 public:
     BlackWhiteGradient(GRAPHICS& graphics, double& intensity)
         : m_graphics(graphics)
-        , m_active(graphics._LBLACKWHITE)
-        , m_background(graphics._NBACKGRCOLOR)
+        , m_active(graphics.colours._LBLACKWHITE)
+        , m_background(graphics.colours._NBACKGRCOLOR)
     {
         if (!m_active)
             return;
         intensity = 5;
-        graphics._NBACKGRCOLOR = win::RGB(255, 255, 255);
+        graphics.colours._NBACKGRCOLOR = win::RGB(255, 255, 255);
     }
     ~BlackWhiteGradient()
     {
         if (m_active)
-            m_graphics._NBACKGRCOLOR = m_background;
+            m_graphics.colours._NBACKGRCOLOR = m_background;
     }
     BlackWhiteGradient(const BlackWhiteGradient&) = delete;
     BlackWhiteGradient& operator=(const BlackWhiteGradient&) = delete;
@@ -61,7 +61,7 @@ GRAPHICS& GRAPHICS::PAINTERASEAREA(double x, double y, double w, double h, Align
 
 GRAPHICS& GRAPHICS::PAINTSAVEDAREA(double x, double y, double w, double h, AlignCode align)
 {
-    if (!_PSAVEMEMDC)
+    if (!surfaces._PSAVEMEMDC)
         return *this;
     paintObject<OBJECTSAVEDAREA>(*this, x, y, w, h, align);
     return *this;
@@ -94,11 +94,11 @@ GRAPHICS& GRAPHICS::PAINTSPOTAREA(
     double x, double y, double w, double h, double intensity, AlignCode align, int style)
 {
     // The clip origin may lie left of or below the device: read it back signed.
-    const auto clipX = int32_t(_NCLIPX);
-    const auto clipY = int32_t(_NCLIPY);
-    const auto clipWidth = int32_t(_NCLIPWIDTH);
-    const auto clipHeight = int32_t(_NCLIPHEIGHT);
-    const int unit = _FFACTORX != 1.0 || _FFACTORY != 1.0 ? 1 : 0;
+    const auto clipX = int32_t(surfaces._NCLIPX);
+    const auto clipY = int32_t(surfaces._NCLIPY);
+    const auto clipWidth = int32_t(surfaces._NCLIPWIDTH);
+    const auto clipHeight = int32_t(surfaces._NCLIPHEIGHT);
+    const int unit = world._FFACTORX != 1.0 || world._FFACTORY != 1.0 ? 1 : 0;
     SETCLIPREGION(x, y, w, h, unit, align);
     PAINTSPOTCANVAS(intensity, style);
     SETCLIPREGION(clipX, clipY, clipWidth, clipHeight, 0);

@@ -2,6 +2,7 @@
 // operations in device pixels of the drawing area.
 #include "graphics/context/graphics.h"
 #include "graphics/context/whole.h"
+#include "graphics/context/world_mapping_guard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,43 +15,16 @@ constexpr double kPi = 3.141592653589793;
 const double kSin45 = std::sin(kPi / 4);
 const double kCos30 = std::cos(kPi / 6);
 
-// Switches the world system to device pixels of the drawing area and puts
-// the caller's back when it goes out of scope.
-class DevicePixelWorld {
-public:
-    explicit DevicePixelWorld(GRAPHICS& g)
-        : m_g(g)
-        , m_originX(g._NORIGINX)
-        , m_originY(g._NORIGINY)
-        , m_offsetX(g._NOFFSETX)
-        , m_offsetY(g._NOFFSETY)
-        , m_factorX(g._FFACTORX)
-        , m_factorY(g._FFACTORY)
-    {
-        g._NORIGINX = 0;
-        g._NORIGINY = 0;
-        g._NOFFSETX = g._OORIGIN.x;
-        g._NOFFSETY = g._OORIGIN.y;
-        g._FFACTORX = 1.0;
-        g._FFACTORY = 1.0;
-    }
-    ~DevicePixelWorld()
-    {
-        m_g._NORIGINX = m_originX;
-        m_g._NORIGINY = m_originY;
-        m_g._NOFFSETX = m_offsetX;
-        m_g._NOFFSETY = m_offsetY;
-        m_g._FFACTORX = m_factorX;
-        m_g._FFACTORY = m_factorY;
-    }
-    DevicePixelWorld(const DevicePixelWorld&) = delete;
-    DevicePixelWorld& operator=(const DevicePixelWorld&) = delete;
-
-private:
-    GRAPHICS& m_g;
-    int32_t m_originX, m_originY, m_offsetX, m_offsetY;
-    double m_factorX, m_factorY;
-};
+// The world system of device pixels of the drawing area.
+WorldMapping devicePixels(const gui::POINT& areaOrigin)
+{
+    WorldMapping pixels;
+    pixels._NOFFSETX = areaOrigin.x;
+    pixels._NOFFSETY = areaOrigin.y;
+    pixels._FFACTORX = 1.0;
+    pixels._FFACTORY = 1.0;
+    return pixels;
+}
 
 // A star of `points` tips on radius r around (cx, cy), the inner corners on
 // r / 2 / cos 30°; the first tip straight above the centre, then clockwise.
@@ -72,7 +46,8 @@ GRAPHICS& GRAPHICS::PAINTCONTROL(const gui::BOUNDINGBOX& control, int kind, int 
 {
     if (GETDEVICETYPE() != kScreenDevice)
         return *this;
-    const DevicePixelWorld world(*this);
+    const WorldMappingGuard kept(world);
+    world = devicePixels(area._OORIGIN);
     const int32_t w = control.size.width;
     const int32_t h = control.size.height;
     const int32_t cx = control.origin.x + w / 2;

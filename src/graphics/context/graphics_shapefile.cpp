@@ -147,10 +147,10 @@ GRAPHICS& GRAPHICS::PAINTSHAPECANVAS(const std::string& path, bool randomColours
         SETSHAPECOLORRANDOM(path);
     else
         SETSHAPECOLORTRANS(path);
-    const int32_t markerKind = _NMARKERSURF;
-    _NMARKERSURF = pointMode == 1 ? 1 : 3;
+    const int32_t markerKind = attributes._NMARKERSURF;
+    attributes._NMARKERSURF = pointMode == 1 ? 1 : 3;
     PAINTSHAPEFIGURES(path);
-    _NMARKERSURF = markerKind;
+    attributes._NMARKERSURF = markerKind;
     return *this;
 }
 

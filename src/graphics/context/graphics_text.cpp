@@ -43,59 +43,60 @@ GRAPHICS& GRAPHICS::SETSTRINGFONT(std::optional<FontFace> face, std::optional<do
     std::optional<double> angle, std::optional<uint32_t> quality)
 {
     if (face)
-        _XFONTFACE = *face;
+        font._XFONTFACE = *face;
     if (width)
-        _FFONTWIDTH = *width;
+        font._FFONTWIDTH = *width;
     if (height)
-        _FFONTHEIGHT = *height;
+        font._FFONTHEIGHT = *height;
     if (respond)
-        _NFONTRESPOND = *respond;
+        font._NFONTRESPOND = *respond;
     if (design)
-        _NFONTDESIGN = *design;
+        font._NFONTDESIGN = *design;
     if (angle)
-        _FFONTANGLE = *angle;
+        font._FFONTANGLE = *angle;
     if (quality)
-        _NFONTQUALITY = *quality;
+        font._NFONTQUALITY = *quality;
     return INTERNGENSTRINGFONT();
 }
 
 GRAPHICS& GRAPHICS::INTERNGENSTRINGFONT()
 {
-    if (_PFONT) {
-        win::DeleteObject(_PFONT);
-        _PFONT = nullptr;
+    if (font._PFONT) {
+        win::DeleteObject(font._PFONT);
+        font._PFONT = nullptr;
     }
     const double angle = effectiveTextAngle();
     const double radians = angle * kPi / 180.0;
     int32_t w = 0;
     int32_t h = 0;
-    switch (_NFONTRESPOND) {
+    switch (font._NFONTRESPOND) {
     case 5:
-        w = whole(_FFONTWIDTH * _NPIXPROINCHX / 72.0);
-        h = whole(_FFONTHEIGHT * _NPIXPROINCHY / 72.0);
+        w = whole(font._FFONTWIDTH * area._NPIXPROINCHX / 72.0);
+        h = whole(font._FFONTHEIGHT * area._NPIXPROINCHY / 72.0);
         break;
     case 2:
-        w = whole(_FFONTWIDTH);
-        h = whole(_FFONTHEIGHT);
+        w = whole(font._FFONTWIDTH);
+        h = whole(font._FFONTHEIGHT);
         break;
     default: {
-        const SizeFactors f = sizeFactors(_NFONTRESPOND, _ODIM.width, _ODIM.height, _FFACTORX, _FFACTORY);
+        const SizeFactors f = sizeFactors(
+            font._NFONTRESPOND, area._ODIM.width, area._ODIM.height, world._FFACTORX, world._FFACTORY);
         if (angle != 0) {
             // The scale of the area along and across the text's direction.
-            w = whole(_FFONTWIDTH * std::hypot(f.fx * std::cos(radians), f.fy * std::sin(radians)));
-            h = whole(_FFONTHEIGHT * std::hypot(f.fy * std::cos(radians), f.fx * std::sin(radians)));
+            w = whole(font._FFONTWIDTH * std::hypot(f.fx * std::cos(radians), f.fy * std::sin(radians)));
+            h = whole(font._FFONTHEIGHT * std::hypot(f.fy * std::cos(radians), f.fx * std::sin(radians)));
         } else {
-            w = whole(f.fx * _FFONTWIDTH);
-            h = whole(f.fy * _FFONTHEIGHT);
+            w = whole(f.fx * font._FFONTWIDTH);
+            h = whole(f.fy * font._FFONTHEIGHT);
         }
         break;
     }
     }
-    _NFONTHEIGHT = h;
+    font._NFONTHEIGHT = h;
     const int escapement = angle > 0 ? whole(angle * 10.0) : 0;
 
     // The design code's decimal digits: strike-out, underline, italic, weight.
-    uint32_t d = _NFONTDESIGN;
+    uint32_t d = font._NFONTDESIGN;
     const bool strikeOut = d >= 1000;
     if (strikeOut)
         d -= 1000;
@@ -109,14 +110,17 @@ GRAPHICS& GRAPHICS::INTERNGENSTRINGFONT()
 
     int pitchAndFamily = 0;
     std::string faceName;
-    if (const int* code = std::get_if<int>(&_XFONTFACE))
+    if (const int* code = std::get_if<int>(&font._XFONTFACE))
         pitchAndFamily = *code;
     else
-        faceName = std::get<std::string>(_XFONTFACE);
+        faceName = std::get<std::string>(font._XFONTFACE);
     constexpr win::DWORD kTrueTypePrecision = 4;
     constexpr win::DWORD kStrokeClipping = 2;
-    const win::DWORD quality = _NFONTQUALITY == 4 ? 4 : _NFONTQUALITY == 3 ? 3 : _NFONTQUALITY == 1 ? 1 : 2;
-    _PFONT = win::CreateFontA(-h, w, escapement, escapement, weight, italic, underline, strikeOut,
+    const win::DWORD quality = font._NFONTQUALITY == 4 ? 4
+        : font._NFONTQUALITY == 3                      ? 3
+        : font._NFONTQUALITY == 1                      ? 1
+                                                       : 2;
+    font._PFONT = win::CreateFontA(-h, w, escapement, escapement, weight, italic, underline, strikeOut,
         win::DEFAULT_CHARSET, kTrueTypePrecision, kStrokeClipping, quality, win::DWORD(pitchAndFamily),
         faceName.empty() ? nullptr : faceName.c_str());
     return *this;
@@ -148,20 +152,21 @@ GRAPHICS& GRAPHICS::PAINTSTRING(double x, double y, const std::string& text, Ali
 
 GRAPHICS& GRAPHICS::SETSTRINGSHADOW(double distance, const ColorArgument& colour, uint32_t direction)
 {
-    _FSHADOWDISTANCE = distance;
-    _NSHADOWDIRECTION = direction;
-    if (!_LBLACKWHITE) {
+    font._FSHADOWDISTANCE = distance;
+    font._NSHADOWDIRECTION = direction;
+    if (!colours._LBLACKWHITE) {
         if (const auto rgb = colour.rgb())
-            _NSHADOWCOLOR = *rgb;
+            colours._NSHADOWCOLOR = *rgb;
     }
     return *this;
 }
 
 GRAPHICS::ShadowOffset GRAPHICS::shadowOffset() const
 {
-    const double d
-        = _FSHADOWDISTANCE >= 0 ? _FSHADOWDISTANCE / 2 : std::fabs(_FSHADOWDISTANCE) * _NFONTHEIGHT / 200.0;
-    switch (_NSHADOWDIRECTION) {
+    const double d = font._FSHADOWDISTANCE >= 0
+        ? font._FSHADOWDISTANCE / 2
+        : std::fabs(font._FSHADOWDISTANCE) * font._NFONTHEIGHT / 200.0;
+    switch (font._NSHADOWDIRECTION) {
     case 4:
     case 2:
         return {d, -1, -1};
@@ -179,12 +184,12 @@ GRAPHICS::ShadowOffset GRAPHICS::shadowOffset() const
 GRAPHICS& GRAPHICS::PAINTSTRINGSHADOW(double x, double y, const std::string& text, AlignCode align)
 {
     const ShadowOffset shadow = shadowOffset();
-    const double dx = shadow.d / _FFACTORX;
-    const double dy = shadow.d / _FFACTORY;
-    const uint32_t textColour = _NTEXTCOLOR;
-    _NTEXTCOLOR = _NSHADOWCOLOR;
+    const double dx = shadow.d / world._FFACTORX;
+    const double dy = shadow.d / world._FFACTORY;
+    const uint32_t textColour = colours._NTEXTCOLOR;
+    colours._NTEXTCOLOR = colours._NSHADOWCOLOR;
     PAINTSTRING(x + shadow.sx * dx, y + shadow.sy * dy, text, align, 10);
-    _NTEXTCOLOR = textColour;
+    colours._NTEXTCOLOR = textColour;
     PAINTSTRING(x - shadow.sx * dx, y - shadow.sy * dy, text, align, 10);
     return *this;
 }
@@ -192,22 +197,23 @@ GRAPHICS& GRAPHICS::PAINTSTRINGSHADOW(double x, double y, const std::string& tex
 GRAPHICS& GRAPHICS::PAINTSTRING3D(double x, double y, const std::string& text, AlignCode align)
 {
     const ShadowOffset shadow = shadowOffset();
-    const uint32_t textColour = _NTEXTCOLOR;
-    _NTEXTCOLOR = _NSHADOWCOLOR;
+    const uint32_t textColour = colours._NTEXTCOLOR;
+    colours._NTEXTCOLOR = colours._NSHADOWCOLOR;
     // One copy where both whole world coordinates change.
     double lastX = -1;
     double lastY = -1;
     for (double s = shadow.d; s >= -shadow.d + 0.5; s -= 0.5) {
-        const double px = x + shadow.sx * s / _FFACTORX;
-        const double py = y + shadow.sy * s / _FFACTORY;
+        const double px = x + shadow.sx * s / world._FFACTORX;
+        const double py = y + shadow.sy * s / world._FFACTORY;
         if (std::floor(px) != lastX && std::floor(py) != lastY) {
             PAINTSTRING(px, py, text, align, 10);
             lastX = std::floor(px);
             lastY = std::floor(py);
         }
     }
-    _NTEXTCOLOR = textColour;
-    PAINTSTRING(x - shadow.sx * shadow.d / _FFACTORX, y - shadow.sy * shadow.d / _FFACTORY, text, align, 10);
+    colours._NTEXTCOLOR = textColour;
+    PAINTSTRING(x - shadow.sx * shadow.d / world._FFACTORX, y - shadow.sy * shadow.d / world._FFACTORY, text,
+        align, 10);
     return *this;
 }
 

@@ -46,24 +46,24 @@ Shift alignmentShift(double w, double h, AlignCode align)
 
 GRAPHICS& GRAPHICS::SETWORLDSYSTEM(double factorX, double factorY)
 {
-    _FFACTORX = factorX;
-    _FFACTORY = factorY;
+    world._FFACTORX = factorX;
+    world._FFACTORY = factorY;
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETWORLDORIGIN(double x, double y)
 {
-    _NORIGINX = whole(x);
-    _NORIGINY = whole(y);
-    _NOFFSETX = _OORIGIN.x + _NORIGINX;
-    _NOFFSETY = _OORIGIN.y + _NORIGINY;
+    world._NORIGINX = whole(x);
+    world._NORIGINY = whole(y);
+    world._NOFFSETX = area._OORIGIN.x + world._NORIGINX;
+    world._NOFFSETY = area._OORIGIN.y + world._NORIGINY;
     return *this;
 }
 
 GRAPHICS& GRAPHICS::SETWORLDSYSNORM(std::optional<bool> centre)
 {
-    const double width = _ODIM.width;
-    const double height = _ODIM.height;
+    const double width = area._ODIM.width;
+    const double height = area._ODIM.height;
     SETWORLDSYSTEM(width / 1000.0, height / 1000.0);
     // Not centred, world (0, 0) lies one pixel in from the area's corner.
     if (centre.value_or(false))
@@ -75,52 +75,52 @@ GRAPHICS& GRAPHICS::SETWORLDSYSNORM(std::optional<bool> centre)
 
 double GRAPHICS::GETPHYSCOORDX(double x) const
 {
-    return x * _FFACTORX + _NORIGINX;
+    return x * world._FFACTORX + world._NORIGINX;
 }
 
 double GRAPHICS::GETPHYSCOORDY(double y) const
 {
-    return y * _FFACTORY + _NORIGINY;
+    return y * world._FFACTORY + world._NORIGINY;
 }
 
 double GRAPHICS::GETWORLDCOORDX(double n) const
 {
-    return (n - _NORIGINX) / _FFACTORX;
+    return (n - world._NORIGINX) / world._FFACTORX;
 }
 
 double GRAPHICS::GETWORLDCOORDY(double n) const
 {
-    return (n - _NORIGINY) / _FFACTORY;
+    return (n - world._NORIGINY) / world._FFACTORY;
 }
 
 double GRAPHICS::GETWORLDPOINTX(double points) const
 {
-    return (points / _FFACTORX) * (_NPIXPROINCHX / 72.0);
+    return (points / world._FFACTORX) * (area._NPIXPROINCHX / 72.0);
 }
 
 double GRAPHICS::GETWORLDPOINTY(double points) const
 {
-    return (points / _FFACTORY) * (_NPIXPROINCHY / 72.0);
+    return (points / world._FFACTORY) * (area._NPIXPROINCHY / 72.0);
 }
 
 int32_t GRAPHICS::deviceX(double x) const
 {
-    return whole(x * _FFACTORX) + _NOFFSETX;
+    return whole(x * world._FFACTORX) + world._NOFFSETX;
 }
 
 int32_t GRAPHICS::deviceY(double y) const
 {
-    return whole(y * _FFACTORY) + _NOFFSETY;
+    return whole(y * world._FFACTORY) + world._NOFFSETY;
 }
 
 int32_t GRAPHICS::deviceWidth(double w) const
 {
-    return whole(w * _FFACTORX);
+    return whole(w * world._FFACTORX);
 }
 
 int32_t GRAPHICS::deviceHeight(double h) const
 {
-    return whole(h * _FFACTORY);
+    return whole(h * world._FFACTORY);
 }
 
 const GRAPHICS& GRAPHICS::GETORIGINPOINT(double& x, double& y, double w, double h, AlignCode align) const
@@ -153,13 +153,13 @@ const GRAPHICS& GRAPHICS::GETORIGINPOINTANGLE(
 
 double GRAPHICS::effectiveTextAngle() const
 {
-    const double a0 = _FFONTANGLE;
+    const double a0 = font._FFONTANGLE;
     if (a0 < 0)
         return -a0;
     if (std::fmod(a0, 90.0) == 0.0)
         return a0;
     // As if the angle were given in a system in which the area is square.
-    const double alpha = GATAN2(_ODIM.width, _ODIM.height);
+    const double alpha = GATAN2(area._ODIM.width, area._ODIM.height);
     const double turned = (a0 + 90.0) / kDegreesPerRadian;
     const double beta
         = GATAN2(std::sin(turned) * std::sin(alpha), std::cos(turned) * std::cos(alpha)) * kDegreesPerRadian;

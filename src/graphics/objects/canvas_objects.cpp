@@ -20,9 +20,9 @@ struct Area {
     int32_t x0, y0, w, h;
 };
 
-Area areaOf(const GRAPHICS& g)
+Area areaOf(const DeviceArea& area)
 {
-    return {g._OORIGIN.x, g._OORIGIN.y, g._ODIM.width, g._ODIM.height};
+    return {area._OORIGIN.x, area._OORIGIN.y, area._ODIM.width, area._ODIM.height};
 }
 
 // The logical rectangle that covers the whole drawing area under the y-up
@@ -79,12 +79,12 @@ std::optional<float> spreadFactor(double intensity)
 // The colours of bands 1 to `bands`, from the background towards the
 // gradient colour. A channel stops once it has reached the gradient value;
 // each runs on its own, down as well as up.
-std::vector<win::COLORREF> bandColours(const GRAPHICS& g, float spread, int32_t bands)
+std::vector<win::COLORREF> bandColours(const Colours& state, float spread, int32_t bands)
 {
-    const std::array<int, 3> background{
-        win::GetRValue(g._NBACKGRCOLOR), win::GetGValue(g._NBACKGRCOLOR), win::GetBValue(g._NBACKGRCOLOR)};
-    const std::array<int, 3> gradient{win::GetRValue(g._NGRADIENTCOLOR), win::GetGValue(g._NGRADIENTCOLOR),
-        win::GetBValue(g._NGRADIENTCOLOR)};
+    const std::array<int, 3> background{win::GetRValue(state._NBACKGRCOLOR),
+        win::GetGValue(state._NBACKGRCOLOR), win::GetBValue(state._NBACKGRCOLOR)};
+    const std::array<int, 3> gradient{win::GetRValue(state._NGRADIENTCOLOR),
+        win::GetGValue(state._NGRADIENTCOLOR), win::GetBValue(state._NGRADIENTCOLOR)};
     const float m = spread * float(bands);
     std::array<int, 3> c = background;
     std::vector<win::COLORREF> colours;
@@ -113,17 +113,18 @@ bool runsInColumns(uint16_t direction)
 void OBJECTERASECANVAS::DRAW()
 {
     const GRAPHICS& g = graphics();
-    const win::RECT rect = canvasRect(areaOf(g));
-    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g._NBACKGRCOLOR); });
+    const win::RECT rect = canvasRect(areaOf(g.area));
+    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g.colours._NBACKGRCOLOR); });
 }
 
 void OBJECTFRAMECANVAS::DRAW()
 {
     const GRAPHICS& g = graphics();
-    const win::RECT rect = canvasRect(areaOf(g));
+    const win::RECT rect = canvasRect(areaOf(g.area));
     forEachPass(*this, [&](win::HDC hdc) {
         const win::HGDIOBJ oldBrush = win::SelectObject(hdc, win::GetStockObject(win::NULL_BRUSH));
-        const win::HPEN pen = win::CreatePen(g._NLINEPATTERN, g._NLINEWIDTH, g._NLINECOLOR);
+        const win::HPEN pen
+            = win::CreatePen(g.attributes._NLINEPATTERN, g.attributes._NLINEWIDTH, g.colours._NLINECOLOR);
         const win::HGDIOBJ oldPen = win::SelectObject(hdc, pen);
         const int oldMode = win::SetBkMode(hdc, win::TRANSPARENT);
         win::Rectangle(hdc, rect.left, rect.top, rect.right, rect.bottom);
@@ -139,17 +140,17 @@ void OBJECTERASEAREA::DRAW()
     const GRAPHICS& g = graphics();
     const Box box = deviceBox(g, m_x, m_y, m_width, m_height, m_align);
     const win::RECT rect{box.x, box.y, box.x + box.w - 1, box.y + box.h - 1};
-    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g._NBACKGRCOLOR); });
+    forEachPass(*this, [&](win::HDC hdc) { erase(hdc, rect, g.colours._NBACKGRCOLOR); });
 }
 
 void OBJECTSAVEDAREA::DRAW()
 {
     const GRAPHICS& g = graphics();
-    if (!g._PSAVEMEMDC)
+    if (!g.surfaces._PSAVEMEMDC)
         return;
     const Box box = deviceBox(g, m_x, m_y, m_width, m_height, m_align);
     forEachPass(*this, [&](win::HDC hdc) {
-        win::BitBlt(hdc, box.x, box.y, box.w, box.h, g._PSAVEMEMDC, 0, 0, win::SRCCOPY);
+        win::BitBlt(hdc, box.x, box.y, box.w, box.h, g.surfaces._PSAVEMEMDC, 0, 0, win::SRCCOPY);
     });
 }
 
@@ -161,10 +162,10 @@ void OBJECTGRADIENTCANVAS::DRAW()
         g.PAINTERASECANVAS();
         return;
     }
-    const Area a = areaOf(g);
+    const Area a = areaOf(g.area);
     const bool columns = runsInColumns(m_direction);
     const int32_t bands = columns ? a.w : a.h;
-    const std::vector<win::COLORREF> colours = bandColours(g, *spread, bands);
+    const std::vector<win::COLORREF> colours = bandColours(g.colours, *spread, bands);
     forEachPass(*this, [&](win::HDC hdc) {
         for (int32_t i = 1; i <= bands; ++i) {
             win::RECT band;
@@ -188,13 +189,13 @@ void OBJECTGRADIENTAREA::DRAW()
         g.PAINTERASEAREA(m_x, m_y, m_width, m_height, m_align);
         return;
     }
-    const Area a = areaOf(g);
+    const Area a = areaOf(g.area);
     const Box box = deviceBox(g, m_x, m_y, m_width, m_height, m_align);
     const bool columns = runsInColumns(m_direction);
     const int32_t bands = columns ? a.w : a.h;
     // The bands of the whole drawing area; those that cross the rectangle are
     // painted within it.
-    const std::vector<win::COLORREF> colours = bandColours(g, *spread, bands);
+    const std::vector<win::COLORREF> colours = bandColours(g.colours, *spread, bands);
     int32_t first, last;
     switch (m_direction) {
     case kGradientFromBottom:
@@ -250,7 +251,7 @@ void OBJECTSPOTCANVAS::DRAW()
         g.PAINTGRADIENTCANVAS(m_intensity, m_style);
         return;
     }
-    const Area a = areaOf(g);
+    const Area a = areaOf(g.area);
     const win::HDC device = SELECTDRAWDC(1);
     // The profile divides by the height.
     if (!device || a.w <= 0 || a.h <= 0)
@@ -261,7 +262,7 @@ void OBJECTSPOTCANVAS::DRAW()
     const win::HDC strip = win::CreateCompatibleDC(device);
     const win::HBITMAP stripBitmap = win::CreateCompatibleBitmap(device, 2 * a.w, 1);
     const win::HGDIOBJ oldBitmap = win::SelectObject(strip, stripBitmap);
-    const std::vector<win::COLORREF> colours = bandColours(g, *spread, 2 * a.w);
+    const std::vector<win::COLORREF> colours = bandColours(g.colours, *spread, 2 * a.w);
     for (int32_t i = 1; i <= 2 * a.w; ++i)
         fillBand(strip, {i - 1, 0, i, 1}, colours[size_t(i - 1)]);
 

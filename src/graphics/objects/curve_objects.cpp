@@ -39,12 +39,12 @@ double element(const std::vector<double>& row, size_t i)
 // the raster operation, put back when it goes out of scope. No brush.
 class OutlinePass {
 public:
-    OutlinePass(win::HDC hdc, const GRAPHICS& graphics)
+    OutlinePass(win::HDC hdc, const Colours& colours, const DrawingAttributes& attributes)
         : m_hdc(hdc)
-        , m_pen(win::CreatePen(graphics._NLINEPATTERN, graphics._NLINEWIDTH, graphics._NLINECOLOR))
+        , m_pen(win::CreatePen(attributes._NLINEPATTERN, attributes._NLINEWIDTH, colours._NLINECOLOR))
         , m_oldPen(win::SelectObject(hdc, m_pen))
         , m_oldBkMode(win::SetBkMode(hdc, win::TRANSPARENT))
-        , m_oldRop(win::SetROP2(hdc, graphics._NRASTERMODE))
+        , m_oldRop(win::SetROP2(hdc, attributes._NRASTERMODE))
     { }
     ~OutlinePass()
     {
@@ -75,6 +75,7 @@ OBJECTSPLINE::OBJECTSPLINE(GRAPHICS& graphics, const PointArray& points, double 
 void OBJECTSPLINE::DRAW()
 {
     const GRAPHICS& g = graphics();
+    const WorldMapping& world = g.world;
     const size_t rows = m_points->size();
     for (std::vector<double>* array : {&X, &Y, &W, &A, &B, &C, &D})
         array->assign(rows + 1, 0.0);
@@ -85,12 +86,12 @@ void OBJECTSPLINE::DRAW()
     m_count = 0;
     for (size_t i = 1; i <= rows; ++i) {
         const std::vector<double>& row = (*m_points)[i - 1];
-        const double x = element(row, 0) * g._FFACTORX + g._NOFFSETX;
+        const double x = element(row, 0) * world._FFACTORX + world._NOFFSETX;
         if (!(x > previous))
             break;
         previous = x;
         X[i] = x;
-        Y[i] = element(row, 1) * g._FFACTORY + g._NOFFSETY;
+        Y[i] = element(row, 1) * world._FFACTORY + world._NOFFSETY;
         W[i] = row.size() >= 3 && row[2] > 0.0 ? row[2] : kDefaultWeight;
         m_count = int32_t(i);
     }
@@ -110,7 +111,7 @@ void OBJECTSPLINE::DRAW()
     const win::POINT start{first, GETCOORDINATE(X[1])};
     const win::POINT end{last, GETCOORDINATE(X[n])};
     forEachPass(*this, [&](win::HDC hdc) {
-        const OutlinePass state(hdc, g);
+        const OutlinePass state(hdc, g.colours, g.attributes);
         win::MoveToEx(hdc, start.x, start.y, nullptr);
         for (const win::POINT& vertex : vertices)
             win::LineTo(hdc, vertex.x, vertex.y);

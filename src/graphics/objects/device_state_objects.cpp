@@ -46,15 +46,15 @@ void OBJECTCLIPREGION::DRAW()
     }
     if (m_align != 0)
         g.GETORIGINPOINT(x, y, w, h, m_align);
-    g._NCLIPX = uint32_t(x);
-    g._NCLIPY = uint32_t(y);
-    g._NCLIPWIDTH = uint32_t(w);
-    g._NCLIPHEIGHT = uint32_t(h);
+    g.surfaces._NCLIPX = uint32_t(x);
+    g.surfaces._NCLIPY = uint32_t(y);
+    g.surfaces._NCLIPWIDTH = uint32_t(w);
+    g.surfaces._NCLIPHEIGHT = uint32_t(h);
 
     // Regions are in device rows counted from the top.
     const bool printer = m_device->deviceType() == kPrinterDevice;
-    const int32_t deviceHeight = printer ? m_device->canvasSize().height : g._NMAXHEIGHT;
-    const int32_t topSpace = printer ? 0 : g._NTOPSPACE;
+    const int32_t deviceHeight = printer ? m_device->canvasSize().height : g.area._NMAXHEIGHT;
+    const int32_t topSpace = printer ? 0 : g.area._NTOPSPACE;
     for (int pass = 1; pass <= 2; ++pass) {
         const win::HDC hdc = SELECTDRAWDC(pass);
         if (!hdc)
@@ -69,24 +69,25 @@ void OBJECTCLIPREGION::DRAW()
 void OBJECTREFRESHBMPGEN::DRAW()
 {
     GRAPHICS& g = graphics();
-    const int32_t width = g._ODIM.width;
-    const int32_t height = g._ODIM.height;
-    const int32_t x0 = g._OORIGIN.x;
-    const int32_t y0 = g._OORIGIN.y;
-    const int32_t topSpace = g._NTOPSPACE;
+    const int32_t width = g.area._ODIM.width;
+    const int32_t height = g.area._ODIM.height;
+    const int32_t x0 = g.area._OORIGIN.x;
+    const int32_t y0 = g.area._OORIGIN.y;
+    const int32_t topSpace = g.area._NTOPSPACE;
     const win::HDC window = SELECTDRAWDC(1);
     if (!window)
         return;
-    g._PREFRESHMEMDC = win::CreateCompatibleDC(window);
-    setKitMapping(g._PREFRESHMEMDC, width, height, topSpace);
-    g._PREFRESHBMP = win::CreateCompatibleBitmap(window, x0 + width, y0 + height + topSpace);
-    g._PREFRESHBMPOLD = static_cast<win::HBITMAP>(win::SelectObject(g._PREFRESHMEMDC, g._PREFRESHBMP));
+    g.surfaces._PREFRESHMEMDC = win::CreateCompatibleDC(window);
+    setKitMapping(g.surfaces._PREFRESHMEMDC, width, height, topSpace);
+    g.surfaces._PREFRESHBMP = win::CreateCompatibleBitmap(window, x0 + width, y0 + height + topSpace);
+    g.surfaces._PREFRESHBMPOLD
+        = static_cast<win::HBITMAP>(win::SelectObject(g.surfaces._PREFRESHMEMDC, g.surfaces._PREFRESHBMP));
 
     const win::RECT area{x0, y0 - 1, width, height};
-    const win::HBRUSH background = win::CreateSolidBrush(g._NBACKGRCOLOR);
-    const win::HGDIOBJ old = win::SelectObject(g._PREFRESHMEMDC, background);
-    win::FillRect(g._PREFRESHMEMDC, &area, background);
-    win::SelectObject(g._PREFRESHMEMDC, old);
+    const win::HBRUSH background = win::CreateSolidBrush(g.colours._NBACKGRCOLOR);
+    const win::HGDIOBJ old = win::SelectObject(g.surfaces._PREFRESHMEMDC, background);
+    win::FillRect(g.surfaces._PREFRESHMEMDC, &area, background);
+    win::SelectObject(g.surfaces._PREFRESHMEMDC, old);
     win::DeleteObject(background);
 }
 
@@ -98,9 +99,10 @@ void OBJECTREFRESHBMP::DRAW()
     const int32_t w = m_box.size.width;
     const int32_t h = m_box.size.height;
     const win::HDC window = SELECTDRAWDC(1);
-    if (w <= 0 || h <= 0 || !window || !g._PREFRESHMEMDC)
+    if (w <= 0 || h <= 0 || !window || !g.surfaces._PREFRESHMEMDC)
         return;
-    win::BitBlt(window, x, y, w, h, g._PREFRESHMEMDC, x + g._NSCROLLOFFSX, y + g._NSCROLLOFFSY, win::SRCCOPY);
+    win::BitBlt(window, x, y, w, h, g.surfaces._PREFRESHMEMDC, x + g.surfaces._NSCROLLOFFSX,
+        y + g.surfaces._NSCROLLOFFSY, win::SRCCOPY);
 }
 
 void OBJECTDEVICEVALUES::DRAW()
@@ -109,8 +111,8 @@ void OBJECTDEVICEVALUES::DRAW()
     if (!hdc)
         return;
     GRAPHICS& g = graphics();
-    g._NPIXPROINCHX = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSX));
-    g._NPIXPROINCHY = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSY));
+    g.area._NPIXPROINCHX = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSX));
+    g.area._NPIXPROINCHY = uint32_t(win::GetDeviceCaps(hdc, win::LOGPIXELSY));
 }
 
 void OBJECTPOINTCOLOR::DRAW()

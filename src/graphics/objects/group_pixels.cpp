@@ -8,7 +8,7 @@ GroupPixels::GroupPixels(const GRAPHICS& g, const ColouredPointArray& rows, doub
 {
     m_points.reserve(rows.size());
     m_colours.reserve(rows.size());
-    win::COLORREF current = g._NLINECOLOR;
+    win::COLORREF current = g.colours._NLINECOLOR;
     for (const ColouredPoint& row : rows) {
         if (const auto colour = row.colour.rgb())
             current = *colour;

@@ -29,7 +29,7 @@ void OBJECTPOINT::DRAW()
     const win::POINT p = devicePoint(g, m_x, m_y);
     forEachPass(*this, [&](win::HDC hdc) {
         const RasterPass state(hdc, g);
-        win::SetPixelV(hdc, p.x, p.y, g._NLINECOLOR);
+        win::SetPixelV(hdc, p.x, p.y, g.colours._NLINECOLOR);
     });
 }
 
@@ -41,7 +41,7 @@ void OBJECTCROSS::DRAW()
     forEachPass(*this, [&](win::HDC hdc) {
         const RasterPass state(hdc, g);
         for (const win::POINT& pixel : pixels)
-            win::SetPixelV(hdc, pixel.x, pixel.y, g._NLINECOLOR);
+            win::SetPixelV(hdc, pixel.x, pixel.y, g.colours._NLINECOLOR);
     });
 }
 

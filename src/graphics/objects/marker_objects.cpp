@@ -25,11 +25,11 @@ struct MarkerSize {
     int32_t a = 1, b = 1, c = 1, d = 1;
 };
 
-MarkerSize markerSize(const GRAPHICS& g, double scale)
+MarkerSize markerSize(const DrawingAttributes& attributes, const DeviceArea& area, double scale)
 {
-    const double half = g._FMARKERSIZE / 2.0;
-    const double rx = g._NPIXPROINCHX * half / 72.0;
-    const double ry = g._NPIXPROINCHY * half / 72.0;
+    const double half = attributes._FMARKERSIZE / 2.0;
+    const double rx = area._NPIXPROINCHX * half / 72.0;
+    const double ry = area._NPIXPROINCHY * half / 72.0;
     // Never below one pixel, however small the size.
     const auto atLeastOne = [](double pixels) { return std::max(whole(pixels), 1); };
     return {atLeastOne(rx * scale), atLeastOne(ry * scale), atLeastOne(rx * 0.707 * scale),
@@ -106,14 +106,14 @@ void drawSymbol(win::HDC hdc, int kind, int32_t x, int32_t y, const MarkerSize& 
 // filled kinds, the hollow one for the others. Put back when it goes.
 class MarkerBrush {
 public:
-    MarkerBrush(win::HDC hdc, const GRAPHICS& g, int kind)
+    MarkerBrush(win::HDC hdc, const Colours& colours, int kind)
         : m_hdc(hdc)
         , m_selects(kind >= 5)
     {
         if (!m_selects)
             return;
         if (filledKind(kind))
-            m_brush = win::CreateSolidBrush(g._NFILLCOLOR);
+            m_brush = win::CreateSolidBrush(colours._NFILLCOLOR);
         m_oldBrush = win::SelectObject(hdc, m_brush ? m_brush : win::GetStockObject(win::NULL_BRUSH));
     }
     ~MarkerBrush()
@@ -137,9 +137,9 @@ private:
 // The marker pen: solid, _NMARKERLINEWIDTH wide, in a colour.
 class MarkerPen {
 public:
-    MarkerPen(win::HDC hdc, const GRAPHICS& g, win::COLORREF colour)
+    MarkerPen(win::HDC hdc, const DrawingAttributes& attributes, win::COLORREF colour)
         : m_hdc(hdc)
-        , m_pen(win::CreatePen(win::PS_SOLID, g._NMARKERLINEWIDTH, colour))
+        , m_pen(win::CreatePen(win::PS_SOLID, attributes._NMARKERLINEWIDTH, colour))
         , m_oldPen(win::SelectObject(hdc, m_pen))
     { }
     ~MarkerPen()
@@ -163,16 +163,17 @@ void OBJECTMARKER::DRAW()
     const GRAPHICS& g = graphics();
     const int32_t x = g.deviceX(m_x);
     const int32_t y = g.deviceY(m_y);
-    const int kind = g._NMARKERSURF;
-    const MarkerSize size = kind == kPixel ? MarkerSize{} : markerSize(g, kind >= kFirstArrow ? 2.0 : 1.0);
+    const int kind = g.attributes._NMARKERSURF;
+    const MarkerSize size
+        = kind == kPixel ? MarkerSize{} : markerSize(g.attributes, g.area, kind >= kFirstArrow ? 2.0 : 1.0);
     forEachPass(*this, [&](win::HDC hdc) {
-        const MarkerBrush brush(hdc, g, kind);
+        const MarkerBrush brush(hdc, g.colours, kind);
         std::optional<MarkerPen> pen;
         if (kind != kPixel)
-            pen.emplace(hdc, g, g._NLINECOLOR);
+            pen.emplace(hdc, g.attributes, g.colours._NLINECOLOR);
         const RasterPass raster(hdc, g);
         if (kind == kPixel)
-            win::SetPixelV(hdc, x, y, g._NLINECOLOR);
+            win::SetPixelV(hdc, x, y, g.colours._NLINECOLOR);
         else
             drawSymbol(hdc, kind, x, y, size);
     });
@@ -200,13 +201,13 @@ void OBJECTMARKERGROUP::DRAW()
     for (const ColouredPoint& row : *m_points)
         markers.push_back({g.deviceX(row.x + m_dx), g.deviceY(row.y + m_dy), row.colour.rgb()});
     if (!markers.front().colour)
-        markers.front().colour = g._NLINECOLOR;
-    const int kind = g._NMARKERSURF;
-    const MarkerSize size = kind == kPixel ? MarkerSize{} : markerSize(g, 1.0);
+        markers.front().colour = g.colours._NLINECOLOR;
+    const int kind = g.attributes._NMARKERSURF;
+    const MarkerSize size = kind == kPixel ? MarkerSize{} : markerSize(g.attributes, g.area, 1.0);
     const std::optional<GroupPixels> pixels
         = kind == kPixel ? std::make_optional<GroupPixels>(g, *m_points, m_dx, m_dy) : std::nullopt;
     forEachPass(*this, [&](win::HDC hdc) {
-        const MarkerBrush brush(hdc, g, kind);
+        const MarkerBrush brush(hdc, g.colours, kind);
         const RasterPass raster(hdc, g);
         if (pixels) {
             pixels->draw(hdc);
@@ -216,7 +217,7 @@ void OBJECTMARKERGROUP::DRAW()
             for (const Marker& marker : markers) {
                 if (marker.colour) {
                     pen.reset();
-                    pen.emplace(hdc, g, *marker.colour);
+                    pen.emplace(hdc, g.attributes, *marker.colour);
                 }
                 drawSymbol(hdc, kind, marker.x, marker.y, size);
             }

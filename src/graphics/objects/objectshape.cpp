@@ -16,7 +16,7 @@ win::HDC OBJECTSHAPE::SELECTDRAWDC(int pass) const
         return nullptr;
     switch (device->deviceType()) {
     case kScreenDevice:
-        return pass == 1 ? HANDLE() : _OGRAPHICS->_PREFRESHMEMDC;
+        return pass == 1 ? HANDLE() : _OGRAPHICS->surfaces._PREFRESHMEMDC;
     case kPrinterDevice:
         return pass == 1 ? HANDLE() : nullptr;
     case kMemoryDevice:
@@ -44,7 +44,7 @@ win::HBRUSH OBJECTSHAPE::CREATEBMPBRUSH(const std::array<uint32_t, 64>& pattern)
 
 FillChoice OBJECTSHAPE::fillChoice(int fillFlag, bool noFillFor160) const
 {
-    const int code = _OGRAPHICS->_NFILLPATTERN;
+    const int code = _OGRAPHICS->attributes._NFILLPATTERN;
     if (fillFlag != 1 || (noFillFor160 && code == 160))
         return {};
     FillChoice choice;
@@ -56,15 +56,16 @@ FillChoice OBJECTSHAPE::fillChoice(int fillFlag, bool noFillFor160) const
 
 namespace {
 
-win::HGDIOBJ makeFillBrush(const GRAPHICS& graphics, const FillChoice& fill)
+win::HGDIOBJ makeFillBrush(
+    const Colours& colours, const DrawingAttributes& attributes, const FillChoice& fill)
 {
     switch (fill.style) {
     case 32:
-        return win::CreateSolidBrush(graphics._NFILLCOLOR);
+        return win::CreateSolidBrush(colours._NFILLCOLOR);
     case 64:
-        return OBJECTSHAPE::CREATEBMPBRUSH(graphics._AFILLPATTERN);
+        return OBJECTSHAPE::CREATEBMPBRUSH(attributes._AFILLPATTERN);
     default:
-        return win::CreateHatchBrush(fill.style, graphics._NFILLHATCHCOL);
+        return win::CreateHatchBrush(fill.style, colours._NFILLHATCHCOL);
     }
 }
 
@@ -73,22 +74,24 @@ win::HGDIOBJ makeFillBrush(const GRAPHICS& graphics, const FillChoice& fill)
 ShapePass::ShapePass(win::HDC hdc, const GRAPHICS& graphics, const FillChoice& fill)
     : m_hdc(hdc)
 {
+    const Colours& colours = graphics.colours;
+    const DrawingAttributes& attributes = graphics.attributes;
     if (fill.fill) {
-        m_brush = makeFillBrush(graphics, fill);
+        m_brush = makeFillBrush(colours, attributes, fill);
         m_oldBrush = win::SelectObject(hdc, m_brush);
     } else {
         m_oldBrush = win::SelectObject(hdc, win::GetStockObject(win::NULL_BRUSH));
     }
-    m_pen = win::CreatePen(graphics._NLINEPATTERN, graphics._NLINEWIDTH, graphics._NLINECOLOR);
+    m_pen = win::CreatePen(attributes._NLINEPATTERN, attributes._NLINEWIDTH, colours._NLINECOLOR);
     m_oldPen = win::SelectObject(hdc, m_pen);
     if (fill.fill && fill.opaque) {
-        m_oldBkColour = win::SetBkColor(hdc, graphics._NFILLCOLOR);
+        m_oldBkColour = win::SetBkColor(hdc, colours._NFILLCOLOR);
         m_bkColourSet = true;
         m_oldBkMode = win::SetBkMode(hdc, win::OPAQUE);
     } else {
         m_oldBkMode = win::SetBkMode(hdc, win::TRANSPARENT);
     }
-    m_oldRop = win::SetROP2(hdc, graphics._NRASTERMODE);
+    m_oldRop = win::SetROP2(hdc, attributes._NRASTERMODE);
 }
 
 ShapePass::~ShapePass()
@@ -107,14 +110,15 @@ ShapePass::~ShapePass()
 LinePass::LinePass(win::HDC hdc, const GRAPHICS& graphics)
     : m_hdc(hdc)
 {
+    const DrawingAttributes& attributes = graphics.attributes;
     win::LOGBRUSH brush{};
     brush.lbStyle = win::BS_SOLID;
-    brush.lbColor = graphics._NLINECOLOR;
-    m_pen = win::ExtCreatePen(win::DWORD(graphics._NLINECAP | graphics._NLINEPATTERN),
-        win::DWORD(graphics._NLINEWIDTH), &brush, 0, nullptr);
+    brush.lbColor = graphics.colours._NLINECOLOR;
+    m_pen = win::ExtCreatePen(win::DWORD(attributes._NLINECAP | attributes._NLINEPATTERN),
+        win::DWORD(attributes._NLINEWIDTH), &brush, 0, nullptr);
     m_oldPen = win::SelectObject(hdc, m_pen);
     m_oldBkMode = win::SetBkMode(hdc, win::TRANSPARENT);
-    m_oldRop = win::SetROP2(hdc, graphics._NRASTERMODE);
+    m_oldRop = win::SetROP2(hdc, attributes._NRASTERMODE);
 }
 
 LinePass::~LinePass()
@@ -127,7 +131,7 @@ LinePass::~LinePass()
 
 RasterPass::RasterPass(win::HDC hdc, const GRAPHICS& graphics)
     : m_hdc(hdc)
-    , m_oldRop(win::SetROP2(hdc, graphics._NRASTERMODE))
+    , m_oldRop(win::SetROP2(hdc, graphics.attributes._NRASTERMODE))
 { }
 
 RasterPass::~RasterPass()

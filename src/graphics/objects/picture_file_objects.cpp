@@ -34,15 +34,15 @@ void PictureFileObject::DRAW()
     if (type == kPrinterDevice || type == kMetafileDevice)
         return;
     const win::HDC source = SELECTDRAWDC(type == kScreenDevice ? 2 : 1);
-    if (!source || g._ODIM.width <= 0 || g._ODIM.height <= 0)
+    if (!source || g.area._ODIM.width <= 0 || g.area._ODIM.height <= 0)
         return;
-    Box box{g._OORIGIN.x, g._OORIGIN.y, g._ODIM.width, g._ODIM.height};
+    Box box{g.area._OORIGIN.x, g.area._OORIGIN.y, g.area._ODIM.width, g.area._ODIM.height};
     if (m_w != 0.0 && m_h != 0.0) {
         box = {g.deviceX(m_x), g.deviceY(m_y), g.deviceWidth(m_w), g.deviceHeight(m_h)};
         if (m_align > 0)
             g.GETORIGINPOINT(box.x, box.y, box.w, box.h, m_align);
     }
-    box = clampedToArea(box, g._ODIM);
+    box = clampedToArea(box, g.area._ODIM);
 
     const views::MemoryBitmap copy(source, box.w, box.h);
     if (!copy)

@@ -82,7 +82,7 @@ void OBJECTRECTANGLE::DRAW()
             if (!hdc)
                 return;
             const RasterPass state(hdc, g);
-            win::SetPixelV(hdc, left, bottom, g._NLINECOLOR);
+            win::SetPixelV(hdc, left, bottom, g.colours._NLINECOLOR);
         }
         return;
     }
@@ -218,8 +218,8 @@ void OBJECTFILLING::DRAW()
         const ShapePass state(hdc, g, fillChoice(1, false));
         win::ExtFloodFill(hdc, x, y, win::GetPixel(hdc, x, y), win::FLOODFILLSURFACE);
     }
-    win::BitBlt(device, g._OORIGIN.x, g._OORIGIN.y - 1, g._ODIM.width, g._ODIM.height, hdc, g._OORIGIN.x,
-        g._OORIGIN.y - 1, win::SRCCOPY);
+    win::BitBlt(device, g.area._OORIGIN.x, g.area._OORIGIN.y - 1, g.area._ODIM.width, g.area._ODIM.height,
+        hdc, g.area._OORIGIN.x, g.area._OORIGIN.y - 1, win::SRCCOPY);
 }
 
 } // namespace graphics

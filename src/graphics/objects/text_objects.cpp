@@ -44,12 +44,13 @@ win::SIZE extentOf(win::HDC hdc, const std::string& text)
 // The text state of one pass, put back when it goes out of scope.
 class TextPass {
 public:
-    TextPass(win::HDC hdc, const GRAPHICS& graphics, win::UINT align, int bkMode)
+    TextPass(win::HDC hdc, const Colours& colours, const DrawingAttributes& attributes, win::UINT align,
+        int bkMode)
         : m_hdc(hdc)
-        , m_oldColour(win::SetTextColor(hdc, graphics._NTEXTCOLOR))
+        , m_oldColour(win::SetTextColor(hdc, colours._NTEXTCOLOR))
         , m_oldAlign(win::SetTextAlign(hdc, align))
         , m_oldBkMode(win::SetBkMode(hdc, bkMode))
-        , m_oldRop(win::SetROP2(hdc, graphics._NRASTERMODE))
+        , m_oldRop(win::SetROP2(hdc, attributes._NRASTERMODE))
     { }
     ~TextPass()
     {
@@ -107,33 +108,35 @@ void OBJECTSTRING::DRAW()
         const win::HDC hdc = SELECTDRAWDC(pass);
         if (!hdc)
             return;
-        const FontSelection font(hdc, g._PFONT);
+        const FontSelection font(hdc, g.font._PFONT);
         if (pass == 1) {
             const win::SIZE extent = extentOf(hdc, m_text);
             if (m_measure) {
-                if (g._FFONTANGLE == 0.0 || g._FFONTANGLE == 180.0) {
-                    _FWEITE = extent.cx / g._FFACTORX;
-                    _FHOEHE = extent.cy / g._FFACTORY;
+                const WorldMapping& world = g.world;
+                const double angle = g.font._FFONTANGLE;
+                if (angle == 0.0 || angle == 180.0) {
+                    _FWEITE = extent.cx / world._FFACTORX;
+                    _FHOEHE = extent.cy / world._FFACTORY;
                 } else {
-                    const double r = (g._FFONTANGLE + 90) * kPi / 180;
+                    const double r = (angle + 90) * kPi / 180;
                     _FWEITE = std::hypot(
-                        extent.cx / g._FFACTORX * std::sin(r), extent.cx / g._FFACTORY * std::cos(r));
+                        extent.cx / world._FFACTORX * std::sin(r), extent.cx / world._FFACTORY * std::cos(r));
                     _FHOEHE = std::hypot(
-                        extent.cy / g._FFACTORY * std::sin(r), extent.cy / g._FFACTORX * std::cos(r));
+                        extent.cy / world._FFACTORY * std::sin(r), extent.cy / world._FFACTORX * std::cos(r));
                 }
                 return;
             }
             x = g.deviceX(m_x);
             y = g.deviceY(m_y);
             if (m_align != 0) {
-                if (g._FFONTANGLE == 0.0)
+                if (g.font._FFONTANGLE == 0.0)
                     g.GETORIGINPOINT(x, y, extent.cx, extent.cy, m_align);
                 else
                     g.GETORIGINPOINTANGLE(x, y, extent.cx, extent.cy, m_align);
             }
         }
-        const TextPass state(
-            hdc, g, win::TA_BOTTOM | win::TA_LEFT, m_back == 10 ? win::TRANSPARENT : win::OPAQUE);
+        const TextPass state(hdc, g.colours, g.attributes, win::TA_BOTTOM | win::TA_LEFT,
+            m_back == 10 ? win::TRANSPARENT : win::OPAQUE);
         win::TextOutA(hdc, x, y, m_text.c_str(), int(m_text.size()));
     }
 }
@@ -156,7 +159,7 @@ void OBJECTSTRINGRING::DRAW()
     const GRAPHICS& g = graphics();
     const std::vector<std::string> chars = characters(m_text, kMaxRingCharacters);
     const size_t n = chars.size();
-    const double radius = m_radius * g._FFACTORX; // device pixels; the ring stays circular
+    const double radius = m_radius * g.world._FFACTORX; // device pixels; the ring stays circular
     int32_t cx = g.deviceX(m_x);
     int32_t cy = g.deviceY(m_y);
     const int32_t diameter = whole(2 * radius);
@@ -172,9 +175,9 @@ void OBJECTSTRINGRING::DRAW()
         const win::HDC hdc = SELECTDRAWDC(pass);
         if (!hdc || n == 0)
             return;
-        const FontSelection font(hdc, g._PFONT);
+        const FontSelection font(hdc, g.font._PFONT);
         win::LOGFONTA logFont{};
-        win::GetObjectA(g._PFONT, sizeof logFont, &logFont);
+        win::GetObjectA(g.font._PFONT, sizeof logFont, &logFont);
         if (pass == 1) {
             for (size_t k = 0; k < n; ++k) {
                 widths[k] = extentOf(hdc, chars[k]).cx;
@@ -193,7 +196,7 @@ void OBJECTSTRINGRING::DRAW()
             if (m_ringDirection != 3)
                 inward = extentOf(hdc, "A").cy / 2.0;
         }
-        const TextPass state(hdc, g, win::TA_BASELINE | win::TA_LEFT, win::TRANSPARENT);
+        const TextPass state(hdc, g.colours, g.attributes, win::TA_BASELINE | win::TA_LEFT, win::TRANSPARENT);
         double a = 0; // radians
         for (size_t k = 0; k < n; ++k) {
             const double half = dir * GASIN((widths[k] / 2) / radius);

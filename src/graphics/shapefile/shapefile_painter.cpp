@@ -5,6 +5,7 @@
 #include "graphics/context/kit_functions.h"
 #include "graphics/context/paint_object.h"
 #include "graphics/context/whole.h"
+#include "graphics/context/world_mapping_guard.h"
 #include "graphics/objects/device_pixel_objects.h"
 #include "graphics/shapefile/shape_bytes.h"
 #include "graphics/shapefile/shapefile_layout.h"
@@ -27,14 +28,9 @@ class PassState {
 public:
     explicit PassState(GRAPHICS& g)
         : m_g(g)
-        , m_factorX(g._FFACTORX)
-        , m_factorY(g._FFACTORY)
-        , m_offsetX(g._NOFFSETX)
-        , m_offsetY(g._NOFFSETY)
-        , m_originX(g._NORIGINX)
-        , m_originY(g._NORIGINY)
-        , m_fillColour(g._NFILLCOLOR)
-        , m_lineColour(g._NLINECOLOR)
+        , m_world(g.world)
+        , m_fillColour(g.colours._NFILLCOLOR)
+        , m_lineColour(g.colours._NLINECOLOR)
     { }
     ~PassState()
     {
@@ -42,30 +38,23 @@ public:
         if (m_clipped)
             m_g.SETCLIPREGION(
                 int32_t(m_clip[0]), int32_t(m_clip[1]), int32_t(m_clip[2]), int32_t(m_clip[3]), 0);
-        m_g._FFACTORX = m_factorX;
-        m_g._FFACTORY = m_factorY;
-        m_g._NOFFSETX = m_offsetX;
-        m_g._NOFFSETY = m_offsetY;
-        m_g._NORIGINX = m_originX;
-        m_g._NORIGINY = m_originY;
-        m_g._NFILLCOLOR = m_fillColour;
-        m_g._NLINECOLOR = m_lineColour;
+        m_g.colours._NFILLCOLOR = m_fillColour;
+        m_g.colours._NLINECOLOR = m_lineColour;
     }
     PassState(const PassState&) = delete;
     PassState& operator=(const PassState&) = delete;
 
     void clipTo(double x, double y, double width, double height)
     {
-        m_clip = {m_g._NCLIPX, m_g._NCLIPY, m_g._NCLIPWIDTH, m_g._NCLIPHEIGHT};
+        m_clip = {
+            m_g.surfaces._NCLIPX, m_g.surfaces._NCLIPY, m_g.surfaces._NCLIPWIDTH, m_g.surfaces._NCLIPHEIGHT};
         m_clipped = true;
         m_g.SETCLIPREGION(x, y, width, height, 0);
     }
 
 private:
     GRAPHICS& m_g;
-    double m_factorX, m_factorY;
-    int32_t m_offsetX, m_offsetY;
-    int32_t m_originX, m_originY;
+    const WorldMappingGuard m_world; // put back after the clip
     uint32_t m_fillColour, m_lineColour;
     bool m_clipped = false;
     std::array<uint32_t, 4> m_clip{};
@@ -256,13 +245,13 @@ bool ShapefilePainter::PAINTSHAPEFIGURES()
     // not a failure.
     if (!std::isfinite(factorX) || !std::isfinite(factorY) || file.targetWidth < 1 || file.targetHeight < 1)
         return true;
-    g->_FFACTORX = factorX;
-    g->_FFACTORY = factorY;
+    g->world._FFACTORX = factorX;
+    g->world._FFACTORY = factorY;
     g->SETWORLDORIGIN(file.targetX, file.targetY);
     if (file.areaSet && file.viewBoxSet)
-        kept.clipTo(g->_NOFFSETX, g->_NOFFSETY, file.targetWidth, file.targetHeight);
-    g->_NOFFSETX -= whole(view.min.x * factorX);
-    g->_NOFFSETY -= whole(view.min.y * factorY);
+        kept.clipTo(g->world._NOFFSETX, g->world._NOFFSETY, file.targetWidth, file.targetHeight);
+    g->world._NOFFSETX -= whole(view.min.x * factorX);
+    g->world._NOFFSETY -= whole(view.min.y * factorY);
 
     if (file.recordCount() > 0)
         return RUNSHAPEARRAY();
@@ -313,9 +302,9 @@ void ShapefilePainter::useRecordColour(int32_t type, int32_t colour)
 {
     GRAPHICS& g = *m_file->graphics();
     if (type == SHAPE_POLYGON || type == SHAPE_MULTIPATCH)
-        g._NFILLCOLOR = uint32_t(colour);
+        g.colours._NFILLCOLOR = uint32_t(colour);
     else
-        g._NLINECOLOR = uint32_t(colour);
+        g.colours._NLINECOLOR = uint32_t(colour);
 }
 
 void ShapefilePainter::drawFigure(int32_t type, std::span<const uint8_t> data)
@@ -351,7 +340,7 @@ void ShapefilePainter::DRAWPOINT(std::span<const uint8_t> data)
         return;
     const double x = f64le(data, 0);
     const double y = f64le(data, 8);
-    if (g->_NMARKERSURF == 1)
+    if (g->attributes._NMARKERSURF == 1)
         g->PAINTPOINT(x, y);
     else
         g->PAINTCROSS(x, y);

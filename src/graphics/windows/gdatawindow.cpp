@@ -76,14 +76,14 @@ win::LRESULT TransparentWindowCore::answerControlColour(
     if (dynamic_cast<gui::FIXEDICON*>(object) || dynamic_cast<gui::SLIDER*>(object)) {
         if (!_LBACKGROUNDCOLOR || !_OGRAPHICS || !BACKGROUND())
             return classAnswer;
-        win::SetBkColor(hdc, _OGRAPHICS->_NBACKGRCOLOR);
+        win::SetBkColor(hdc, _OGRAPHICS->colours._NBACKGRCOLOR);
         return reinterpret_cast<win::LRESULT>(BACKGROUND()->HANDLE());
     }
     // Read-only edits ask as statics do and keep their own colours.
     if (dynamic_cast<gui::EDIT*>(object))
         return classAnswer;
     win::SetBkMode(hdc, win::TRANSPARENT);
-    if (_OGRAPHICS && _OGRAPHICS->_PREFRESHMEMDC) {
+    if (_OGRAPHICS && _OGRAPHICS->surfaces._PREFRESHMEMDC) {
         // A focused check box or radio button gets no copy: it keeps its
         // focus frame.
         const bool copy = dynamic_cast<gui::FIXEDTEXT*>(object)

@@ -24,7 +24,7 @@ GMEMORY::GMEMORY(int32_t width, int32_t height)
         m_graphics = std::make_unique<GRAPHICS>(*this, m_width, m_height);
         // A new bitmap starts in the background colour, not with whatever
         // the memory held.
-        const win::HBRUSH background = win::CreateSolidBrush(m_graphics->_NBACKGRCOLOR);
+        const win::HBRUSH background = win::CreateSolidBrush(m_graphics->colours._NBACKGRCOLOR);
         const win::RECT all{0, -1, m_width, m_height - 1};
         win::FillRect(_PBITMAPDC, &all, background);
         win::DeleteObject(background);
@@ -54,9 +54,9 @@ GMEMORY& GMEMORY::PAINTNEW()
     if (!m_graphics)
         return *this;
     m_graphics->INTERNSETDEVPAR();
-    if (m_graphics->_ODIM.width <= 10 || m_graphics->_ODIM.height <= 10)
+    if (m_graphics->area._ODIM.width <= 10 || m_graphics->area._ODIM.height <= 10)
         return *this;
-    m_graphics->SETCLIPREGION(0, 0, m_graphics->_ODIM.width, m_graphics->_ODIM.height, 0);
+    m_graphics->SETCLIPREGION(0, 0, m_graphics->area._ODIM.width, m_graphics->area._ODIM.height, 0);
     PAINT();
     return *this;
 }

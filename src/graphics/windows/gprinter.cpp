@@ -64,11 +64,11 @@ GPRINTER& GPRINTER::PAINTNEW()
     if (!_ODEVGRAPHICS)
         return *this;
     _ODEVGRAPHICS->INTERNSETDEVPAR();
-    const gui::DIMENSION area = _ODEVGRAPHICS->_ODIM;
+    const gui::DIMENSION area = _ODEVGRAPHICS->area._ODIM;
     if (area.width <= 10 || area.height <= 10)
         return *this;
     _ODEVGRAPHICS->SETCLIPREGION(
-        _ODEVGRAPHICS->_OORIGIN.x, _ODEVGRAPHICS->_OORIGIN.y, area.width, area.height, 0);
+        _ODEVGRAPHICS->area._OORIGIN.x, _ODEVGRAPHICS->area._OORIGIN.y, area.width, area.height, 0);
     PAINT();
     return *this;
 }

@@ -137,7 +137,7 @@ void GTRANSPUSHBUTTON::PAINTREFRESH()
         return;
     const win::HDC hdc = win::GetDC(hwnd);
     const GRAPHICS* graphics = device->drawingContext();
-    const win::HDC source = graphics ? graphics->_PREFRESHMEMDC : nullptr;
+    const win::HDC source = graphics ? graphics->surfaces._PREFRESHMEMDC : nullptr;
     const win::HRGN outer = outerRegion();
     win::SelectClipRgn(hdc, outer);
 

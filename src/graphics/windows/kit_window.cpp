@@ -77,9 +77,9 @@ void KitWindowCore::PAINTNEW()
         return;
     GRAPHICS& graphics = *_OGRAPHICS;
     graphics.INTERNSETDEVPAR();
-    if (graphics._ODIM.width <= 10 || graphics._ODIM.height <= 10)
+    if (graphics.area._ODIM.width <= 10 || graphics.area._ODIM.height <= 10)
         return;
-    graphics.SETCLIPREGION(0, 0, graphics._ODIM.width, graphics._ODIM.height, 0);
+    graphics.SETCLIPREGION(0, 0, graphics.area._ODIM.width, graphics.area._ODIM.height, 0);
     if (mayPaint())
         PAINT();
     refreshChildren();
@@ -90,7 +90,8 @@ void KitWindowCore::exposeArea(const gui::EXPOSEEVENT* event)
     if (_LSIZING || !_OGRAPHICS)
         return;
     const gui::DIMENSION canvas = canvasSize();
-    if (!_OGRAPHICS->_PREFRESHMEMDC || canvas.width != _NLASTWIDTH || canvas.height != _NLASTHEIGHT) {
+    if (!_OGRAPHICS->surfaces._PREFRESHMEMDC || canvas.width != _NLASTWIDTH
+        || canvas.height != _NLASTHEIGHT) {
         // The whole window, whatever area was exposed.
         PAINTNEW();
         _NLASTWIDTH = canvas.width;

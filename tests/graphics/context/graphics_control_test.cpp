@@ -89,12 +89,12 @@ TEST(PaintControl, OtherKindsAndOtherDevicesPaintNothingAndTheWorldIsPutBack)
         g.PAINTCONTROL({{30, 40}, {50, 20}}, kind, 1);
         const bool paints = type == graphics::kScreenDevice && kind == 0;
         EXPECT_EQ(recorder.calls("RoundRect").size(), paints ? 1u : 0u) << type << " " << kind;
-        EXPECT_EQ(g._FFACTORX, 3.0);
-        EXPECT_EQ(g._FFACTORY, 2.0);
-        EXPECT_EQ(g._NORIGINX, 11);
-        EXPECT_EQ(g._NORIGINY, 13);
-        EXPECT_EQ(g._NOFFSETX, 11);
-        EXPECT_EQ(g._NOFFSETY, 13);
+        EXPECT_EQ(g.world._FFACTORX, 3.0);
+        EXPECT_EQ(g.world._FFACTORY, 2.0);
+        EXPECT_EQ(g.world._NORIGINX, 11);
+        EXPECT_EQ(g.world._NORIGINY, 13);
+        EXPECT_EQ(g.world._NOFFSETX, 11);
+        EXPECT_EQ(g.world._NOFFSETY, 13);
     }
 }
 

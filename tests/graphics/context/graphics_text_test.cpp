@@ -14,7 +14,7 @@ namespace {
 win::LOGFONTA fontOf(const GRAPHICS& g)
 {
     win::LOGFONTA font{};
-    win::GetObjectA(g._PFONT, sizeof font, &font);
+    win::GetObjectA(g.font._PFONT, sizeof font, &font);
     return font;
 }
 
@@ -32,7 +32,7 @@ TEST(GraphicsText, SizeModes)
     EXPECT_EQ(fontOf(g).lfHeight, -16); // 12 points at 96 pixels per inch
     g.SETSTRINGFONT(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2u);
     EXPECT_EQ(fontOf(g).lfHeight, -12);
-    EXPECT_EQ(g._NFONTHEIGHT, 12);
+    EXPECT_EQ(g.font._NFONTHEIGHT, 12);
     g.SETSTRINGFONT(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 9u);
     EXPECT_EQ(fontOf(g).lfHeight, 0); // the system's default size
 }
@@ -42,13 +42,13 @@ TEST(GraphicsText, OnlyTheGivenArgumentsChange)
     graphics::GMEMORY device(640, 480);
     GRAPHICS& g = *device.drawingContext();
     g.SETSTRINGFONT(std::string("Arial"));
-    EXPECT_EQ(std::get<std::string>(g._XFONTFACE), "Arial");
-    EXPECT_EQ(g._FFONTWIDTH, 10.0);
+    EXPECT_EQ(std::get<std::string>(g.font._XFONTFACE), "Arial");
+    EXPECT_EQ(g.font._FFONTWIDTH, 10.0);
     EXPECT_EQ(std::string(fontOf(g).lfFaceName), "Arial");
     g.SETSTRINGFONT(std::nullopt, 20.0);
-    EXPECT_EQ(g._FFONTWIDTH, 20.0);
-    EXPECT_EQ(g._FFONTHEIGHT, 10.0);
-    EXPECT_EQ(std::get<std::string>(g._XFONTFACE), "Arial");
+    EXPECT_EQ(g.font._FFONTWIDTH, 20.0);
+    EXPECT_EQ(g.font._FFONTHEIGHT, 10.0);
+    EXPECT_EQ(std::get<std::string>(g.font._XFONTFACE), "Arial");
 }
 
 TEST(GraphicsText, DesignCodesAndAngles)
@@ -83,9 +83,9 @@ TEST(GraphicsText, ShadowSettings)
     GRAPHICS g(device);
     g.SETBLACKANDWHITE();
     g.SETSTRINGSHADOW(6, 12, 3);
-    EXPECT_EQ(g._FSHADOWDISTANCE, 6);
-    EXPECT_EQ(g._NSHADOWDIRECTION, 3u);
-    EXPECT_EQ(g._NSHADOWCOLOR, 0xC0C0C0u); // the mode's light grey stays
+    EXPECT_EQ(g.font._FSHADOWDISTANCE, 6);
+    EXPECT_EQ(g.font._NSHADOWDIRECTION, 3u);
+    EXPECT_EQ(g.colours._NSHADOWCOLOR, 0xC0C0C0u); // the mode's light grey stays
 }
 
 } // namespace

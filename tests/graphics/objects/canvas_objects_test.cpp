@@ -302,13 +302,14 @@ TEST(Gradient, InBlackAndWhiteModeAGradientRunsFromWhiteAtIntensityFive)
     for (const Paint& paint : paints) {
         Canvas mono, colour;
         mono.g->SETBLACKANDWHITE(true).SETBACKGROUNDCOLOR(12).SETGRADIENTCOLOR(1);
-        const uint32_t storedBackground = mono.g->_NBACKGRCOLOR; // a grey in this mode
+        const uint32_t storedBackground = mono.g->colours._NBACKGRCOLOR; // a grey in this mode
         const win::COLORREF deviceBackground = mono.device.background;
-        colour.g->SETBACKGROUNDCOLOR(15).SETGRADIENTCOLOR(gui::COLOR(win::DWORD(mono.g->_NGRADIENTCOLOR)));
+        colour.g->SETBACKGROUNDCOLOR(15).SETGRADIENTCOLOR(
+            gui::COLOR(win::DWORD(mono.g->colours._NGRADIENTCOLOR)));
         paint(*mono.g, 15);
         paint(*colour.g, 5);
         EXPECT_EQ(mono.image, colour.image);
-        EXPECT_EQ(mono.g->_NBACKGRCOLOR, storedBackground);
+        EXPECT_EQ(mono.g->colours._NBACKGRCOLOR, storedBackground);
         EXPECT_EQ(mono.device.background, deviceBackground);
     }
 }
@@ -396,13 +397,16 @@ TEST(Spot, AClippedSpotAreaTakesDevicePixelsAtScaleOneAndPutsTheClipBack)
         g.SETWORLDSYSTEM(k.factor, k.factor).SETWORLDORIGIN(7, 3);
         // An earlier clip whose origin lies off the device.
         g.SETCLIPREGION(-10, -5, 200, 150, 0);
-        const std::array<uint32_t, 4> clip{g._NCLIPX, g._NCLIPY, g._NCLIPWIDTH, g._NCLIPHEIGHT};
+        const std::array<uint32_t, 4> clip{
+            g.surfaces._NCLIPX, g.surfaces._NCLIPY, g.surfaces._NCLIPWIDTH, g.surfaces._NCLIPHEIGHT};
         g.SETBACKGROUNDCOLOR(12).SETGRADIENTCOLOR(12); // a spot of one colour
         g.PAINTSPOTAREA(k.x, k.y, k.w, k.h);
         const Census spot = census(m.picture(), kRed, k.x0, k.y0, k.x1, k.y1);
         EXPECT_EQ(spot.inside, (k.x1 - k.x0) * (k.y1 - k.y0)) << k.factor;
         EXPECT_EQ(spot.outside, 0) << k.factor;
-        EXPECT_EQ((std::array<uint32_t, 4>{g._NCLIPX, g._NCLIPY, g._NCLIPWIDTH, g._NCLIPHEIGHT}), clip);
+        EXPECT_EQ((std::array<uint32_t, 4>{g.surfaces._NCLIPX, g.surfaces._NCLIPY, g.surfaces._NCLIPWIDTH,
+                      g.surfaces._NCLIPHEIGHT}),
+            clip);
         // The earlier clip is in force again.
         g.PAINTERASECANVAS();
         EXPECT_EQ(census(m.picture(), kRed, 0, 0, 100, 60).inside, 100 * 60) << k.factor;

@@ -32,8 +32,8 @@ TEST(ClipRegion, RectanglesInDevicePixelsAndWorldUnits)
     EXPECT_EQ(box.top, -1);
     EXPECT_EQ(box.right, 201);
     EXPECT_EQ(box.bottom, 100);
-    EXPECT_EQ(g._NCLIPWIDTH, 200u);
-    EXPECT_EQ(g._NCLIPHEIGHT, 100u);
+    EXPECT_EQ(g.surfaces._NCLIPWIDTH, 200u);
+    EXPECT_EQ(g.surfaces._NCLIPHEIGHT, 100u);
 
     for (int unit : {0, 2}) {
         g.SETCLIPREGION(10, 20, 50, 30, unit);
@@ -46,14 +46,14 @@ TEST(ClipRegion, RectanglesInDevicePixelsAndWorldUnits)
 
     g.SETWORLDSYSTEM(2.0, 2.0).SETWORLDORIGIN(5, 5);
     g.SETCLIPREGION(10, 20, 50, 30, 1);
-    EXPECT_EQ(g._NCLIPX, 25u);
-    EXPECT_EQ(g._NCLIPY, 45u);
-    EXPECT_EQ(g._NCLIPWIDTH, 100u);
-    EXPECT_EQ(g._NCLIPHEIGHT, 60u);
+    EXPECT_EQ(g.surfaces._NCLIPX, 25u);
+    EXPECT_EQ(g.surfaces._NCLIPY, 45u);
+    EXPECT_EQ(g.surfaces._NCLIPWIDTH, 100u);
+    EXPECT_EQ(g.surfaces._NCLIPHEIGHT, 60u);
 
     g.SETCLIPREGION(100, 50, 40, 20, 0, 10);
-    EXPECT_EQ(g._NCLIPX, 80u);
-    EXPECT_EQ(g._NCLIPY, 40u);
+    EXPECT_EQ(g.surfaces._NCLIPX, 80u);
+    EXPECT_EQ(g.surfaces._NCLIPY, 40u);
 }
 
 TEST(ClipRegion, DrawingStaysInside)
@@ -76,27 +76,27 @@ TEST(RefreshBitmap, IsMadeOnlyWhenTheAreaSizeChangesAndHoldsTheTopSpace)
     screen.hdc = windowDC;
     screen.toolbar = 28;
     GRAPHICS g(screen);
-    EXPECT_EQ(g._ODIM, (gui::DIMENSION{300, 200}));
-    EXPECT_EQ(g._NTOPSPACE, 28);
-    ASSERT_NE(g._PREFRESHBMP, nullptr);
-    const QImage bitmap = win::imageFromBitmap(g._PREFRESHBMP);
+    EXPECT_EQ(g.area._ODIM, (gui::DIMENSION{300, 200}));
+    EXPECT_EQ(g.area._NTOPSPACE, 28);
+    ASSERT_NE(g.surfaces._PREFRESHBMP, nullptr);
+    const QImage bitmap = win::imageFromBitmap(g.surfaces._PREFRESHBMP);
     EXPECT_EQ(bitmap.width(), 300);
     EXPECT_EQ(bitmap.height(), 228);
 
-    const win::HBITMAP first = g._PREFRESHBMP;
+    const win::HBITMAP first = g.surfaces._PREFRESHBMP;
     g.INTERNSETDEVPAR();
-    EXPECT_EQ(g._PREFRESHBMP, first);
+    EXPECT_EQ(g.surfaces._PREFRESHBMP, first);
     screen.size = {400, 228};
     g.INTERNSETDEVPAR();
-    EXPECT_NE(g._PREFRESHBMP, nullptr);
-    EXPECT_EQ(win::imageFromBitmap(g._PREFRESHBMP).width(), 400);
+    EXPECT_NE(g.surfaces._PREFRESHBMP, nullptr);
+    EXPECT_EQ(win::imageFromBitmap(g.surfaces._PREFRESHBMP).width(), 400);
 }
 
 TEST(DeviceValues, AScreenOrMemoryDeviceHas96PixelsPerInch)
 {
     GMEMORY device(50, 50);
-    EXPECT_EQ(device.drawingContext()->_NPIXPROINCHX, 96u);
-    EXPECT_EQ(device.drawingContext()->_NPIXPROINCHY, 96u);
+    EXPECT_EQ(device.drawingContext()->area._NPIXPROINCHX, 96u);
+    EXPECT_EQ(device.drawingContext()->area._NPIXPROINCHY, 96u);
 }
 
 } // namespace

@@ -168,8 +168,8 @@ TEST(Markers, PixelsOfACrossAFilledCircleAndAWideDash)
 TEST(Markers, SizesFollowEachAxissPixelsPerInch)
 {
     Memory m;
-    m.g._NPIXPROINCHX = 96;
-    m.g._NPIXPROINCHY = 192;
+    m.g.area._NPIXPROINCHX = 96;
+    m.g.area._NPIXPROINCHY = 192;
     m.g.SETMARKERSURFACE(2).SETMARKERSIZE(12);
     win::test::GdiRecorder recorder(m.hdc());
     m.g.PAINTMARKER(30, 30);

@@ -56,7 +56,7 @@ void paintDevicePixels(Screen& s)
         {{10, 10}, {60, 10}, {60, 50}, {10, 50}, {25, 20}, {45, 20}, {45, 40}, {25, 40}}, {4, 4}};
     win::test::GdiRecorder recorder;
     recorder.attach(s.hdc);
-    recorder.attach(g._PREFRESHMEMDC);
+    recorder.attach(g.surfaces._PREFRESHMEMDC);
     g.SETFILLCOLOR(12).SETFILLHATCH(130).SETLINEWIDTH(2);
     graphics::OBJECTPOLYGONGROUPDEV polygons(g, squareWithHole, 2, 1);
     s.device.DRAW(polygons);
@@ -65,7 +65,7 @@ void paintDevicePixels(Screen& s)
     const auto figures = recorder.calls("PolyPolygon");
     ASSERT_EQ(figures.size(), 2u);
     EXPECT_EQ(figures[0].hdc, s.hdc.handle());
-    EXPECT_EQ(figures[1].hdc, g._PREFRESHMEMDC);
+    EXPECT_EQ(figures[1].hdc, g.surfaces._PREFRESHMEMDC);
     EXPECT_EQ(figures[0].args, figures[1].args);
     EXPECT_EQ(recorder.calls("Polyline").size(), 2u);
 }
@@ -130,17 +130,17 @@ TEST_P(ScreenPasses, TheWindowAndItsRefreshBitmapGetTheSamePictureAndKeepTheirSt
 {
     const Family& family = GetParam();
     Screen s(family.width, family.height);
-    ASSERT_NE(s.g->_PREFRESHMEMDC, nullptr);
+    ASSERT_NE(s.g->surfaces._PREFRESHMEMDC, nullptr);
     if (family.set)
         family.set(*s.g);
     const testsupport::DcState windowState = testsupport::dcStateOf(s.hdc);
-    const testsupport::DcState refreshState = testsupport::dcStateOf(s.g->_PREFRESHMEMDC);
+    const testsupport::DcState refreshState = testsupport::dcStateOf(s.g->surfaces._PREFRESHMEMDC);
 
     family.paint(s);
 
     EXPECT_EQ(s.refresh(), s.image);
     EXPECT_EQ(testsupport::dcStateOf(s.hdc), windowState);
-    EXPECT_EQ(testsupport::dcStateOf(s.g->_PREFRESHMEMDC), refreshState);
+    EXPECT_EQ(testsupport::dcStateOf(s.g->surfaces._PREFRESHMEMDC), refreshState);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, ScreenPasses,

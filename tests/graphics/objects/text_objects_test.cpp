@@ -26,7 +26,7 @@ struct Memory : testsupport::MemoryCanvas {
     }
     win::SIZE extent(const std::string& text) const
     {
-        const win::HGDIOBJ old = win::SelectObject(hdc(), g._PFONT);
+        const win::HGDIOBJ old = win::SelectObject(hdc(), g.font._PFONT);
         win::SIZE size{};
         win::GetTextExtentPoint32A(hdc(), text.c_str(), int(text.size()), &size);
         win::SelectObject(hdc(), old);
@@ -43,7 +43,7 @@ TEST(TextObjects, MeasuresInWorldUnits)
     EXPECT_DOUBLE_EQ(m.g.GETSTRINGWIDTH("Tessaric"), size.cx / 2.0);
     EXPECT_DOUBLE_EQ(m.g.GETSTRINGHEIGHT("Tessaric"), size.cy / 4.0);
     // Turned by 90 degrees the width runs along y and the height along x.
-    m.g._FFONTANGLE = 90;
+    m.g.font._FFONTANGLE = 90;
     EXPECT_NEAR(m.g.GETSTRINGWIDTH("Tessaric"), size.cx / 4.0, 1e-9);
     EXPECT_NEAR(m.g.GETSTRINGHEIGHT("Tessaric"), size.cy / 2.0, 1e-9);
 }
@@ -210,7 +210,7 @@ TEST(TextObjects, AlignmentsAndAnglesMatchTheReference)
             const std::string text = "Tq" + std::to_string(aligns[k]);
             g.SETLINECOLOR(12).PAINTCROSS(x, y);
             g.SETSTRINGCOLOR(1).PAINTSTRING(x, y, text, aligns[k]);
-            const win::HGDIOBJ old = win::SelectObject(hdc, g._PFONT);
+            const win::HGDIOBJ old = win::SelectObject(hdc, g.font._PFONT);
             win::SIZE extent{};
             win::GetTextExtentPoint32A(hdc, text.c_str(), int(text.size()), &extent);
             win::SelectObject(hdc, old);

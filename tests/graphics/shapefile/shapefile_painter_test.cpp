@@ -497,10 +497,10 @@ TEST(ShapefilePainter, OnlyAnAreaTogetherWithAViewBoxClipsTheDrawing)
 // The fields of the drawing context that a pass must leave as it found them.
 struct ContextState {
     explicit ContextState(const GRAPHICS& g)
-        : factors{g._FFACTORX, g._FFACTORY}
-        , placement{g._NOFFSETX, g._NOFFSETY, g._NORIGINX, g._NORIGINY}
-        , colours{g._NLINECOLOR, g._NFILLCOLOR}
-        , clip{g._NCLIPX, g._NCLIPY, g._NCLIPWIDTH, g._NCLIPHEIGHT}
+        : factors{g.world._FFACTORX, g.world._FFACTORY}
+        , placement{g.world._NOFFSETX, g.world._NOFFSETY, g.world._NORIGINX, g.world._NORIGINY}
+        , colours{g.colours._NLINECOLOR, g.colours._NFILLCOLOR}
+        , clip{g.surfaces._NCLIPX, g.surfaces._NCLIPY, g.surfaces._NCLIPWIDTH, g.surfaces._NCLIPHEIGHT}
     { }
     bool operator==(const ContextState&) const = default;
     std::array<double, 2> factors;

@@ -324,7 +324,7 @@ TEST(ShapeRegistry, PaintingInOneCallKeepsTheFileOpenAndTheMarkerKind)
         win::test::GdiRecorder recorder(m.device.GETMEMORYDC());
         m.g.PAINTSHAPECANVAS(points.string(), false, c.pointMode);
         EXPECT_EQ(recorder.calls("SetPixelV").size(), c.pixels) << c.pointMode;
-        EXPECT_EQ(m.g._NMARKERSURF, 4);
+        EXPECT_EQ(m.g.attributes._NMARKERSURF, 4);
         // Registered under its path, whose letter case does not matter.
         const graphics::SHAPEFILE* file = m.g._OSHAPEHANDLE->file(points.string());
         ASSERT_TRUE(file);

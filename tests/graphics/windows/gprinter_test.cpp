@@ -85,8 +85,8 @@ TEST(GPrinter, TheDrawingAreaIsAPartOfThePrintableArea)
         EXPECT_EQ(job.CANVASAREA().size,
             (each.landscape ? gui::DIMENSION{6600, 4800} : gui::DIMENSION{4800, 6600}));
         EXPECT_EQ(job.graphics().GETDEVICETYPE(), graphics::kPrinterDevice);
-        EXPECT_EQ(job.graphics()._OORIGIN, each.origin);
-        EXPECT_EQ(job.graphics()._ODIM, each.size);
+        EXPECT_EQ(job.graphics().area._OORIGIN, each.origin);
+        EXPECT_EQ(job.graphics().area._ODIM, each.size);
     }
 }
 

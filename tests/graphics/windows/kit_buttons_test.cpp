@@ -68,7 +68,7 @@ public:
 
     void PAINT() override
     {
-        const win::HDC refresh = _OGRAPHICS->_PREFRESHMEMDC;
+        const win::HDC refresh = _OGRAPHICS->surfaces._PREFRESHMEMDC;
         const auto [w, h] = canvasSize();
         for (int y = -2; y < h + 2; ++y) {
             const win::HBRUSH brush
@@ -735,7 +735,7 @@ TEST(PaintRefresh, TheButtonShowsTheOwnersRefreshRowsAfterEachFullRepaint)
         owner.seed = seed;
         owner.PAINTNEW();
         settle();
-        const win::HDC refresh = owner._OGRAPHICS->_PREFRESHMEMDC;
+        const win::HDC refresh = owner._OGRAPHICS->surfaces._PREFRESHMEMDC;
         const win::HDC surface = win::GetDC(owner.HANDLE());
         // Inside the inner outline and clear of its corners.
         for (int i = 2; i < 18; ++i) {

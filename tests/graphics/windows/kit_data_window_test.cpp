@@ -193,9 +193,9 @@ TYPED_TEST(TransparentWindowTest, OtherRequestsKeepTheClassAnswerOrGetTheBackgro
     for (gui::WINDOW* control : {static_cast<gui::WINDOW*>(&f.icon), static_cast<gui::WINDOW*>(&f.slider)}) {
         Request request;
         EXPECT_EQ(ask(*control, request.hdc), reinterpret_cast<win::LRESULT>(window.BACKGROUND()->HANDLE()));
-        EXPECT_EQ(win::GetBkColor(request.hdc), window._OGRAPHICS->_NBACKGRCOLOR);
+        EXPECT_EQ(win::GetBkColor(request.hdc), window._OGRAPHICS->colours._NBACKGRCOLOR);
     }
-    EXPECT_EQ(window.BACKGROUND()->colour(), gui::COLOR(window._OGRAPHICS->_NBACKGRCOLOR));
+    EXPECT_EQ(window.BACKGROUND()->colour(), gui::COLOR(window._OGRAPHICS->colours._NBACKGRCOLOR));
 }
 
 TYPED_TEST(TransparentWindowTest, PaintNewTellsAVisibleSliderItsSize)
@@ -407,7 +407,7 @@ TEST(TransparentDataWindow, FullRepaintPaintsAHiddenWindowAndInvalidatesEveryCon
     FakeKitControl kit(window, log, "kit", {{10, 10}, {30, 30}});
     PlainChild inner(kit, log, "inner", {{2, 2}, {10, 10}});
     gui::FIXEDTEXT text(window, 1, gui::POINT{50, 10}, gui::DIMENSION{40, 20}, "Text");
-    EXPECT_EQ(window._OGRAPHICS->_NBACKGRCOLOR, graphics::CHANGENUM2RGB(7));
+    EXPECT_EQ(window._OGRAPHICS->colours._NBACKGRCOLOR, graphics::CHANGENUM2RGB(7));
 
     window.PAINTNEW();
 

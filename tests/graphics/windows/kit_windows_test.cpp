@@ -136,8 +136,8 @@ TEST_F(KitWindowTest, HiddenWindowDoesNotPaint)
     window->PAINTNEW();
     EXPECT_EQ(log, (Log{"W:PAINTNEW"}));
     // The drawing area was brought up to date all the same.
-    EXPECT_NE(window->_OGRAPHICS->_PREFRESHMEMDC, nullptr);
-    EXPECT_EQ(window->_OGRAPHICS->_ODIM, kSize);
+    EXPECT_NE(window->_OGRAPHICS->surfaces._PREFRESHMEMDC, nullptr);
+    EXPECT_EQ(window->_OGRAPHICS->area._ODIM, kSize);
 }
 
 TEST_F(KitWindowTest, CanvasOfTenPixelsOrLessIsNotPainted)
