@@ -4,7 +4,7 @@
 // maker's name at the lower right. Every position follows from the canvas
 // size, so the picture scales with the window.
 #include "frame/globals.h"
-#include "frame/winshell.h"
+#include "shell/winshell.h"
 
 #include <string>
 

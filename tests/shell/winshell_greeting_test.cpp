@@ -58,8 +58,8 @@ TEST_F(ShellTest, TheFirstPictureIsTheGreeting)
     ASSERT_FALSE(picture.isNull());
 
     const testsupport::PictureVerdict verdict = testsupport::compareOrUpdateReference(picture,
-        {TSQ_FRAME_REFERENCE_DIR, "shell_greeting.png", true},
-        std::filesystem::path(TSQ_FRAME_DIFFERING_DIR) / "shell_greeting.png");
+        {TSQ_SHELL_REFERENCE_DIR, "shell_greeting.png", true},
+        std::filesystem::path(TSQ_SHELL_DIFFERING_DIR) / "shell_greeting.png");
     EXPECT_TRUE(verdict.matches) << verdict.report;
 
     // The picture is the whole canvas as the shell painted it; the status

@@ -3,11 +3,11 @@
 // messages it hands to the data window, the option toggles and the status
 // bar's menu descriptions.
 #include "dialogs/dlgmsg.h"
-#include "frame/menuextra.h"
 #include "gui/help_display.h"
 #include "gui/statusbar.h"
 #include "reacting_window.h"
 #include "rt/dates.h"
+#include "shell/menuextra.h"
 #include "shell_fixture.h"
 #include "win/dialogs/message_box.h"
 #include "win/message/sleep.h"

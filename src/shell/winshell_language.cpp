@@ -3,10 +3,10 @@
 #include "dialogs/dlgsprache.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
-#include "frame/menuextra.h"
-#include "frame/winshell.h"
 #include "gui/help_display.h"
 #include "gui/window_guard.h"
+#include "shell/menuextra.h"
+#include "shell/winshell.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "frame/menuextra.h"
+#include "shell/menuextra.h"
 
-#include "frame/menu_mnemonics.h"
+#include "shell/menu_mnemonics.h"
 #include "win/menus/accelerators.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The shell's Web menu and the opening of addresses for every window of the
 // program: the maker's pages in the program's language.
-#include "frame/winshell.h"
+#include "shell/winshell.h"
 #include "win/shell/shell_execute.h"
 #include "win/window/window_state.h"
 

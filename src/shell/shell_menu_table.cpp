@@ -1,4 +1,4 @@
-#include "frame/shell_menu_table.h"
+#include "shell/shell_menu_table.h"
 
 #include "win/menus/accelerators.h"
 #include "win/window/key_codes.h"

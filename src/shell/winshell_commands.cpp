@@ -6,9 +6,9 @@
 #include "frame/funclib/folder_choice.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
-#include "frame/menuextra.h"
-#include "frame/shell_menu_table.h"
-#include "frame/winshell.h"
+#include "shell/menuextra.h"
+#include "shell/shell_menu_table.h"
+#include "shell/winshell.h"
 #include "views/dlgfenout.h"
 
 namespace frame {

@@ -1,9 +1,9 @@
 // The program's start from the build tree, headless: it prepares the user's
 // folder, shows the shell, runs the message loop and quits cleanly when the
 // shell is closed and the user confirms the question before the end.
-#include "frame/app.h"
 #include "frame/getpfade.h"
 #include "frame/globals.h"
+#include "shell/app.h"
 #include "temp_dir.h"
 #include "win/dialogs/message_box.h"
 #include "win/message/sleep.h"

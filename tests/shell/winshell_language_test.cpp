@@ -3,8 +3,8 @@
 // the language's help file, and the data window and the views are told in
 // order.
 #include "dialogs/dlgsprache.h"
-#include "frame/menuextra.h"
 #include "gui/help_display.h"
+#include "shell/menuextra.h"
 #include "shell_fixture.h"
 #include "win/dialogs/modal.h"
 #include "win/menus/menus.h"

@@ -1,4 +1,4 @@
-#include "frame/menu_mnemonics.h"
+#include "shell/menu_mnemonics.h"
 
 #include "frame/funclib/character_filter.h"
 #include "rt/utf8.h"

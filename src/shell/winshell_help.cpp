@@ -1,8 +1,8 @@
 // The shell's Help menu: the help display, made for the help file of the
 // program's language (SPRACHE), at the program's topic, its contents or its
 // index.
-#include "frame/winshell.h"
 #include "gui/help_display.h"
+#include "shell/winshell.h"
 
 namespace frame {
 

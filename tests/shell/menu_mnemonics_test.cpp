@@ -1,5 +1,5 @@
 // Mnemonic letters per level, as a table of captions before and after.
-#include "frame/menu_mnemonics.h"
+#include "shell/menu_mnemonics.h"
 #include "test_names.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "frame/app.h"
+#include "shell/app.h"
 
 #include "frame/getpfade.h"
 #include "frame/globals.h"
 #include "frame/settings_profile.h"
-#include "frame/winshell.h"
 #include "gui/boxes.h"
 #include "gui/window_guard.h"
 #include "insertion/dtacalcpoly.h"
+#include "shell/winshell.h"
 #include "sondrik.h"
 #include "views/result_views.h"
 

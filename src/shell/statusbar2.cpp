@@ -1,4 +1,4 @@
-#include "frame/statusbar2.h"
+#include "shell/statusbar2.h"
 
 #include "rt/strings.h"
 
