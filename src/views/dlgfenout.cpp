@@ -6,7 +6,7 @@
 #include "frame/globals.h"
 #include "frame/shell_services.h"
 #include "gui/help_display.h"
-#include "views/pictures/window_pictures.h"
+#include "pictures/window_pictures.h"
 #include "views/printable_view.h"
 #include "views/printout_page.h"
 #include "views/prnfenster.h"

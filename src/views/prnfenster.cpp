@@ -1,7 +1,7 @@
 #include "views/prnfenster.h"
 
 #include "graphics/context/whole.h"
-#include "views/pictures/window_dc.h"
+#include "pictures/window_dc.h"
 #include "views/printout_page.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "graphics/objects/picture_file_objects.h"
 
-#include "views/pictures/bmp_writer.h"
-#include "views/pictures/gif_writer.h"
-#include "views/pictures/memory_bitmap.h"
+#include "pictures/bmp_writer.h"
+#include "pictures/gif_writer.h"
+#include "pictures/memory_bitmap.h"
 #include "win/gdi.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "views/pictures/memory_bitmap.h"
+#include "pictures/memory_bitmap.h"
 
 #include "win/gdi.h"
 

@@ -1,4 +1,4 @@
-#include "views/pictures/halftone_table.h"
+#include "pictures/halftone_table.h"
 
 #include "win/gdi.h"
 

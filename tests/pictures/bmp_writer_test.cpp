@@ -1,10 +1,10 @@
 // BMP files: 24-bit rows padded to four bytes, bottom row first, whatever
 // the bitmap, read back by netpbm's bmptopnm; failures leave no file.
 #include "picture_files.h"
+#include "pictures/bmp_writer.h"
+#include "pictures/memory_bitmap.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
-#include "views/pictures/bmp_writer.h"
-#include "views/pictures/memory_bitmap.h"
 #include "win/gdi.h"
 #include "win/gdi/qt_images.h"
 

@@ -1,6 +1,6 @@
 // The GIF writer's code stream: 9-bit codes least significant bit first,
 // a clear code at every row and after 254 strings, sub-blocks of 255 bytes.
-#include "views/pictures/gif_code_stream.h"
+#include "pictures/gif_code_stream.h"
 
 #include <gtest/gtest.h>
 #include <string>

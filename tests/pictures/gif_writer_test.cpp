@@ -2,11 +2,11 @@
 // halftone reduction of true-colour pictures read back by giflib's and
 // netpbm's tools, the busy flag, and failures that leave no file.
 #include "picture_files.h"
+#include "pictures/gif_writer.h"
+#include "pictures/halftone_table.h"
+#include "pictures/memory_bitmap.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
-#include "views/pictures/gif_writer.h"
-#include "views/pictures/halftone_table.h"
-#include "views/pictures/memory_bitmap.h"
 #include "win/gdi.h"
 #include "win/gdi/qt_images.h"
 

@@ -1,4 +1,4 @@
-#include "views/pictures/bmp_writer.h"
+#include "pictures/bmp_writer.h"
 
 #include "posix/posix_file.h"
 #include "win/gdi.h"

@@ -1,8 +1,8 @@
-#include "views/pictures/gif_writer.h"
+#include "pictures/gif_writer.h"
 
+#include "pictures/gif_code_stream.h"
+#include "pictures/halftone_table.h"
 #include "posix/posix_file.h"
-#include "views/pictures/gif_code_stream.h"
-#include "views/pictures/halftone_table.h"
 #include "win/gdi.h"
 
 #include <optional>

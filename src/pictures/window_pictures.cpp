@@ -1,9 +1,9 @@
-#include "views/pictures/window_pictures.h"
+#include "pictures/window_pictures.h"
 
-#include "views/pictures/bmp_writer.h"
-#include "views/pictures/gif_writer.h"
-#include "views/pictures/memory_bitmap.h"
-#include "views/pictures/window_dc.h"
+#include "pictures/bmp_writer.h"
+#include "pictures/gif_writer.h"
+#include "pictures/memory_bitmap.h"
+#include "pictures/window_dc.h"
 #include "win/gdi.h"
 
 namespace views {

@@ -1,6 +1,6 @@
 // The halftone table: the default palette's colours, the colour cube with
 // blue changing fastest, and the greys between the cube's greys.
-#include "views/pictures/halftone_table.h"
+#include "pictures/halftone_table.h"
 #include "win/gdi.h"
 
 #include <gtest/gtest.h>

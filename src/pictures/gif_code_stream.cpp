@@ -1,4 +1,4 @@
-#include "views/pictures/gif_code_stream.h"
+#include "pictures/gif_code_stream.h"
 
 #include <array>
 #include <cassert>
