@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace views {
+namespace pictures {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool SAVEIMAGEOLE(const std::string& file, win::HBITMAP bitmap, win::HPALETTE)
     return posix::replaceFile(file, bytes, 0);
 }
 
-} // namespace views
+} // namespace pictures

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace views {
+namespace pictures {
 
 // Writes the bitmap to `file` and says whether the file was written. The
 // palette counts for nothing in a 24-bit file; bitmap and palette stay the
@@ -24,4 +24,4 @@ namespace views {
 // its place and then renamed into it, so no part of a file is ever left.
 bool SAVEIMAGEOLE(const std::string& file, win::HBITMAP bitmap, win::HPALETTE palette);
 
-} // namespace views
+} // namespace pictures

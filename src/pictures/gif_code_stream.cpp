@@ -4,7 +4,7 @@
 #include <cassert>
 #include <unordered_map>
 
-namespace views {
+namespace pictures {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string GifCodeStream::finish()
     return data;
 }
 
-} // namespace views
+} // namespace pictures

@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-namespace views {
+namespace pictures {
 
 inline constexpr int kClearCode = 256;
 inline constexpr int kEndCode = 257;
@@ -44,4 +44,4 @@ private:
     int m_bitPosition = 8; // of the next bit in the block's last byte
 };
 
-} // namespace views
+} // namespace pictures

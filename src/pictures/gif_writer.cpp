@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace views {
+namespace pictures {
 
 namespace {
 
@@ -165,4 +165,4 @@ bool SAVEIMAGEGIF(const std::string& file, win::HDC hdc, win::HBITMAP bitmap)
     return posix::replaceFile(file, gifBytes(*picture), 0);
 }
 
-} // namespace views
+} // namespace pictures

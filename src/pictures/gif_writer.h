@@ -18,7 +18,7 @@
 
 #include <string>
 
-namespace views {
+namespace pictures {
 
 // The largest width and height a GIF file can describe.
 inline constexpr int kMostGifPixels = 65535;
@@ -51,4 +51,4 @@ private:
     bool m_held = false;
 };
 
-} // namespace views
+} // namespace pictures

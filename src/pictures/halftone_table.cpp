@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace views {
+namespace pictures {
 
 namespace {
 
@@ -43,4 +43,4 @@ void FILLHALFTONEPAL(BitmapInfo256& info)
     }
 }
 
-} // namespace views
+} // namespace pictures

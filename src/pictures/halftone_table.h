@@ -4,7 +4,7 @@
 
 #include "win/gdi/bitmaps.h"
 
-namespace views {
+namespace pictures {
 
 inline constexpr int kTableColours = 256;
 
@@ -25,4 +25,4 @@ struct BitmapInfo256 {
 // at entry 256. The header is left alone.
 void FILLHALFTONEPAL(BitmapInfo256& info);
 
-} // namespace views
+} // namespace pictures

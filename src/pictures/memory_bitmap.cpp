@@ -2,7 +2,7 @@
 
 #include "win/gdi.h"
 
-namespace views {
+namespace pictures {
 
 namespace {
 
@@ -38,4 +38,4 @@ MemoryBitmap::~MemoryBitmap()
         win::DeleteObject(m_bitmap);
 }
 
-} // namespace views
+} // namespace pictures

@@ -4,7 +4,7 @@
 
 #include "win/core/gdi_handles.h"
 
-namespace views {
+namespace pictures {
 
 class MemoryBitmap {
 public:
@@ -25,4 +25,4 @@ private:
     win::HGDIOBJ m_previous = nullptr;
 };
 
-} // namespace views
+} // namespace pictures

@@ -4,7 +4,7 @@
 
 #include "win/gdi.h"
 
-namespace views {
+namespace pictures {
 
 class WindowDc {
 public:
@@ -27,4 +27,4 @@ private:
     win::HDC m_dc;
 };
 
-} // namespace views
+} // namespace pictures

@@ -6,7 +6,7 @@
 #include "pictures/window_dc.h"
 #include "win/gdi.h"
 
-namespace views {
+namespace pictures {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool SAVEWIN2BMP(const gui::WINDOW& window, const std::string& file, bool wholeW
     return written;
 }
 
-} // namespace views
+} // namespace pictures

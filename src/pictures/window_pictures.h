@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace views {
+namespace pictures {
 
 // Both say whether the file was written; on failure the file is as it was
 // and the caller tells the user. `wholeWindow`: frame and caption included,
@@ -27,4 +27,4 @@ bool SAVEWIN2GIF(const gui::WINDOW& window, const std::string& file, bool wholeW
 // no file.
 bool SAVEWIN2BMP(const gui::WINDOW& window, const std::string& file, bool wholeWindow = false);
 
-} // namespace views
+} // namespace pictures

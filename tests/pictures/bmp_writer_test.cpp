@@ -15,8 +15,8 @@
 namespace {
 
 using namespace picturetest;
+using pictures::MemoryBitmap;
 using testsupport::TempDir;
-using views::MemoryBitmap;
 
 const auto kStockPalette
     = [] { return static_cast<win::HPALETTE>(win::GetStockObject(win::DEFAULT_PALETTE)); };
@@ -38,7 +38,7 @@ TEST(BmpWriter, TwentyFourBitRowsPaddedToFourBytesBottomRowFirst)
     paintSample(picture.dc());
     TempDir dir;
     const auto file = dir.path() / "sample.bmp";
-    ASSERT_TRUE(views::SAVEIMAGEOLE(file.string(), picture.bitmap(), kStockPalette()));
+    ASSERT_TRUE(pictures::SAVEIMAGEOLE(file.string(), picture.bitmap(), kStockPalette()));
     const std::string bytes = fileBytes(file);
     ASSERT_EQ(bytes.size(), 54u + 16u * 3u);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -67,7 +67,7 @@ TEST(BmpWriter, BmptopnmReadsThePixelsBack)
     paintSample(picture.dc());
     TempDir dir;
     const auto file = dir.path() / "sample.bmp";
-    ASSERT_TRUE(views::SAVEIMAGEOLE(file.string(), picture.bitmap(), kStockPalette()));
+    ASSERT_TRUE(pictures::SAVEIMAGEOLE(file.string(), picture.bitmap(), kStockPalette()));
     const QImage decoded = decodedByNetpbm(*bmptopnm, file);
     EXPECT_EQ(decoded, win::imageFromBitmap(picture.bitmap()));
     const ToolRun verbose = runTool(*bmptopnm, {"-verbose", QString::fromStdString(file.string())});
@@ -82,7 +82,7 @@ TEST(BmpWriter, AWriteThatFailsHalfWayLeavesNoPartOfTheFile)
     {
         const FileSizeLimit full(1000); // of 54 + 40 * 120 bytes
         EXPECT_FALSE(
-            views::SAVEIMAGEOLE((dir.path() / "half.bmp").string(), picture.bitmap(), kStockPalette()));
+            pictures::SAVEIMAGEOLE((dir.path() / "half.bmp").string(), picture.bitmap(), kStockPalette()));
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "neither the file nor a temporary one";
 }
@@ -91,13 +91,14 @@ TEST(BmpWriter, FailuresLeaveNoFileAndKeepAnExistingOne)
 {
     const MemoryBitmap picture(nullptr, 2, 2);
     TempDir dir;
-    EXPECT_FALSE(views::SAVEIMAGEOLE("", picture.bitmap(), kStockPalette()));
-    EXPECT_FALSE(views::SAVEIMAGEOLE((dir.path() / "missing" / "a.bmp").string(), picture.bitmap(), nullptr));
+    EXPECT_FALSE(pictures::SAVEIMAGEOLE("", picture.bitmap(), kStockPalette()));
+    EXPECT_FALSE(
+        pictures::SAVEIMAGEOLE((dir.path() / "missing" / "a.bmp").string(), picture.bitmap(), nullptr));
     const auto kept = dir.path() / "kept.bmp";
     std::filesystem::create_directory(kept);
-    EXPECT_FALSE(views::SAVEIMAGEOLE(kept.string(), picture.bitmap(), nullptr));
+    EXPECT_FALSE(pictures::SAVEIMAGEOLE(kept.string(), picture.bitmap(), nullptr));
     EXPECT_TRUE(std::filesystem::is_directory(kept));
-    EXPECT_FALSE(views::SAVEIMAGEOLE((dir.path() / "none.bmp").string(), nullptr, nullptr));
+    EXPECT_FALSE(pictures::SAVEIMAGEOLE((dir.path() / "none.bmp").string(), nullptr, nullptr));
     size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
         ++entries;

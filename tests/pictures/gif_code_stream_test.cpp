@@ -8,7 +8,7 @@
 
 namespace {
 
-using views::GifCodeStream;
+using pictures::GifCodeStream;
 
 std::vector<uint8_t> bytesOf(const std::string& text)
 {
@@ -45,7 +45,7 @@ std::vector<int> codesOf(const std::string& data)
         for (size_t i = 0; i < 9; ++i)
             code |= ((bytes[(bit + i) / 8] >> ((bit + i) % 8)) & 1) << i;
         codes.push_back(code);
-        if (code == views::kEndCode)
+        if (code == pictures::kEndCode)
             break;
     }
     return codes;
@@ -89,16 +89,16 @@ TEST(GifCodeStream, TheTableIsClearedAfter254StringsSoEveryCodeFitsNineBits)
     GifCodeStream stream;
     stream.encodeRow(row);
     const std::vector<int> codes = codesOf(stream.finish());
-    ASSERT_EQ(codes.back(), views::kEndCode);
+    ASSERT_EQ(codes.back(), pictures::kEndCode);
     int clears = 0;
     for (const int code : codes) {
         EXPECT_LT(code, 512);
-        clears += code == views::kClearCode;
+        clears += code == pictures::kClearCode;
     }
     // The row's own clear, then one after each 254 strings: 599 strings.
     EXPECT_EQ(clears, 3);
     // The clear follows the code whose string was number 254.
-    EXPECT_EQ(codes[255], views::kClearCode);
+    EXPECT_EQ(codes[255], pictures::kClearCode);
 }
 
 TEST(GifCodeStream, DataComesInSubBlocksOf255Bytes)
@@ -119,7 +119,7 @@ TEST(GifCodeStream, DataComesInSubBlocksOf255Bytes)
 TEST(GifCodeStream, PowersOfTwo)
 {
     for (int n = 0; n <= 8; ++n)
-        EXPECT_EQ(views::POW2(n), 1 << n);
+        EXPECT_EQ(pictures::POW2(n), 1 << n);
 }
 
 } // namespace

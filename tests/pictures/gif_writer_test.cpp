@@ -19,8 +19,8 @@
 namespace {
 
 using namespace picturetest;
+using pictures::MemoryBitmap;
 using testsupport::TempDir;
-using views::MemoryBitmap;
 
 // An 8-bit section of the given indexes (rows bottom first, 4-byte padded),
 // selected into a memory DC, with the colour table {index i: (i, 2i, 3i)}.
@@ -29,7 +29,7 @@ public:
     IndexedBitmap(int width, int height, const std::vector<uint8_t>& rows)
         : m_dc(win::CreateCompatibleDC(nullptr))
     {
-        views::BitmapInfo256 info;
+        pictures::BitmapInfo256 info;
         info.bmiHeader.biSize = sizeof(win::BITMAPINFOHEADER);
         info.bmiHeader.biWidth = width;
         info.bmiHeader.biHeight = height;
@@ -64,8 +64,8 @@ private:
 // distance, the first of equal ones.
 QRgb nearestHalftone(QRgb colour)
 {
-    views::BitmapInfo256 info;
-    views::FILLHALFTONEPAL(info);
+    pictures::BitmapInfo256 info;
+    pictures::FILLHALFTONEPAL(info);
     QRgb best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (const win::RGBQUAD& entry : info.bmiColors) {
@@ -85,7 +85,7 @@ TEST(GifWriter, OneRowOfFourPixelsOfIndexFiveIsTheKnownFile)
     TempDir dir;
     const auto file = dir.path() / "sample.gif";
     const IndexedBitmap picture(4, 1, {5, 5, 5, 5});
-    ASSERT_TRUE(views::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
+    ASSERT_TRUE(pictures::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
     const std::string bytes = fileBytes(file);
     ASSERT_EQ(bytes.size(), 801u);
     EXPECT_EQ(bytes.substr(0, 6), "GIF87a");
@@ -127,7 +127,7 @@ TEST(GifWriter, ATrueColourPictureIsReducedToTheHalftoneTableAndReadsBackBottomR
     }
     TempDir dir;
     const auto file = dir.path() / "halftone.gif";
-    ASSERT_TRUE(views::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
+    ASSERT_TRUE(pictures::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
 
     const ToolRun text = runTool(*giftext, {QString::fromStdString(file.string())});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
@@ -174,14 +174,14 @@ TEST(GifWriter, ACallWhileTheWriterIsBusyWritesNothing)
     const auto file = dir.path() / "busy.gif";
     const IndexedBitmap picture(2, 2, {1, 2, 0, 0, 3, 4, 0, 0});
     {
-        const views::GifWriterBusy running;
+        const pictures::GifWriterBusy running;
         ASSERT_TRUE(running.held());
-        const views::GifWriterBusy second;
+        const pictures::GifWriterBusy second;
         EXPECT_FALSE(second.held());
-        EXPECT_FALSE(views::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
+        EXPECT_FALSE(pictures::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
         EXPECT_FALSE(std::filesystem::exists(file));
     }
-    EXPECT_TRUE(views::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
+    EXPECT_TRUE(pictures::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
 }
 
 TEST(GifWriter, FailuresLeaveNoFileAndTheWriterFree)
@@ -190,17 +190,17 @@ TEST(GifWriter, FailuresLeaveNoFileAndTheWriterFree)
     const IndexedBitmap picture(2, 1, {1, 2, 0, 0});
     // A folder that does not exist, and a name that is a folder.
     EXPECT_FALSE(
-        views::SAVEIMAGEGIF((dir.path() / "missing" / "a.gif").string(), picture.dc(), picture.bitmap()));
+        pictures::SAVEIMAGEGIF((dir.path() / "missing" / "a.gif").string(), picture.dc(), picture.bitmap()));
     std::filesystem::create_directory(dir.path() / "taken.gif");
-    EXPECT_FALSE(views::SAVEIMAGEGIF((dir.path() / "taken.gif").string(), picture.dc(), picture.bitmap()));
-    EXPECT_FALSE(views::SAVEIMAGEGIF("", picture.dc(), picture.bitmap()));
-    EXPECT_FALSE(views::SAVEIMAGEGIF((dir.path() / "none.gif").string(), picture.dc(), nullptr));
+    EXPECT_FALSE(pictures::SAVEIMAGEGIF((dir.path() / "taken.gif").string(), picture.dc(), picture.bitmap()));
+    EXPECT_FALSE(pictures::SAVEIMAGEGIF("", picture.dc(), picture.bitmap()));
+    EXPECT_FALSE(pictures::SAVEIMAGEGIF((dir.path() / "none.gif").string(), picture.dc(), nullptr));
     std::vector<std::filesystem::path> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::filesystem::path>{"taken.gif"}) << "no partial or temporary file";
     // The busy flag was let go on every one of those ways out.
-    EXPECT_TRUE(views::SAVEIMAGEGIF((dir.path() / "after.gif").string(), picture.dc(), picture.bitmap()));
+    EXPECT_TRUE(pictures::SAVEIMAGEGIF((dir.path() / "after.gif").string(), picture.dc(), picture.bitmap()));
 }
 
 TEST(GifWriter, AWriteThatFailsHalfWayLeavesNoPartOfTheFile)
@@ -210,7 +210,7 @@ TEST(GifWriter, AWriteThatFailsHalfWayLeavesNoPartOfTheFile)
     const IndexedBitmap picture(4, 1, {5, 5, 5, 5});
     {
         const FileSizeLimit full(300); // of the 801 bytes
-        EXPECT_FALSE(views::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
+        EXPECT_FALSE(pictures::SAVEIMAGEGIF(file.string(), picture.dc(), picture.bitmap()));
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "neither the file nor a temporary one";
 }
@@ -219,13 +219,13 @@ TEST(GifWriter, APictureWiderThanAGifCanDescribeWritesNoFile)
 {
     TempDir dir;
     const auto file = dir.path() / "wide.gif";
-    const MemoryBitmap wide(nullptr, views::kMostGifPixels + 1, 1);
+    const MemoryBitmap wide(nullptr, pictures::kMostGifPixels + 1, 1);
     ASSERT_TRUE(wide);
-    EXPECT_FALSE(views::SAVEIMAGEGIF(file.string(), wide.dc(), wide.bitmap()));
+    EXPECT_FALSE(pictures::SAVEIMAGEGIF(file.string(), wide.dc(), wide.bitmap()));
     EXPECT_FALSE(std::filesystem::exists(file));
-    const MemoryBitmap high(nullptr, 1, views::kMostGifPixels + 1);
+    const MemoryBitmap high(nullptr, 1, pictures::kMostGifPixels + 1);
     ASSERT_TRUE(high);
-    EXPECT_FALSE(views::SAVEIMAGEGIF(file.string(), high.dc(), high.bitmap()));
+    EXPECT_FALSE(pictures::SAVEIMAGEGIF(file.string(), high.dc(), high.bitmap()));
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -235,8 +235,8 @@ TEST(GifWriter, AnExistingFileIsReplacedWhole)
     const auto file = dir.path() / "again.gif";
     const IndexedBitmap small(1, 1, {9, 0, 0, 0});
     const IndexedBitmap large(4, 1, {5, 5, 5, 5});
-    ASSERT_TRUE(views::SAVEIMAGEGIF(file.string(), large.dc(), large.bitmap()));
-    ASSERT_TRUE(views::SAVEIMAGEGIF(file.string(), small.dc(), small.bitmap()));
+    ASSERT_TRUE(pictures::SAVEIMAGEGIF(file.string(), large.dc(), large.bitmap()));
+    ASSERT_TRUE(pictures::SAVEIMAGEGIF(file.string(), small.dc(), small.bitmap()));
     const std::string bytes = fileBytes(file);
     EXPECT_EQ(word(bytes, 6), 1u);
     EXPECT_EQ(uint8_t(bytes.back()), 0x3B);

@@ -17,8 +17,8 @@ Rgb colourOf(const win::RGBQUAD& entry)
 
 TEST(HalftoneTable, DefaultPaletteThenCubeThenGreys)
 {
-    views::BitmapInfo256 info;
-    views::FILLHALFTONEPAL(info);
+    pictures::BitmapInfo256 info;
+    pictures::FILLHALFTONEPAL(info);
     win::PALETTEENTRY stock[20];
     ASSERT_EQ(win::GetPaletteEntries(
                   static_cast<win::HPALETTE>(win::GetStockObject(win::DEFAULT_PALETTE)), 0, 20, stock),

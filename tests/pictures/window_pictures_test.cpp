@@ -103,7 +103,7 @@ TEST_F(DataLikeWindow, TheClientAreaAsGifShowsThePaneTextUpright)
     if (giftopnm.isEmpty())
         TSQ_SKIP_OR_FAIL_WHEN_MISSING("giftopnm (netpbm)");
     const auto file = dir.path() / "client.gif";
-    ASSERT_TRUE(views::SAVEWIN2GIF(window, file.string()));
+    ASSERT_TRUE(pictures::SAVEWIN2GIF(window, file.string()));
     const QImage picture = decodedByNetpbm(giftopnm, file);
     const gui::DIMENSION canvas = window.CANVASAREA().size;
     ASSERT_EQ(picture.size(), QSize(canvas.width, canvas.height));
@@ -124,8 +124,8 @@ TEST_F(DataLikeWindow, TheWholeWindowAsBmpAndGifHasTheCaptionDrawnInTheSystemCol
         TSQ_SKIP_OR_FAIL_WHEN_MISSING("bmptopnm and giftopnm (netpbm)");
     const auto bmp = dir.path() / "whole.bmp";
     const auto gif = dir.path() / "whole.gif";
-    ASSERT_TRUE(views::SAVEWIN2BMP(window, bmp.string(), true));
-    ASSERT_TRUE(views::SAVEWIN2GIF(window, gif.string(), true));
+    ASSERT_TRUE(pictures::SAVEWIN2BMP(window, bmp.string(), true));
+    ASSERT_TRUE(pictures::SAVEWIN2GIF(window, gif.string(), true));
     const gui::DIMENSION size = window.SIZE();
     const int frame = win::GetSystemMetrics(win::SM_CXSIZEFRAME);
     const int caption = win::GetSystemMetrics(win::SM_CYCAPTION);
@@ -150,8 +150,8 @@ TEST_F(DataLikeWindow, TheWholeWindowAsBmpAndGifHasTheCaptionDrawnInTheSystemCol
     // The GIF: the same picture after the halftone table's matching.
     const QImage reduced = decodedByNetpbm(giftopnm, gif);
     ASSERT_EQ(reduced.size(), exact.size());
-    views::BitmapInfo256 table;
-    views::FILLHALFTONEPAL(table);
+    pictures::BitmapInfo256 table;
+    pictures::FILLHALFTONEPAL(table);
     const auto nearest = [&table](QRgb colour) {
         QRgb best = 0;
         int bestDistance = 1 << 30;
@@ -178,27 +178,27 @@ TEST_F(DataLikeWindow, WindowsWithoutPixelsOrTooLargeForAGifWriteNoFile)
     gui::CHILDAPPWINDOW empty(&window);
     empty.setSize({0, 0});
     gui::CHILDAPPWINDOW wide(&window);
-    wide.setSize({views::kMostGifPixels + 1, 2});
+    wide.setSize({pictures::kMostGifPixels + 1, 2});
     gui::CHILDAPPWINDOW high(&window);
-    high.setSize({2, views::kMostGifPixels + 1});
+    high.setSize({2, pictures::kMostGifPixels + 1});
     const auto file = dir.path() / "refused";
-    EXPECT_FALSE(views::SAVEWIN2GIF(empty, file.string()));
-    EXPECT_FALSE(views::SAVEWIN2BMP(empty, file.string()));
-    EXPECT_FALSE(views::SAVEWIN2GIF(wide, file.string()));
-    EXPECT_FALSE(views::SAVEWIN2GIF(high, file.string(), true));
+    EXPECT_FALSE(pictures::SAVEWIN2GIF(empty, file.string()));
+    EXPECT_FALSE(pictures::SAVEWIN2BMP(empty, file.string()));
+    EXPECT_FALSE(pictures::SAVEWIN2GIF(wide, file.string()));
+    EXPECT_FALSE(pictures::SAVEWIN2GIF(high, file.string(), true));
     EXPECT_FALSE(std::filesystem::exists(file));
     // The same window at a size a GIF can hold is written.
-    wide.setSize({views::kMostGifPixels, 2});
-    EXPECT_TRUE(views::SAVEWIN2GIF(wide, file.string()));
+    wide.setSize({pictures::kMostGifPixels, 2});
+    EXPECT_TRUE(pictures::SAVEWIN2GIF(wide, file.string()));
 }
 
 TEST_F(DataLikeWindow, AFailedWriteLeavesNoFile)
 {
     const auto folder = dir.path() / "taken.gif";
     std::filesystem::create_directory(folder);
-    EXPECT_FALSE(views::SAVEWIN2GIF(window, folder.string()));
-    EXPECT_FALSE(views::SAVEWIN2BMP(window, folder.string()));
-    EXPECT_FALSE(views::SAVEWIN2GIF(window, (dir.path() / "missing" / "a.gif").string()));
+    EXPECT_FALSE(pictures::SAVEWIN2GIF(window, folder.string()));
+    EXPECT_FALSE(pictures::SAVEWIN2BMP(window, folder.string()));
+    EXPECT_FALSE(pictures::SAVEWIN2GIF(window, (dir.path() / "missing" / "a.gif").string()));
     size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
         ++entries;
