@@ -9,7 +9,7 @@
 // before (raised and repainted).
 #pragma once
 
-#include "gui/window.h"
+#include "gui/windows/window.h"
 
 #include <string>
 

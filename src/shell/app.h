@@ -1,7 +1,7 @@
 // Tessaric's application object.
 #pragma once
 
-#include "gui/app.h"
+#include "gui/windows/app.h"
 
 namespace frame {
 

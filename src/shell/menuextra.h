@@ -17,9 +17,9 @@
 // bitmap name, anything but a number is dropped).
 #pragma once
 
-#include "gui/accelerator.h"
-#include "gui/menu.h"
-#include "gui/window.h"
+#include "gui/windows/accelerator.h"
+#include "gui/windows/menu.h"
+#include "gui/windows/window.h"
 #include "rt/usual.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // description, 3 permanent text, 4 error text.
 #pragma once
 
-#include "gui/statusbar.h"
+#include "gui/windows/statusbar.h"
 
 namespace frame {
 

@@ -1,7 +1,7 @@
 // The shell's Help menu: the help display, made for the help file of the
 // program's language (SPRACHE), at the program's topic, its contents or its
 // index.
-#include "gui/help_display.h"
+#include "gui/windows/help_display.h"
 #include "shell/winshell.h"
 
 namespace frame {

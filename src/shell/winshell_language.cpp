@@ -3,8 +3,8 @@
 #include "dialogs/dlgsprache.h"
 #include "frame/globals.h"
 #include "frame/main_window.h"
-#include "gui/help_display.h"
-#include "gui/window_guard.h"
+#include "gui/windows/help_display.h"
+#include "gui/windows/window_guard.h"
 #include "shell/menuextra.h"
 #include "shell/winshell.h"
 

@@ -1,7 +1,7 @@
 // The shell's Window menu: the two views opened and closed by their entries,
 // arranged in a cascade with the shell, and all closed at once.
 #include "frame/funclib/window_placement.h"
-#include "gui/window.h"
+#include "gui/windows/window.h"
 #include "shell/winshell.h"
 
 namespace frame {

@@ -5,7 +5,7 @@
 #include "frame/funclib/window_placement.h"
 #include "frame/globals.h"
 #include "frame/shell_services.h"
-#include "gui/help_display.h"
+#include "gui/windows/help_display.h"
 #include "pictures/window_pictures.h"
 #include "views/printable_view.h"
 #include "views/printout_page.h"

@@ -4,7 +4,7 @@
 // picture, and the six fields read and written through the form.
 #include "form_fixture.h"
 #include "frame/icoapp_qd.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "picture_facts.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"

@@ -1,7 +1,7 @@
 // Window pictures as GIF and BMP files, read back by giftopnm and bmptopnm:
 // the panes' text over the window's picture, the caption the layer draws,
 // upright rows, and the windows that write no file.
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "picture_files.h"
 #include "pictures/gif_writer.h"
 #include "pictures/halftone_table.h"

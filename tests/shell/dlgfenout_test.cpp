@@ -4,7 +4,7 @@
 // printing them into a PDF file with the pause after every row, a window
 // that closes before its row, and every way of ending without output.
 #include "dialogs/dlgmsg.h"
-#include "gui/help_display.h"
+#include "gui/windows/help_display.h"
 #include "pdf_reader.h"
 #include "picture_files.h"
 #include "shell_fixture.h"

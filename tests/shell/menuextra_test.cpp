@@ -1,6 +1,6 @@
 // MENUEXTRA on small tables: filling the rows, the bar, identifiers, item
 // operations, text tables and their arguments, accelerators, destruction.
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "shell/menuextra.h"
 #include "win/menus/accelerators.h"
 #include "win/menus/menus.h"

@@ -10,7 +10,7 @@
 #include "frame/main_window.h"
 #include "frame/settings_profile.h"
 #include "frame/shell_services.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "shell/menuextra.h"
 #include "shell/winshell.h"
 #include "temp_dir.h"

@@ -2,7 +2,7 @@
 // commands run once, and its texts and letters from the shipped language
 // files in both languages, across a language switch.
 #include "frame/funclib/settings_file.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "shell/menuextra.h"
 #include "shell/shell_menu_table.h"
 #include "win/menus/accelerators.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs/waitbox.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The shell's status bar: which message its area shows after a sequence of
 // offers, whether an error beeps, the time-out, and replacing the owner's bar.
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "shell/statusbar2.h"
 #include "win/system/sound.h"
 #include "win/window.h"

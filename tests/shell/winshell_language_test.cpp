@@ -3,7 +3,7 @@
 // the language's help file, and the data window and the views are told in
 // order.
 #include "dialogs/dlgsprache.h"
-#include "gui/help_display.h"
+#include "gui/windows/help_display.h"
 #include "shell/menuextra.h"
 #include "shell_fixture.h"
 #include "win/dialogs/modal.h"

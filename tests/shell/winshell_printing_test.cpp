@@ -2,7 +2,7 @@
 // without the notice that nothing is printed) and on a printer that is not
 // there; and its folder choice.
 #include "dialogs/dlgmsg.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "shell_fixture.h"
 #include "shown_message.h"
 #include "win/dialogs/print_dialog.h"

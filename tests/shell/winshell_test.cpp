@@ -3,8 +3,8 @@
 // messages it hands to the data window, the option toggles and the status
 // bar's menu descriptions.
 #include "dialogs/dlgmsg.h"
-#include "gui/help_display.h"
-#include "gui/statusbar.h"
+#include "gui/windows/help_display.h"
+#include "gui/windows/statusbar.h"
 #include "reacting_window.h"
 #include "rt/dates.h"
 #include "shell/menuextra.h"

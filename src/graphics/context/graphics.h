@@ -10,7 +10,7 @@
 #include "graphics/context/colour_table.h"
 #include "graphics/context/kit_device.h"
 #include "graphics/shapefile/shapefile.h"
-#include "gui/geometry.h"
+#include "gui/drawing/geometry.h"
 #include "rt/usual.h"
 #include "win/core/gdi_handles.h"
 

@@ -3,7 +3,7 @@
 // and their answer to WM_ERASEBKGND.
 #pragma once
 
-#include "gui/window.h"
+#include "gui/windows/window.h"
 #include "win/core/gdi_handles.h"
 
 namespace graphics {
