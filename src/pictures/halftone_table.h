@@ -2,7 +2,7 @@
 // files, and the description of an 8-bit DIB that holds it.
 #pragma once
 
-#include "win/gdi/bitmaps.h"
+#include "win/gdi/objects/bitmaps.h"
 
 namespace pictures {
 

@@ -8,7 +8,7 @@
 #include "picture_facts.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/resources/icons.h"
 #include "win/system/system_colors.h"

@@ -8,7 +8,7 @@
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "win/gdi.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 
 #include <QImage>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "gui/drawing/bitmap.h"
 
-#include "win/gdi/bitmaps.h"
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/objects/bitmaps.h"
+#include "win/gdi/objects/drawing_objects.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/resources/module_resources.h"
 

@@ -1,6 +1,6 @@
 #include "gui/drawing/brush.h"
 
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/objects/drawing_objects.h"
 
 namespace gui {
 

@@ -1,9 +1,9 @@
 #include "gui/drawing/draw_object.h"
 
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing_fills.h"
-#include "win/gdi/drawing_objects.h"
-#include "win/gdi/drawing_shapes.h"
+#include "win/gdi/drawing/drawing_fills.h"
+#include "win/gdi/drawing/drawing_shapes.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/state/device_contexts.h"
 
 namespace gui {
 

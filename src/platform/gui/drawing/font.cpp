@@ -1,6 +1,6 @@
 #include "gui/drawing/font.h"
 
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/objects/drawing_objects.h"
 
 #include <algorithm>
 #include <cstring>

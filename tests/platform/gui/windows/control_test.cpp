@@ -9,7 +9,7 @@
 #include "gui/windows/control.h"
 #include "gui/windows/form_window.h"
 #include "win/controls/standard_controls.h"
-#include "win/gdi/device_contexts.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/paint/window_dcs.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/resources/cursors.h"
