@@ -6,7 +6,7 @@
 // view's time by the plain one's.
 #include "frame/globals.h"
 #include "frame/main_window.h"
-#include "gui/app.h"
+#include "gui/windows/app.h"
 #include "ntv2_writer.h"
 #include "shapefile_writer.h"
 #include "sondrik.h"

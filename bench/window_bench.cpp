@@ -10,7 +10,7 @@
 // views_bench measures against plain QPainter.
 #include "bench_inputs.h"
 #include "frame/globals.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "insertion/dtacalcpoly.h"
 #include "insertion/ntv2_library.h"
 #include "sondrik.h"

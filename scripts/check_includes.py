@@ -32,7 +32,8 @@ class Include:
 WIN_ROOT = PurePosixPath("src/platform/win")
 
 # Its concerns from low to high. A concern may include itself and the concerns
-# before it; sub-folders (gdi/raster, gdi/text) belong to their concern.
+# before it; sub-folders (gdi/objects, gdi/raster, ...) belong to their concern,
+# and GDI_ORDER below orders those of gdi/.
 # Printing lies right above GDI, which is all it needs, so that the print
 # dialog (dialogs/) can make printer DCs. Metafiles and the serial port come
 # after menus when they are built.
@@ -98,6 +99,157 @@ def win_concern_order(include: Include) -> Optional[str]:
     return None
 
 
+# --- The layers of src/ -----------------------------------------------------
+
+SRC_ROOT = PurePosixPath("src")
+
+# The top folders of src/ from the bottom up, as their libraries link (see
+# src/*/CMakeLists.txt). A folder includes its own headers and those of the
+# floors below it; the folders of one floor do not include each other. The
+# geodetic library writes its files through the POSIX helpers and uses nothing
+# else of ours. The picture writers lie below the graphics kit, whose saving
+# objects use them; the frame is the program's base, the shell the top
+# library, main() its user.
+LAYERS: list[tuple[str, ...]] = [
+    ("platform/posix",),
+    ("sondrik", "platform/win", "platform/rt"),
+    ("platform/gui",),
+    ("pictures",),
+    ("graphics",),
+    ("frame",),
+    ("dialogs",),
+    ("views",),
+    ("insertion",),
+    ("shell",),
+    ("main.cpp",),
+]
+# How an include names each layer: the folder its library exports (or, for
+# sondrik, its one public header). Other includes (a folder's own neighbours,
+# resources, system headers) are no concern of the layers.
+LAYER_OF_SPELLING = {
+    "sondrik.h": "sondrik",
+    "posix": "platform/posix",
+    "win": "platform/win",
+    "rt": "platform/rt",
+    "gui": "platform/gui",
+    "pictures": "pictures",
+    "graphics": "graphics",
+    "frame": "frame",
+    "dialogs": "dialogs",
+    "views": "views",
+    "insertion": "insertion",
+    "shell": "shell",
+}
+
+
+def floor_of(floors: list[tuple[str, ...]], folder: str) -> Optional[int]:
+    return next((number for number, floor in enumerate(floors) if folder in floor), None)
+
+
+def source_layer(path: PurePosixPath) -> Optional[str]:
+    """The layer of a file below src/ ("" when it has none), or None outside src/."""
+    try:
+        inside = path.relative_to(SRC_ROOT).as_posix()
+    except ValueError:
+        return None
+    for floor in LAYERS:
+        for layer in floor:
+            if inside == layer or inside.startswith(layer + "/"):
+                return layer
+    return ""
+
+
+def layer_order(include: Include) -> Optional[str]:
+    """No file includes a header of a layer above its own or beside it."""
+    source = source_layer(include.source)
+    if source is None or not include.quoted:
+        return None
+    target = LAYER_OF_SPELLING.get(PurePosixPath(include.target).parts[0])
+    if source == "":
+        top = include.source.relative_to(SRC_ROOT).parts[0]
+        return f"src/{top} has no place in the order of layers"
+    if target is None or target == source:
+        return None
+    below, above = floor_of(LAYERS, target), floor_of(LAYERS, source)
+    if below == above:
+        return f"{source}/ may not include {target}/, which lies beside it"
+    if below > above:
+        return f"{source}/ may not include {target}/, which lies above it"
+    return None
+
+
+# --- Sub-folders of a library in an order ------------------------------------
+
+
+@dataclass(frozen=True)
+class FolderOrder:
+    root: PurePosixPath  # the library's folder
+    spelled: str  # how includes name the root, as "gui/"
+    floors: list[tuple[str, ...]]  # its sub-folders from the bottom up
+    # Whether the folders of one floor include each other.
+    floor_shared: bool
+    why: str  # what the rule keeps, for its message
+
+    def folder(self, path: PurePosixPath) -> Optional[str]:
+        """The sub-folder of a file below the root ("" at its top), or None outside it."""
+        try:
+            inside = path.relative_to(self.root)
+        except ValueError:
+            return None
+        return inside.parts[0] if len(inside.parts) > 1 else ""
+
+    def check(self, include: Include) -> Optional[str]:
+        source = self.folder(include.source)
+        if source is None or not include.quoted or not include.target.startswith(self.spelled):
+            return None
+        target = self.folder(self.root / include.target[len(self.spelled) :])
+        if target == source:
+            return None
+        for folder in (source, target):
+            if floor_of(self.floors, folder) is None:
+                return f"{self.spelled}{folder} has no place in the order of {self.spelled}'s folders"
+        below, above = floor_of(self.floors, target), floor_of(self.floors, source)
+        if below == above and self.floor_shared:
+            return None
+        if below >= above:
+            where = "beside" if below == above else "above"
+            return f"{self.spelled}{source}/ may not include {self.spelled}{target}/, which lies {where} it ({self.why})"
+        return None
+
+
+# The GUI class library: the drawing tools, then the printer, then the window
+# with all that a window holds (its controls' base and the status bar, slider,
+# menu and help display it knows by type), then the controls it does not know,
+# then the dialogs.
+GUI_ORDER = FolderOrder(
+    root=PurePosixPath("src/platform/gui"),
+    spelled="gui/",
+    floors=[("drawing",), ("printing",), ("windows",), ("controls",), ("dialogs",)],
+    floor_shared=False,
+    why="gui's folders include only those before them",
+)
+
+# The window layer's GDI: its objects, the DCs' state, the raster painter and
+# the text include each other (a DC's state holds the data of the objects
+# selected into it, objects are made and selected through the state, the
+# painter and the text draw with both); the drawing calls lie on top of them.
+GDI_ORDER = FolderOrder(
+    root=WIN_ROOT / "gdi",
+    spelled="win/gdi/",
+    floors=[("objects", "state", "raster", "text"), ("drawing",)],
+    floor_shared=True,
+    why="nothing in GDI below its drawing calls includes them",
+)
+
+
+def gui_folder_order(include: Include) -> Optional[str]:
+    return GUI_ORDER.check(include)
+
+
+def gdi_folder_order(include: Include) -> Optional[str]:
+    return GDI_ORDER.check(include)
+
+
 # --- Qt and the layers above the window layer --------------------------------
 
 
@@ -128,7 +280,10 @@ def climbs_out(include: Include) -> Optional[str]:
 
 
 RULES: list[Callable[[Include], Optional[str]]] = [
+    layer_order,
     win_concern_order,
+    gdi_folder_order,
+    gui_folder_order,
     qt_outside_window_layer,
     win_test_outside_tests,
     climbs_out,

@@ -1,5 +1,5 @@
-#include "frame/app.h"
 #include "graphics/context/kit_functions.h"
+#include "shell/app.h"
 
 #include <QApplication>
 

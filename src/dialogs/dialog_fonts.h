@@ -1,7 +1,7 @@
 // The Arial fonts the dialogs' forms give their controls.
 #pragma once
 
-#include "gui/font.h"
+#include "gui/drawing/font.h"
 
 #include <memory>
 

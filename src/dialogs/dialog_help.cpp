@@ -1,7 +1,7 @@
 #include "dialogs/dialog_help.h"
 
-#include "gui/help_display.h"
-#include "gui/window.h"
+#include "gui/windows/help_display.h"
+#include "gui/windows/window.h"
 
 namespace dialogs {
 

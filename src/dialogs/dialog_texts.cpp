@@ -1,6 +1,6 @@
 #include "dialogs/dialog_texts.h"
 
-#include "gui/window.h"
+#include "gui/windows/window.h"
 
 #include <vector>
 

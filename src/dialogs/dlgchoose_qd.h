@@ -5,9 +5,9 @@
 // ones until a derived dialog gives its language's.
 #pragma once
 
-#include "gui/control.h"
-#include "gui/form_window.h"
-#include "gui/list_box.h"
+#include "gui/controls/list_box.h"
+#include "gui/windows/control.h"
+#include "gui/windows/form_window.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "frame/funclib/window_placement.h"
 #include "frame/globals.h"
 #include "frame/settings_profile.h"
-#include "gui/window_guard.h"
+#include "gui/windows/window_guard.h"
 #include "rt/path_parts.h"
 #include "rt/strings.h"
 #include "win/dialogs/file_dialogs.h"

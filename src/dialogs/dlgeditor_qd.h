@@ -4,8 +4,8 @@
 // "Übernehmen". Each button runs the dialog's method of its name.
 #pragma once
 
-#include "gui/control.h"
-#include "gui/form_window.h"
+#include "gui/windows/control.h"
+#include "gui/windows/form_window.h"
 
 #include <string_view>
 

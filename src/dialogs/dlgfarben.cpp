@@ -7,8 +7,8 @@
 #include "frame/settings_forms.h"
 #include "frame/shell_services.h"
 #include "graphics/context/graphics.h"
-#include "gui/palette_dialog.h"
-#include "gui/window_guard.h"
+#include "gui/dialogs/palette_dialog.h"
+#include "gui/windows/window_guard.h"
 
 #include <algorithm>
 #include <array>

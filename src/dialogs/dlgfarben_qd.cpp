@@ -3,7 +3,7 @@
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/dialog_styles.h"
 #include "frame/icoapp_qd.h"
-#include "gui/color.h"
+#include "gui/drawing/color.h"
 #include "win/controls/trackbar.h"
 #include "win/window.h"
 

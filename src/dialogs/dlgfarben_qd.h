@@ -7,8 +7,8 @@
 #pragma once
 
 #include "graphics/windows/gdatawindow.h"
-#include "gui/control.h"
-#include "gui/slider.h"
+#include "gui/windows/control.h"
+#include "gui/windows/slider.h"
 
 #include <array>
 #include <string_view>

@@ -12,7 +12,7 @@
 
 #include "dialogs/waitbox.h"
 #include "frame/language_texts.h"
-#include "gui/window_guard.h"
+#include "gui/windows/window_guard.h"
 
 #include <array>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "dialogs/dialog_texts.h"
 #include "frame/funclib/window_placement.h"
 #include "frame/globals.h"
-#include "gui/boxes.h"
-#include "gui/window_guard.h"
+#include "gui/dialogs/boxes.h"
+#include "gui/windows/window_guard.h"
 #include "win/controls/list_box.h"
 #include "win/window.h"
 

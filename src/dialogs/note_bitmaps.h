@@ -3,7 +3,7 @@
 // 64 pixels each, drawn by scripts/gen_note_bitmaps.py.
 #pragma once
 
-#include "gui/bitmap.h"
+#include "gui/drawing/bitmap.h"
 
 namespace dialogs {
 

@@ -10,7 +10,7 @@
 // object through one, and the flags read back hold no OFN_ENABLEHOOK.
 #pragma once
 
-#include "gui/standard_file_dialog.h"
+#include "gui/dialogs/standard_file_dialog.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "dialogs/waitbox.h"
 
 #include "dialogs/note_text_layout.h"
-#include "gui/window_guard.h"
+#include "gui/windows/window_guard.h"
 #include "win/gdi.h"
 #include "win/message/sleep.h"
 #include "win/message/timers.h"

@@ -10,12 +10,12 @@
 // when it is shown again; another one is closed and destroyed.
 #pragma once
 
-#include "gui/app_window.h"
-#include "gui/bitmap.h"
-#include "gui/brush.h"
-#include "gui/control.h"
-#include "gui/fixed_bitmap.h"
-#include "gui/icon.h"
+#include "gui/controls/fixed_bitmap.h"
+#include "gui/drawing/bitmap.h"
+#include "gui/drawing/brush.h"
+#include "gui/drawing/icon.h"
+#include "gui/windows/app_window.h"
+#include "gui/windows/control.h"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "frame/funclib/settings_file.h"
 #include "frame/funclib/string_functions.h"
 #include "frame/globals.h"
-#include "gui/boxes.h"
+#include "gui/dialogs/boxes.h"
 #include "rt/files.h"
 #include "rt/system.h"
 

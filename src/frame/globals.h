@@ -3,9 +3,9 @@
 // later subsystems add theirs here as their classes come.
 #pragma once
 
-#include "gui/brush.h"
-#include "gui/color.h"
-#include "gui/printing_device.h"
+#include "gui/drawing/brush.h"
+#include "gui/drawing/color.h"
+#include "gui/printing/printing_device.h"
 
 #include <array>
 #include <memory>

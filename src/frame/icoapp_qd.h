@@ -2,7 +2,7 @@
 // views take their window icon from one of these.
 #pragma once
 
-#include "gui/icon.h"
+#include "gui/drawing/icon.h"
 
 namespace frame {
 

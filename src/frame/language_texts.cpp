@@ -4,9 +4,9 @@
 #include "frame/funclib/settings_file.h"
 #include "frame/globals.h"
 #include "frame/language_table.h"
-#include "gui/app.h"
-#include "gui/control.h"
-#include "gui/window_guard.h"
+#include "gui/windows/app.h"
+#include "gui/windows/control.h"
+#include "gui/windows/window_guard.h"
 #include "rt/numbers.h"
 #include "rt/strings.h"
 

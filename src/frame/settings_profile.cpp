@@ -7,7 +7,7 @@
 #include "frame/globals.h"
 #include "frame/language_table.h"
 #include "frame/settings_forms.h"
-#include "gui/window.h"
+#include "gui/windows/window.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "frame/shell_services.h"
 
 #include "frame/globals.h"
-#include "gui/window.h"
+#include "gui/windows/window.h"
 
 #include <algorithm>
 #include <utility>

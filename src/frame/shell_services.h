@@ -6,7 +6,7 @@
 #pragma once
 
 #include "frame/language_texts.h"
-#include "gui/window_guard.h"
+#include "gui/windows/window_guard.h"
 
 #include <cstddef>
 #include <functional>

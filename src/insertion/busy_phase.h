@@ -13,7 +13,7 @@
 #pragma once
 
 #include "frame/main_window.h"
-#include "gui/window_guard.h"
+#include "gui/windows/window_guard.h"
 
 namespace insertion {
 

@@ -7,9 +7,9 @@
 
 #include "frame/globals.h"
 #include "frame/shell_services.h"
-#include "gui/boxes.h"
-#include "gui/help_display.h"
-#include "gui/statusbar.h"
+#include "gui/dialogs/boxes.h"
+#include "gui/windows/help_display.h"
+#include "gui/windows/statusbar.h"
 #include "insertion/busy_phase.h"
 #include "insertion/file_slots.h"
 #include "insertion/protocol_file.h"

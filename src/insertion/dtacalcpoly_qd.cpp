@@ -1,8 +1,8 @@
 #include "insertion/dtacalcpoly_qd.h"
 
 #include "frame/icoapp_qd.h"
-#include "gui/color.h"
-#include "gui/font.h"
+#include "gui/drawing/color.h"
+#include "gui/drawing/font.h"
 #include "insertion/dtacalcpoly_qd_template.h"
 
 #include <initializer_list>

@@ -9,8 +9,8 @@
 #include "graphics/windows/gdatawindow.h"
 #include "graphics/windows/gformpushbutton.h"
 #include "graphics/windows/gtransgroupbox.h"
-#include "gui/control.h"
-#include "gui/hyperlabel.h"
+#include "gui/windows/control.h"
+#include "gui/windows/hyperlabel.h"
 
 #include <memory>
 #include <string>

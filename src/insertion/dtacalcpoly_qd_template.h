@@ -3,7 +3,7 @@
 // in id order and their German captions.
 #pragma once
 
-#include "gui/dialog_template.h"
+#include "gui/windows/dialog_template.h"
 
 namespace insertion {
 

@@ -3,7 +3,7 @@
 #include "dialogs/dlgmsg.h"
 #include "dialogs/opensavedialog.h"
 #include "frame/globals.h"
-#include "gui/boxes.h"
+#include "gui/dialogs/boxes.h"
 #include "insertion/busy_phase.h"
 #include "insertion/dtacalcpoly.h"
 #include "insertion/file_slots.h"

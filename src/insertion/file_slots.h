@@ -3,7 +3,7 @@
 // replaced, then the file dialog).
 #pragma once
 
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "insertion/dtacalcpoly.h"
 
 #include <string>

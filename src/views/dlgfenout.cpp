@@ -5,8 +5,8 @@
 #include "frame/funclib/window_placement.h"
 #include "frame/globals.h"
 #include "frame/shell_services.h"
-#include "gui/help_display.h"
-#include "views/pictures/window_pictures.h"
+#include "gui/windows/help_display.h"
+#include "pictures/window_pictures.h"
 #include "views/printable_view.h"
 #include "views/printout_page.h"
 #include "views/prnfenster.h"
@@ -295,7 +295,8 @@ void DLGFENOUT::saveMarkedRows(const std::string& folder, bool gif)
         if (!window)
             continue;
         const std::string file = folder + m_rows[row].fileStem + (gif ? ".gif" : ".bmp");
-        const bool saved = gif ? SAVEWIN2GIF(*window, file, true) : SAVEWIN2BMP(*window, file, true);
+        const bool saved
+            = gif ? pictures::SAVEWIN2GIF(*window, file, true) : pictures::SAVEWIN2BMP(*window, file, true);
         if (!saved && dialogs::g_msg)
             dialogs::g_msg->MELDUNGFEHLER(m_texts.text(kNotSaved) + " " + file);
     }

@@ -18,8 +18,8 @@
 #pragma once
 
 #include "frame/language_texts.h"
-#include "gui/control.h"
-#include "gui/window_guard.h"
+#include "gui/windows/control.h"
+#include "gui/windows/window_guard.h"
 #include "views/dlgfenout_qd.h"
 
 #include <cstdint>

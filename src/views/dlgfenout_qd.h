@@ -5,8 +5,8 @@
 // dialog gives its language's.
 #pragma once
 
-#include "gui/control.h"
-#include "gui/form_window.h"
+#include "gui/windows/control.h"
+#include "gui/windows/form_window.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "frame/funclib/string_functions.h"
 #include "frame/globals.h"
 #include "frame/shell_services.h"
-#include "gui/predefined_fonts.h"
-#include "gui/window.h"
+#include "gui/printing/predefined_fonts.h"
+#include "gui/windows/window.h"
 
 #include <algorithm>
 #include <string>

@@ -7,8 +7,8 @@
 // from its lower-left corner with y upwards (gui::PRINTER).
 #pragma once
 
-#include "gui/geometry.h"
-#include "gui/printer.h"
+#include "gui/drawing/geometry.h"
+#include "gui/printing/printer.h"
 
 #include <cstdint>
 #include <memory>

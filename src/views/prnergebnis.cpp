@@ -2,7 +2,7 @@
 
 #include "frame/globals.h"
 #include "frame/main_window.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "views/printout_page.h"
 
 #include <string_view>

@@ -10,7 +10,7 @@
 // them.
 #pragma once
 
-#include "gui/printer.h"
+#include "gui/printing/printer.h"
 
 #include <array>
 #include <optional>

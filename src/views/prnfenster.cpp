@@ -1,7 +1,7 @@
 #include "views/prnfenster.h"
 
 #include "graphics/context/whole.h"
-#include "views/pictures/window_dc.h"
+#include "pictures/window_dc.h"
 #include "views/printout_page.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ void PRNFENSTER::printPicture(const gui::WINDOW& window, const gui::BOUNDINGBOX&
     const int32_t width = graphics::whole(size.width * scale);
     const int32_t height = graphics::whole(size.height * scale);
     const int32_t left = box.left() + (box.size.width - width) / 2;
-    const WindowDc source(window.HANDLE(), true);
+    const pictures::WindowDc source(window.HANDLE(), true);
     if (!source.get())
         return;
     // In the printer's own pixels, counted from the page's top.

@@ -6,8 +6,8 @@
 // without its picture.
 #pragma once
 
-#include "gui/printer.h"
-#include "gui/window_guard.h"
+#include "gui/printing/printer.h"
+#include "gui/windows/window_guard.h"
 
 namespace gui {
 class WINDOW;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "graphics/windows/gprinter.h"
-#include "gui/window_guard.h"
+#include "gui/windows/window_guard.h"
 #include "views/printout_page.h"
 
 namespace gui {

@@ -15,7 +15,7 @@
 #include "frame/shell_services.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "graphics/windows/gtranspushbutton.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "views/printable_view.h"
 #include "views/size_limits.h"
 #include "views/view_mapping.h"

@@ -11,7 +11,7 @@
 // asked for (the user's next resize).
 #pragma once
 
-#include "gui/geometry.h"
+#include "gui/drawing/geometry.h"
 
 #include <optional>
 #include <vector>

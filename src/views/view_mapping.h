@@ -4,7 +4,7 @@
 // the bottom, and the pointer's read-out in degrees.
 #pragma once
 
-#include "gui/geometry.h"
+#include "gui/drawing/geometry.h"
 
 #include <cstdint>
 #include <optional>

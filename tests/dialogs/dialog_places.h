@@ -2,7 +2,7 @@
 // shows.
 #pragma once
 
-#include "gui/window.h"
+#include "gui/windows/window.h"
 #include "pump_until.h"
 #include "win/window.h"
 #include "win/window/window_geometry.h"

@@ -10,7 +10,7 @@
 #include "frame/main_window.h"
 #include "frame/settings_forms.h"
 #include "frame/shell_services.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "pump_until.h"
 #include "settle_painting.h"
 #include "shipped_languages.h"

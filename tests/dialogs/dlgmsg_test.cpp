@@ -3,7 +3,7 @@
 // titles after a language switch.
 #include "dialogs/dlgmsg.h"
 #include "frame/globals.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "shipped_languages.h"
 #include "win/message/timers.h"
 #include "win/system/sound.h"

@@ -6,7 +6,7 @@
 #include "dialogs/about_text.h"
 #include "dialogs/dlgurheber.h"
 #include "frame/shell_services.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "pump_until.h"
 #include "shipped_languages.h"
 #include "sondrik.h"

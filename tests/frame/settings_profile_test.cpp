@@ -7,7 +7,7 @@
 #include "frame/language_table.h"
 #include "frame/settings_forms.h"
 #include "frame/settings_profile.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "language_folder.h"
 #include "win/system/system_metrics.h"
 #include "win/system/user_language.h"

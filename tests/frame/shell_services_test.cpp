@@ -3,7 +3,7 @@
 // that are gone, and the broadcasts to the rows that follow them.
 #include "frame/globals.h"
 #include "frame/shell_services.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "stand_in_shell.h"
 #include "win/window.h"
 

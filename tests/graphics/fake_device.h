@@ -8,7 +8,7 @@
 #include "graphics/context/kit_device.h"
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/objectshape.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 
 #include <QColor>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "graphics/windows/gmemory.h"
 #include "reference_picture.h"
 #include "win/gdi.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 
 #include <QImage>
 #include <cmath>

@@ -6,8 +6,8 @@
 
 #include "dialogs/dlgmsg.h"
 #include "frame/globals.h"
-#include "gui/boxes.h"
-#include "gui/control.h"
+#include "gui/dialogs/boxes.h"
+#include "gui/windows/control.h"
 #include "insertion/dtacalcpoly.h"
 #include "shapefile_writer.h"
 #include "shell_fixture.h"

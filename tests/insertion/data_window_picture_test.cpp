@@ -1,6 +1,6 @@
 // The shell as the program starts it: the data window filling its canvas
 // above the status bar, against a reference picture that the program's run
-// under Xvfb is compared with as well (tests/frame/shell_end_to_end.py).
+// under Xvfb is compared with as well (tests/shell/shell_end_to_end.py).
 #include "data_window_fixture.h"
 #include "reference_picture.h"
 #include "settle_painting.h"

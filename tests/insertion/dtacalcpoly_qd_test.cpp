@@ -4,11 +4,11 @@
 // picture, and the six fields read and written through the form.
 #include "form_fixture.h"
 #include "frame/icoapp_qd.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "picture_facts.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/resources/icons.h"
 #include "win/system/system_colors.h"

@@ -2,7 +2,7 @@
 // and the button's window, sent to the window that holds the button.
 #pragma once
 
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "win/controls/standard_controls.h"
 #include "win/window.h"
 

@@ -3,7 +3,7 @@
 // that pumps events. Only tests that link the GUI library include it.
 #pragma once
 
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "win/core/message_numbers.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "frame/funclib/settings_file.h"
 #include "frame/settings_profile.h"
 #include "graphics/windows/gprinter.h"
-#include "gui/statusbar.h"
+#include "gui/windows/statusbar.h"
 #include "pdf_reader.h"
 #include "skip_or_fail.h"
 #include "views/dtaflaechen.h"

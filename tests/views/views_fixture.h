@@ -11,7 +11,7 @@
 #include "frame/main_window.h"
 #include "frame/settings_forms.h"
 #include "frame/shell_services.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "reference_picture.h"
 #include "settle_painting.h"
 #include "shapefile_writer.h"

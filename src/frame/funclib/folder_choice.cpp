@@ -1,7 +1,7 @@
 #include "frame/funclib/folder_choice.h"
 
 #include "frame/funclib/file_functions.h"
-#include "gui/standard_folder_dialog.h"
+#include "gui/dialogs/standard_folder_dialog.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "frame/funclib/window_placement.h"
 
-#include "gui/window.h"
+#include "gui/windows/window.h"
 #include "win/system/system_metrics.h"
 #include "win/window.h"
 #include "win/window/window_geometry.h"

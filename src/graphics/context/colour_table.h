@@ -4,7 +4,7 @@
 // layout of 32-bit bitmap pixels).
 #pragma once
 
-#include "gui/color.h"
+#include "gui/drawing/color.h"
 #include "win/core/basic_types.h"
 
 #include <array>

@@ -11,7 +11,7 @@
 #include "graphics/context/graphics_state.h"
 #include "graphics/context/kit_device.h"
 #include "graphics/shapefile/shapefile.h"
-#include "gui/geometry.h"
+#include "gui/drawing/geometry.h"
 #include "rt/usual.h"
 #include "win/core/gdi_handles.h"
 

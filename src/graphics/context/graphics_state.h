@@ -4,7 +4,7 @@
 // resolution), write it; a group can be kept and put back whole.
 #pragma once
 
-#include "gui/geometry.h"
+#include "gui/drawing/geometry.h"
 #include "win/core/gdi_handles.h"
 
 #include <array>

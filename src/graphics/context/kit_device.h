@@ -2,7 +2,7 @@
 // printer, its memory bitmap and its metafile device implement this.
 #pragma once
 
-#include "gui/geometry.h"
+#include "gui/drawing/geometry.h"
 #include "win/core/gdi_handles.h"
 
 namespace graphics {

@@ -1,8 +1,8 @@
 #include "graphics/objects/picture_file_objects.h"
 
-#include "views/pictures/bmp_writer.h"
-#include "views/pictures/gif_writer.h"
-#include "views/pictures/memory_bitmap.h"
+#include "pictures/bmp_writer.h"
+#include "pictures/gif_writer.h"
+#include "pictures/memory_bitmap.h"
 #include "win/gdi.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ void PictureFileObject::DRAW()
     }
     box = clampedToArea(box, g.area._ODIM);
 
-    const views::MemoryBitmap copy(source, box.w, box.h);
+    const pictures::MemoryBitmap copy(source, box.w, box.h);
     if (!copy)
         return;
     // The source counts y upwards: its rectangle from the row below the box
@@ -60,12 +60,12 @@ void PictureFileObject::DRAW()
 void OBJECTBMPFILE::save(win::HDC, win::HBITMAP bitmap)
 {
     // A 24-bit file needs no palette.
-    views::SAVEIMAGEOLE(file(), bitmap, nullptr);
+    pictures::SAVEIMAGEOLE(file(), bitmap, nullptr);
 }
 
 void OBJECTGIFFILE::save(win::HDC hdc, win::HBITMAP bitmap)
 {
-    views::SAVEIMAGEGIF(file(), hdc, bitmap);
+    pictures::SAVEIMAGEGIF(file(), hdc, bitmap);
 }
 
 } // namespace graphics

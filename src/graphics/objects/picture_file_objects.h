@@ -1,6 +1,6 @@
 // Saving a box of the device's picture to a file: OBJECTBMPFILE and
 // OBJECTIMGFILE as a 24-bit BMP file, OBJECTGIFFILE as a GIF87a file (the
-// writers of views/pictures). One family: the same fields, the same box and
+// writers of pictures/). One family: the same fields, the same box and
 // one writer that differs.
 //
 // The box: with w or h 0, the whole drawing area (its position _OORIGIN and

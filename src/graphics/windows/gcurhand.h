@@ -2,7 +2,7 @@
 // of the pointing finger (12, 1).
 #pragma once
 
-#include "gui/pointer.h"
+#include "gui/drawing/pointer.h"
 
 namespace graphics {
 

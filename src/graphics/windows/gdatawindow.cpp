@@ -2,8 +2,8 @@
 
 #include "graphics/context/kit_functions.h"
 #include "graphics/windows/kit_messages.h"
-#include "gui/control.h"
-#include "gui/slider.h"
+#include "gui/windows/control.h"
+#include "gui/windows/slider.h"
 #include "win/gdi.h"
 #include "win/paint/paint_cycle.h"
 

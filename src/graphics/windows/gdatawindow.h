@@ -10,7 +10,7 @@
 #pragma once
 
 #include "graphics/windows/kit_window.h"
-#include "gui/form_window.h"
+#include "gui/windows/form_window.h"
 
 namespace graphics {
 

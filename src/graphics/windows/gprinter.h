@@ -15,7 +15,7 @@
 
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_device.h"
-#include "gui/printer.h"
+#include "gui/printing/printer.h"
 
 #include <memory>
 #include <optional>

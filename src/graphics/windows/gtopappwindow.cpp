@@ -1,7 +1,7 @@
 #include "graphics/windows/gtopappwindow.h"
 
 #include "graphics/windows/kit_messages.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "win/paint/paint_cycle.h"
 
 namespace graphics {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "graphics/windows/kit_window.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 
 namespace graphics {
 

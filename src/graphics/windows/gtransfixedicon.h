@@ -11,8 +11,8 @@
 #pragma once
 
 #include "graphics/windows/kit_control.h"
-#include "gui/control.h"
-#include "gui/icon.h"
+#include "gui/drawing/icon.h"
+#include "gui/windows/control.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "graphics/windows/kit_control.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 
 #include <optional>
 #include <string_view>

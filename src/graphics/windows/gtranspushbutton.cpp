@@ -2,7 +2,7 @@
 
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_device.h"
-#include "gui/form_window.h"
+#include "gui/windows/form_window.h"
 #include "win/gdi.h"
 #include "win/system/system_colors.h"
 #include "win/window/window_geometry.h"

@@ -11,7 +11,7 @@
 
 #include "graphics/windows/gcurhand.h"
 #include "graphics/windows/kit_control.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "rt/usual.h"
 #include "win/core/gdi_handles.h"
 

@@ -3,8 +3,8 @@
 // their answer to WM_ERASEBKGND, and the messages that repaint them.
 #pragma once
 
-#include "gui/event.h"
-#include "gui/window.h"
+#include "gui/windows/event.h"
+#include "gui/windows/window.h"
 #include "win/core/gdi_handles.h"
 
 #include <optional>

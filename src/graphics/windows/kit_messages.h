@@ -1,7 +1,7 @@
 // The kit's own window messages and its timer identifier.
 #pragma once
 
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "win/core/message_numbers.h"
 
 namespace graphics {

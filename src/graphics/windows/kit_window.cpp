@@ -4,7 +4,7 @@
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/objectshape.h"
 #include "graphics/windows/kit_messages.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "win/gdi.h"
 #include "win/message/timers.h"
 

@@ -14,9 +14,9 @@
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_device.h"
 #include "graphics/windows/kit_control.h"
-#include "gui/brush.h"
-#include "gui/event.h"
-#include "gui/window.h"
+#include "gui/drawing/brush.h"
+#include "gui/windows/event.h"
+#include "gui/windows/window.h"
 #include "win/window.h"
 
 #include <cstdint>

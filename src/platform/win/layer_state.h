@@ -10,7 +10,7 @@
 
 #include "win/dialogs/dialog_table.h"
 #include "win/dialogs/modal.h"
-#include "win/gdi/gdi_state.h"
+#include "win/gdi/state/gdi_state.h"
 #include "win/help/help_viewers.h"
 #include "win/menus/accelerator_table.h"
 #include "win/menus/menu_table.h"

@@ -1,7 +1,7 @@
 // Placing windows on fixed screens: the minimum size and the limits of the
 // screen or the owner's canvas, centring, and the close box.
 #include "frame/funclib/window_placement.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "win/system/system_metrics.h"
 #include "win/window.h"
 #include "win/window/qt_bridge.h"

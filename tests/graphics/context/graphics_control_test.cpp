@@ -3,7 +3,7 @@
 #include "fake_device.h"
 #include "graphics/context/graphics.h"
 #include "graphics/objects/device_state_objects.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 #include "win/test/gdi_recorder.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "graphics/windows/gdatawindow.h"
 #include "graphics/windows/gformpushbutton.h"
 #include "graphics/windows/gtransgroupbox.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "win/controls/standard_controls.h"
 #include "win/window.h"
 

@@ -5,8 +5,8 @@
 // through a fixed text.
 #include "graphics/context/kit_functions.h"
 #include "graphics/windows/gdatawindow.h"
-#include "gui/control.h"
-#include "gui/slider.h"
+#include "gui/windows/control.h"
+#include "gui/windows/slider.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
 #include "win/controls/standard_controls.h"

@@ -5,7 +5,7 @@
 #include "graphics/windows/gtransfixedicon.h"
 #include "graphics/windows/gtransgroupbox.h"
 #include "graphics/windows/kit_messages.h"
-#include "gui/app_window.h"
+#include "gui/windows/app_window.h"
 #include "win/gdi.h"
 #include "win/resources/icons.h"
 #include "win/system/sound.h"

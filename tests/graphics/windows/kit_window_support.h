@@ -5,8 +5,8 @@
 
 #include "graphics/windows/kit_control.h"
 #include "graphics/windows/kit_messages.h"
-#include "gui/app_window.h"
-#include "gui/window.h"
+#include "gui/windows/app_window.h"
+#include "gui/windows/window.h"
 #include "pump_until.h"
 #include "win/gdi.h"
 #include "win/paint/paint_cycle.h"

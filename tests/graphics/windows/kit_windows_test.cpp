@@ -2,7 +2,7 @@
 // from the refresh bitmap, the pause while the frame is dragged, the kit
 // timer, and DISPATCH's results.
 #include "graphics/windows/gtopappwindow.h"
-#include "gui/control.h"
+#include "gui/windows/control.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
 #include "win/message/timers.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "win/gdi.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/win_widget.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "win/gdi.h"
-#include "win/gdi/display_list.h"
-#include "win/gdi/gdi_state.h"
-#include "win/gdi/recording_device.h"
+#include "win/gdi/state/display_list.h"
+#include "win/gdi/state/gdi_state.h"
+#include "win/gdi/state/recording_device.h"
 
 #include <variant>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "win/controls/control_painting.h"
 
 #include "win/controls/standard_controls.h"
-#include "win/gdi/drawing_fills.h"
-#include "win/gdi/drawing_lines.h"
+#include "win/gdi/drawing/drawing_fills.h"
+#include "win/gdi/drawing/drawing_lines.h"
 #include "win/gdi/text/draw_text.h"
 #include "win/system/system_colors.h"
 

@@ -1,11 +1,11 @@
 // Inside the layer: the drawing the standard controls share, in the classic
 // Windows look and the system colours, through the layer's own GDI (plain
-// fills and edge rings: gdi/system_color_fills.h). Every rectangle is in the
+// fills and edge rings: gdi/drawing/system_color_fills.h). Every rectangle is in the
 // DC's logical units (the controls draw with MM_TEXT).
 #pragma once
 
 #include "win/core/gdi_handles.h"
-#include "win/gdi/system_color_fills.h"
+#include "win/gdi/drawing/system_color_fills.h"
 
 #include <string>
 

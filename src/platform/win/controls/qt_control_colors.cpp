@@ -2,7 +2,7 @@
 
 #include "win/controls/control_support.h"
 #include "win/core/gdi_handles.h"
-#include "win/gdi/device_contexts.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/paint/window_dcs.h"
 #include "win/system/system_colors.h"
 #include "win/window/window_tree.h"

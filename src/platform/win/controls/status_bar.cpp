@@ -4,7 +4,7 @@
 
 #include "win/controls/control_painting.h"
 #include "win/controls/control_support.h"
-#include "win/gdi/device_contexts.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/gdi/text/draw_text.h"
 #include "win/paint/paint_cycle.h"
 #include "win/system/system_colors.h"

@@ -3,7 +3,7 @@
 
 #include "win/core/gui_thread.h"
 #include "win/dialogs/dialog_parent.h"
-#include "win/gdi/device_contexts.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/print/printer_setup.h"
 
 #include <QPrintDialog>

@@ -1,9 +1,9 @@
 #include "win/paint/window_capture.h"
 
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing_objects.h"
-#include "win/gdi/qt_images.h"
-#include "win/gdi/system_color_fills.h"
+#include "win/gdi/drawing/system_color_fills.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/objects/qt_images.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/gdi/text/draw_text.h"
 #include "win/gdi/text/fonts.h"
 #include "win/system/system_colors.h"

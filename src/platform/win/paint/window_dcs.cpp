@@ -1,7 +1,7 @@
 #include "win/paint/window_dcs.h"
 
 #include "win/core/gui_thread.h"
-#include "win/gdi/gdi_state.h"
+#include "win/gdi/state/gdi_state.h"
 #include "win/window/window_class.h"
 #include "win/window/window_tree.h"
 

@@ -3,7 +3,7 @@
 // What blits read from window DCs are captured pictures (window_capture.h).
 #pragma once
 
-#include "win/gdi/surface_provider.h"
+#include "win/gdi/state/surface_provider.h"
 
 namespace win {
 class WinWidget;

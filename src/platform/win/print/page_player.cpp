@@ -1,9 +1,9 @@
 #include "win/print/page_player.h"
 
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing_objects.h"
-#include "win/gdi/figure_geometry.h"
+#include "win/gdi/drawing/figure_geometry.h"
+#include "win/gdi/objects/drawing_objects.h"
 #include "win/gdi/raster/figure_painter.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/gdi/text/device_font.h"
 #include "win/gdi/text/text_run.h"
 

@@ -1,4 +1,4 @@
-// Plays a display list (see gdi/display_list.h) onto a page with QPainter,
+// Plays a display list (see gdi/state/display_list.h) onto a page with QPainter,
 // as vector figures: every item becomes the paths, text or image it is,
 // drawn the way the layer's rasteriser draws it on a screen DC:
 // - figures run through pixel centres, so a page at the list's own
@@ -15,7 +15,7 @@
 // operation that keeps the destination (R2_NOP) draws nothing.
 #pragma once
 
-#include "win/gdi/display_list.h"
+#include "win/gdi/state/display_list.h"
 
 #include <QPainter>
 #include <QRect>

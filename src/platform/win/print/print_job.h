@@ -3,7 +3,7 @@
 // it arrived.
 #pragma once
 
-#include "win/gdi/display_list.h"
+#include "win/gdi/state/display_list.h"
 #include "win/print/printer_setup.h"
 
 #include <memory>

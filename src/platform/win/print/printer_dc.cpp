@@ -3,7 +3,7 @@
 
 #include "win/core/gui_thread.h"
 #include "win/core/last_error.h"
-#include "win/gdi/gdi_state.h"
+#include "win/gdi/state/gdi_state.h"
 #include "win/print/printer_device.h"
 
 #include <QPrinter>

@@ -2,7 +2,7 @@
 // printers this computer has.
 //
 // A printer DC keeps what is drawn on a page as a display list (see
-// gdi/display_list.h) and plays it onto the printer when the page ends (see
+// gdi/state/display_list.h) and plays it onto the printer when the page ends (see
 // print_jobs.h): the page comes out as vector figures, text as text. Its
 // device pixels are those of a 600 DPI printer on the paper's printable
 // area, (0, 0) at its upper-left corner; page coordinates are 32-bit.

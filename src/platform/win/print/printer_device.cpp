@@ -1,7 +1,7 @@
 #include "win/print/printer_device.h"
 
 #include "win/core/last_error.h"
-#include "win/gdi/device_contexts.h"
+#include "win/gdi/state/device_contexts.h"
 
 #include <QPrinter>
 #include <cmath>

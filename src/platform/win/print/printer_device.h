@@ -2,8 +2,8 @@
 // and the document being printed.
 #pragma once
 
-#include "win/gdi/display_list.h"
-#include "win/gdi/recording_device.h"
+#include "win/gdi/state/display_list.h"
+#include "win/gdi/state/recording_device.h"
 #include "win/print/print_job.h"
 #include "win/print/print_jobs.h"
 #include "win/print/printer_setup.h"

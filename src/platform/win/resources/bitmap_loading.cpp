@@ -1,9 +1,9 @@
 #include "win/resources/bitmap_loading.h"
 
 #include "win/core/gui_thread.h"
-#include "win/gdi/bitmaps.h"
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/dib_layout.h"
+#include "win/gdi/objects/bitmaps.h"
+#include "win/gdi/objects/dib_layout.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/resources/module_resources.h"
 
 namespace win {

@@ -2,10 +2,10 @@
 
 #include "win/core/gdi_handles.h"
 #include "win/core/gui_thread.h"
-#include "win/gdi/bitmaps.h"
-#include "win/gdi/blits.h"
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/drawing/blits.h"
+#include "win/gdi/objects/bitmaps.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/state/device_contexts.h"
 #include "win/resources/icon_table.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "win/resources/module_resources.h"
 
 #include "win/core/gui_thread.h"
-#include "win/gdi/bitmaps.h"
+#include "win/gdi/objects/bitmaps.h"
 
 #include <QImage>
 #include <algorithm>

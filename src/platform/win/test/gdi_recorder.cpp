@@ -1,6 +1,6 @@
 #include "win/test/gdi_recorder.h"
 
-#include "win/gdi/gdi_call.h"
+#include "win/gdi/state/gdi_call.h"
 
 #include <algorithm>
 

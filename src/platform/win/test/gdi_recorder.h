@@ -5,7 +5,7 @@
 // text last: "TextOutA(5,8,2,"Hi")".
 #pragma once
 
-#include "win/gdi/gdi_observer.h"
+#include "win/gdi/state/gdi_observer.h"
 
 #include <string>
 #include <string_view>

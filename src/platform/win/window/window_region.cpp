@@ -1,9 +1,9 @@
 #include "win/window/window_region.h"
 
 #include "win/core/gui_thread.h"
-#include "win/gdi/drawing_objects.h"
-#include "win/gdi/gdi_state.h"
-#include "win/gdi/regions.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/objects/regions.h"
+#include "win/gdi/state/gdi_state.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_table.h"
 

@@ -2,7 +2,7 @@
 // breaks, selection positions, limits, read-only state, EN_CHANGE and the
 // parent's colours.
 #include "controls_test_support.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // choices tell the parent and what the program's do not, the scroll bar,
 // the font and the parent's colours.
 #include "controls_test_support.h"
-#include "win/gdi/qt_images.h"
+#include "win/gdi/objects/qt_images.h"
 #include "win/gdi/text/fonts.h"
 #include "win/window/key_codes.h"
 

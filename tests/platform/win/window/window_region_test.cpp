@@ -1,5 +1,5 @@
-#include "win/gdi/drawing_objects.h"
-#include "win/gdi/regions.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/objects/regions.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_region.h"
 #include "window_test_support.h"

@@ -1,7 +1,7 @@
 #include "win/gdi/raster/figure_painter.h"
 
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/state/device_contexts.h"
 
 #include <algorithm>
 #include <array>

@@ -2,11 +2,11 @@
 // the shared part of every drawing call. Figures arrive in device pixels.
 #pragma once
 
-#include "win/gdi/dc_state.h"
-#include "win/gdi/draw_target.h"
 #include "win/gdi/raster/fill_source.h"
 #include "win/gdi/raster/raster_ops.h"
 #include "win/gdi/raster/rasterizer.h"
+#include "win/gdi/state/dc_state.h"
+#include "win/gdi/state/draw_target.h"
 
 #include <QPainterPath>
 #include <optional>

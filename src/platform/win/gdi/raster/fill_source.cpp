@@ -1,6 +1,6 @@
 #include "win/gdi/raster/fill_source.h"
 
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/objects/drawing_objects.h"
 #include "win/gdi/raster/raster_ops.h"
 
 namespace win::detail {

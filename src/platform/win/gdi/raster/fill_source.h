@@ -2,7 +2,7 @@
 // laid on the device from the brush origin.
 #pragma once
 
-#include "win/gdi/dc_state.h"
+#include "win/gdi/state/dc_state.h"
 
 #include <cstdint>
 #include <memory>

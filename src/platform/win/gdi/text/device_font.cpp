@@ -1,6 +1,6 @@
 #include "win/gdi/text/device_font.h"
 
-#include "win/gdi/drawing_objects.h"
+#include "win/gdi/objects/drawing_objects.h"
 
 #include <QFontDatabase>
 #include <algorithm>

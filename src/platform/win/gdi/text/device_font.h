@@ -2,7 +2,7 @@
 // the description, and the metrics GDI reports, in device pixels.
 #pragma once
 
-#include "win/gdi/dc_state.h"
+#include "win/gdi/state/dc_state.h"
 #include "win/gdi/text/fonts.h"
 
 #include <QFont>

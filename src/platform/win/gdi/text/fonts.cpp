@@ -3,8 +3,8 @@
 
 #include "win/core/gui_thread.h"
 #include "win/core/last_error.h"
-#include "win/gdi/drawing_objects.h"
-#include "win/gdi/gdi_call.h"
+#include "win/gdi/objects/drawing_objects.h"
+#include "win/gdi/state/gdi_call.h"
 #include "win/gdi/text/device_font.h"
 
 #include <QFontInfo>

@@ -2,9 +2,9 @@
 #include "win/gdi/text/text_output.h"
 
 #include "win/core/gui_thread.h"
-#include "win/gdi/device_contexts.h"
-#include "win/gdi/gdi_call.h"
-#include "win/gdi/recording.h"
+#include "win/gdi/state/device_contexts.h"
+#include "win/gdi/state/gdi_call.h"
+#include "win/gdi/state/recording.h"
 #include "win/gdi/text/text_run.h"
 
 #include <cmath>

@@ -1,0 +1,89 @@
+// A device context: its state (what SaveDC saves) and what it draws on.
+#pragma once
+
+#include "win/gdi/objects/drawing_object_data.h"
+#include "win/gdi/state/coordinate_mapping.h"
+#include "win/gdi/state/draw_target.h"
+#include "win/gdi/state/gdi_observer.h"
+#include "win/gdi/state/recording_device.h"
+
+#include <QPoint>
+#include <QRegion>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace win::detail {
+
+// A path in device pixels (see paths.h): figures recorded by the line and
+// curve calls while it is open, drawn and dropped by the path calls once
+// EndPath has finished it.
+struct PathFigure {
+    std::vector<QPoint> points; // curves already flattened
+    bool closed = false;
+};
+struct DcPath {
+    bool open = true;
+    // The next line starts a figure of its own (after MoveToEx, CloseFigure).
+    bool figureEnded = true;
+    std::vector<PathFigure> figures;
+};
+
+template<typename T> struct Selection {
+    HGDIOBJ handle = nullptr;
+    std::shared_ptr<T> object;
+};
+
+// Everything SaveDC keeps. Colours, modes and origins start as on Windows.
+struct DcState {
+    Selection<const Pen> pen;
+    Selection<const Brush> brush;
+    Selection<const Font> font;
+    Selection<Bitmap> bitmap; // memory DCs
+    Selection<const Palette> palette;
+    COLORREF bkColor = 0xFFFFFF;
+    COLORREF textColor = 0;
+    int bkMode = 2; // OPAQUE
+    int rop2 = 13; // R2_COPYPEN
+    int polyFillMode = 1; // ALTERNATE
+    int arcDirection = 1; // AD_COUNTERCLOCKWISE
+    int stretchMode = 1; // BLACKONWHITE
+    UINT textAlign = 0; // TA_* of SetTextAlign, read by the text output calls
+    POINT brushOrigin;
+    POINT position;
+    Mapping mapping;
+    // Device pixels; none: the whole surface.
+    std::optional<QRegion> clip;
+    std::optional<DcPath> path;
+};
+
+enum class DcKind {
+    Memory, // draws on its selected bitmap
+    Window, // draws on a window's surface
+    Screen, // GetDC(NULL): draws on nothing
+    Recording, // keeps a display list: a printer, a metafile
+};
+
+struct DeviceContext {
+    HDC handle = nullptr;
+    DcKind kind = DcKind::Memory;
+    HWND window = nullptr;
+    bool parentDc = false; // CS_PARENTDC: on the parent's surface
+    bool wholeWindow = false; // GetWindowDC: frame and caption included
+    bool ownDc = false; // CS_OWNDC: ReleaseDC keeps it
+    bool fromBeginPaint = false;
+    DcState state;
+    std::vector<DcState> saved;
+    // BeginPaint's update region, device pixels; the clip never reaches
+    // beyond it.
+    std::optional<QRegion> paintRegion;
+    // Where the next pixel of a thin dashed pen falls in its pattern; lines
+    // drawn on from the current position go on with the pattern.
+    long long dashStep = 0;
+    GdiObserver* observer = nullptr;
+    KeptTarget kept;
+    // The device of a Recording DC; it goes with the DC.
+    std::unique_ptr<RecordingDevice> recording;
+};
+
+} // namespace win::detail
