@@ -35,13 +35,15 @@ WIN_ROOT = PurePosixPath("src/platform/win")
 # before it; sub-folders (gdi/objects, gdi/raster, ...) belong to their concern,
 # and GDI_ORDER below orders those of gdi/.
 # Printing lies right above GDI, which is all it needs, so that the print
-# dialog (dialogs/) can make printer DCs. Metafiles and the serial port come
-# after menus when they are built.
+# dialog (dialogs/) can make printer DCs. Metafiles lie above it: their DCs
+# keep display lists as a printer's do, and the player draws through GDI. The
+# serial port comes after menus when it is built.
 WIN_CONCERNS = [
     "core",
     "system",
     "gdi",
     "print",
+    "metafile",
     "resources",
     "window",
     "message",

@@ -162,6 +162,11 @@ IconTable& iconTable()
     return current().icons;
 }
 
+EnhMetaFileTable& enhMetaFileTable()
+{
+    return current().metafiles;
+}
+
 ResourceTable& resourceTable()
 {
     return current().resources;

@@ -15,6 +15,7 @@
 #include "win/menus/accelerator_table.h"
 #include "win/menus/menu_table.h"
 #include "win/message/message_loop.h"
+#include "win/metafile/enhanced_metafiles.h"
 #include "win/message/sleep.h"
 #include "win/message/thread_queue.h"
 #include "win/message/timer_table.h"
@@ -56,6 +57,7 @@ public:
     WindowSurfaces surfaces;
     GdiState gdi;
     IconTable icons;
+    EnhMetaFileTable metafiles;
     ResourceTable resources;
     UpdateQueue paint{this};
     MenuTable menus;
