@@ -1,0 +1,75 @@
+#include "pictures/image_loaders.h"
+
+#include "win/gdi.h"
+#include "win/resources/bitmap_loading.h"
+#include "win/resources/picture_loading.h"
+
+namespace pictures {
+
+win::HBITMAP LOADIMAGEOLE(const std::string& file, int& width, int& height, win::HDC hdc)
+{
+    width = 0;
+    height = 0;
+    const std::optional<win::LoadedPicture> picture = win::LoadPictureFile(file.c_str());
+    if (!picture)
+        return nullptr;
+    // The loader knows the picture's size in HIMETRIC; the pixels it fills
+    // are that size at the resolution of the target's memory DC.
+    const win::HDC memory = win::CreateCompatibleDC(hdc);
+    width = win::HimetricToPixels(
+        win::PixelsToHimetric(picture->width), win::GetDeviceCaps(memory, win::LOGPIXELSX));
+    height = win::HimetricToPixels(
+        win::PixelsToHimetric(picture->height), win::GetDeviceCaps(memory, win::LOGPIXELSY));
+    win::HBITMAP result = nullptr;
+    if (hdc && width > 0 && height > 0) {
+        if (width == picture->width && height == picture->height) {
+            result = picture->bitmap;
+        } else {
+            result = win::CreateCompatibleBitmap(hdc, width, height);
+            const win::HDC source = win::CreateCompatibleDC(hdc);
+            const win::HGDIOBJ oldSource = win::SelectObject(source, picture->bitmap);
+            const win::HGDIOBJ oldTarget = win::SelectObject(memory, result);
+            const int oldMode = win::SetStretchBltMode(memory, win::COLORONCOLOR);
+            if (!win::StretchBlt(memory, 0, 0, width, height, source, 0, 0, picture->width, picture->height,
+                    win::SRCCOPY)) {
+                win::SelectObject(memory, oldTarget);
+                win::DeleteObject(result);
+                result = nullptr;
+            } else {
+                win::SelectObject(memory, oldTarget);
+            }
+            win::SetStretchBltMode(memory, oldMode);
+            win::SelectObject(source, oldSource);
+            win::DeleteDC(source);
+        }
+    }
+    if (result != picture->bitmap)
+        win::DeleteObject(picture->bitmap);
+    win::DeleteDC(memory);
+    return result;
+}
+
+win::HBITMAP LOADIMAGEAPI(const std::string& file, int& width, int& height)
+{
+    width = 0;
+    height = 0;
+    const auto bitmap = static_cast<win::HBITMAP>(
+        win::LoadImageA(nullptr, file.c_str(), win::IMAGE_BITMAP, 0, 0, win::LR_LOADFROMFILE));
+    if (bitmap) {
+        win::BITMAP info{};
+        if (win::GetObjectA(bitmap, sizeof info, &info)) {
+            width = info.bmWidth;
+            height = info.bmHeight;
+        }
+    }
+    return bitmap;
+}
+
+win::HBITMAP LOADIMAGEQD(const std::string&, int& width, int& height, win::HDC)
+{
+    width = 0;
+    height = 0;
+    return nullptr;
+}
+
+} // namespace pictures
