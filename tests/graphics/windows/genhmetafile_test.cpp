@@ -166,6 +166,24 @@ TEST(MetafileDevice, WithoutBothSizesTheAreaIs500PixelsAndTheFrameWhatWasDrawn)
     EXPECT_EQ(header.description, std::string("Plotwerk\0Enhanced Meta File\0\0", 29));
 }
 
+TEST(MetafileDevice, AHugeSizeRecordsWithoutAPictureOfThatSize)
+{
+    // 20 metres square: far more pixels than any bitmap could hold, and none
+    // is needed: the metafile records the figures.
+    testsupport::TempDir dir;
+    const fs::path file = dir.path() / "huge.emf";
+    {
+        SampleMetafile device(file.string(), 20000, 20000, std::nullopt);
+        EXPECT_GT(device.canvasSize().width, 50000);
+        ASSERT_NE(device.metafileDC(), nullptr);
+        device.PAINTNEW();
+        device.DESTROY();
+        EXPECT_TRUE(device.written());
+    }
+    const Header header = headerOf(file);
+    EXPECT_EQ(header.frame, (std::vector<int32_t>{0, 0, 2000000, 2000000}));
+}
+
 TEST(MetafileDevice, NoArgumentsRecordIntoPlotwerkEmfInTheProgramFolder)
 {
     const fs::path file = rt::WorkDir() + "plotwerk.emf";
