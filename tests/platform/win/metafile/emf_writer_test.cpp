@@ -321,6 +321,95 @@ TEST(EmfWriter, TextKeepsItsStringPlaceAndFont)
     EXPECT_EQ(fonts[0].bytes.size(), 332u) << "the description with its panose part";
 }
 
+TEST(EmfWriter, TextOptionsFollowTheBackgroundModeAndTheClip)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HDC)> draw;
+        uint32_t options;
+        std::vector<int32_t> rect; // when an option needs it
+    };
+    const Case cases[] = {
+        {"transparent",
+            [](HDC dc) {
+                SetBkMode(dc, TRANSPARENT);
+                TextOutA(dc, 5, 5, "Ab", 2);
+            },
+            0, {0, 0, 0, 0}},
+        {"opaque", [](HDC dc) { TextOutA(dc, 5, 5, "Ab", 2); }, emf::ETO_OPAQUE, {}},
+        {"clipped to DrawText's box",
+            [](HDC dc) {
+                SetBkMode(dc, TRANSPARENT);
+                RECT box{10, 10, 30, 40};
+                DrawTextA(dc, "Some text", -1, &box, 0);
+            },
+            emf::ETO_CLIPPED, {10, 10, 30, 40}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::vector<Record> records = recordsOf(recorded(each.draw));
+        const std::vector<Record> texts = ofType(records, emf::EMR_EXTTEXTOUTW);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].u32(52), each.options);
+        const std::vector<int32_t> rect = texts[0].rect(56);
+        if (!each.rect.empty())
+            EXPECT_EQ(rect, each.rect);
+        else
+            EXPECT_TRUE(rect[2] > rect[0] && rect[3] > rect[1]) << "the text's box";
+        const std::vector<Record> modes = ofType(records, emf::EMR_SETBKMODE);
+        EXPECT_EQ(modes.empty() ? uint32_t{OPAQUE} : modes.back().u32(8),
+            each.options & emf::ETO_OPAQUE ? uint32_t{OPAQUE} : uint32_t{TRANSPARENT});
+    }
+}
+
+TEST(EmfWriter, PatternBrushesCarryTheirPixels)
+{
+    // A 2 x 2 pattern: red, green on top, blue, white below.
+    Canvas colours(2, 2);
+    SetPixelV(colours.dc(), 0, 0, kRed);
+    SetPixelV(colours.dc(), 1, 0, kGreen);
+    SetPixelV(colours.dc(), 0, 1, kBlue);
+    const HBITMAP mono = CreateBitmap(2, 2, 1, 1, nullptr); // all black
+    struct Case {
+        const char* name;
+        HBITMAP bitmap;
+        std::vector<COLORREF> bottomUp; // the DIB's pixels, bottom row first
+    };
+    const Case cases[] = {
+        {"colours", static_cast<HBITMAP>(GetCurrentObject(colours.dc(), OBJ_BITMAP)),
+            {kBlue, gditest::kWhite, kRed, kGreen}},
+        // Black pattern pixels take the text colour the brush is drawn with.
+        {"monochrome", mono, {kGreen, kGreen, kGreen, kGreen}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::vector<Record> records = recordsOf(recorded([&](HDC dc) {
+            const HBRUSH brush = CreatePatternBrush(each.bitmap);
+            SetTextColor(dc, kGreen);
+            SelectObject(dc, brush);
+            Rectangle(dc, 0, 0, 20, 20);
+            SelectObject(dc, GetStockObject(WHITE_BRUSH));
+            DeleteObject(brush);
+        }));
+        const std::vector<Record> brushes = ofType(records, emf::EMR_CREATEDIBPATTERNBRUSHPT);
+        ASSERT_EQ(brushes.size(), 1u);
+        const Record& brush = brushes[0];
+        const uint32_t header = brush.u32(16);
+        const uint32_t bits = brush.u32(24);
+        EXPECT_EQ(brush.i32(header + 4), 2);
+        EXPECT_EQ(brush.i32(header + 8), 2);
+        std::vector<COLORREF> pixels;
+        for (const size_t row : {size_t{0}, size_t{8}}) {
+            for (const size_t column : {size_t{0}, size_t{3}}) {
+                const size_t at = bits + row + column;
+                pixels.push_back(RGB(brush.bytes.at(at + 2), brush.bytes.at(at + 1), brush.bytes.at(at)));
+            }
+        }
+        EXPECT_EQ(pixels, each.bottomUp);
+    }
+    DeleteObject(mono);
+}
+
 TEST(EmfWriter, PicturesBecomeDeviceIndependentBitmaps)
 {
     Canvas source(3, 2, kRed);
