@@ -248,9 +248,10 @@ TEST(MetafileDevice, AFileThatCannotBeCreatedRecordsNothingAndLeavesNoFile)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         SampleMetafile device(each.file.string(), 100, 50, std::nullopt);
-        device.PAINTNEW();
+        EXPECT_EQ(device.metafileDC(), nullptr);
         EXPECT_EQ(device.deviceType(), graphics::kMetafileDevice);
         ASSERT_NE(device.drawingContext(), nullptr);
+        device.PAINTNEW();
         device.DESTROY();
         device.DESTROY();
         EXPECT_FALSE(device.written());

@@ -3,6 +3,7 @@
 #include "posix/posix_file.h"
 #include "win/core/gui_thread.h"
 #include "win/core/last_error.h"
+#include "win/core/output_files.h"
 #include "win/gdi/state/device_contexts.h"
 #include "win/gdi/state/gdi_state.h"
 #include "win/metafile/emf_writer.h"
@@ -38,8 +39,10 @@ HDC CreateEnhMetaFileA(HDC reference, LPCSTR file, const RECT* frame, LPCSTR des
     GdiState& gdi = gdiState();
     if (reference && !gdi.dc(reference))
         return failWith(ERROR_INVALID_HANDLE, nullptr);
-    if (file && !*file)
-        return failWith(ERROR_INVALID_PARAMETER, nullptr);
+    // A file that cannot be written fails now, as the caller expects of a
+    // file made at once, though it is written only at the close.
+    if (file && !outputWritable(file))
+        return nullptr;
     // Without a reference, the screen's caps, which every plain DC answers.
     const HDC screen = reference ? nullptr : CreateCompatibleDC(nullptr);
     auto device = std::make_unique<MetafileDevice>(reference ? reference : screen,
@@ -72,7 +75,7 @@ HENHMETAFILE CloseEnhMetaFile(HDC hdc)
         return failWith(ERROR_NOT_ENOUGH_MEMORY, nullptr);
     if (file) {
         const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        if (!posix::replaceFile(*file, view, 0))
+        if (!posix::replaceFile(*file, view, modeOf(*file)))
             return failWith(errorOfErrno(errno), nullptr);
     }
     return enhMetaFileTable().add(std::move(bytes));

@@ -59,33 +59,67 @@ TEST(MetafileDc, TheFileAppearsWholeAtTheCloseAndReadsBack)
     EXPECT_EQ(GetObjectType(dc), 0u) << "the close deletes the DC";
 }
 
-TEST(MetafileDc, AFailedWriteGivesNullAndLeavesNoFile)
+TEST(MetafileDc, AFileThatCannotBeWrittenGivesNoDc)
 {
     testsupport::TempDir dir;
     fs::create_directory(dir.path() / "folder");
+    const fs::path locked = dir.path() / "locked.emf";
+    std::ofstream(locked) << "old";
+    fs::permissions(locked, fs::perms::owner_read);
     struct Case {
         const char* name;
         fs::path file;
     };
     const Case cases[] = {
+        {"no name", ""},
         {"a missing folder", dir.path() / "missing" / "a.emf"},
         {"a folder in the way", dir.path() / "folder"},
+        {"a read-only file", locked},
         // A file system that takes no file, whoever asks.
         {"a read-only folder", "/proc/tessaric-test.emf"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        const HDC dc = CreateEnhMetaFileA(nullptr, each.file.string().c_str(), nullptr, nullptr);
-        ASSERT_NE(dc, nullptr);
-        Rectangle(dc, 0, 0, 10, 10);
         SetLastError(0);
-        EXPECT_EQ(CloseEnhMetaFile(dc), nullptr);
+        EXPECT_EQ(CreateEnhMetaFileA(nullptr, each.file.string().c_str(), nullptr, nullptr), nullptr);
         EXPECT_NE(GetLastError(), 0u);
-        EXPECT_EQ(GetObjectType(dc), 0u) << "the DC goes all the same";
     }
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
-    EXPECT_EQ(entriesIn(dir.path()), 1u) << "no partial or temporary file";
+    EXPECT_EQ(fileBytes(locked), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(entriesIn(dir.path()), 2u) << "no probe or temporary file left";
+}
+
+TEST(MetafileDc, AFolderGoneBeforeTheCloseGivesNullAndNoFile)
+{
+    testsupport::TempDir dir;
+    const fs::path folder = dir.path() / "gone";
+    fs::create_directory(folder);
+    const HDC dc = CreateEnhMetaFileA(nullptr, (folder / "a.emf").string().c_str(), nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    Rectangle(dc, 0, 0, 10, 10);
+    fs::remove(folder);
+    SetLastError(0);
+    EXPECT_EQ(CloseEnhMetaFile(dc), nullptr);
+    EXPECT_NE(GetLastError(), 0u);
+    EXPECT_EQ(GetObjectType(dc), 0u) << "the DC goes all the same";
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(MetafileDc, ReplacingAFileKeepsItsMode)
+{
+    testsupport::TempDir dir;
+    const fs::path file = dir.path() / "shared.emf";
+    std::ofstream(file) << "old";
+    fs::permissions(file,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const HDC dc = CreateEnhMetaFileA(nullptr, file.string().c_str(), nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    const HENHMETAFILE metafile = CloseEnhMetaFile(dc);
+    ASSERT_NE(metafile, nullptr);
+    DeleteEnhMetaFile(metafile);
+    EXPECT_EQ(fs::status(file).permissions(),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(MetafileDc, AFullDiskKeepsTheOldFileAndLeavesNoPart)
@@ -140,7 +174,6 @@ TEST(MetafileDc, ClosingWhatIsNoMetafileDcFails)
     EXPECT_EQ(CloseEnhMetaFile(nullptr), nullptr);
     EXPECT_EQ(CreateEnhMetaFileA(reinterpret_cast<HDC>(0x7777), nullptr, nullptr, nullptr), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
-    EXPECT_EQ(CreateEnhMetaFileA(nullptr, "", nullptr, nullptr), nullptr);
 }
 
 TEST(MetafileDc, DeletingTheDcWritesNothing)
