@@ -29,6 +29,7 @@ constexpr uint32_t kBitmapInfoHeaderSize = 40;
 // Stock objects a playing DC starts with.
 constexpr uint32_t kWhiteBrush = 0;
 constexpr uint32_t kNullBrush = 5;
+constexpr uint32_t kWhitePen = 6;
 constexpr uint32_t kBlackPen = 7;
 constexpr uint32_t kNullPen = 8;
 constexpr uint32_t kSystemFont = 13;
@@ -264,7 +265,7 @@ public:
             if (const BrushRef* brush = objectAs<BrushRef>(gdi, gdi.stock(static_cast<int>(index))))
                 m_stockBrushes.push_back({brush->get(), index});
         }
-        for (uint32_t index = 6; index <= kNullPen; ++index) {
+        for (uint32_t index = kWhitePen; index <= kNullPen; ++index) {
             if (const PenRef* pen = objectAs<PenRef>(gdi, gdi.stock(static_cast<int>(index))))
                 m_stockPens.push_back({pen->get(), index});
         }
