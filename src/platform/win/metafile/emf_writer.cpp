@@ -841,6 +841,8 @@ private:
         const QImage image = item.image.format() == QImage::Format_RGB32
             ? item.image
             : item.image.convertToFormat(QImage::Format_RGB32);
+        if (image.isNull())
+            return;
         const int width = image.width();
         const int height = image.height();
         constexpr uint32_t offBmi = 80;

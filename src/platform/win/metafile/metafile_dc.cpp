@@ -10,7 +10,7 @@
 #include "win/metafile/metafile_device.h"
 
 #include <cerrno>
-#include <cstring>
+#include <new>
 #include <string_view>
 
 namespace win {
@@ -68,10 +68,15 @@ HENHMETAFILE CloseEnhMetaFile(HDC hdc)
     header.description = device->description();
     header.devicePixels = {device->deviceCaps(HORZRES), device->deviceCaps(VERTRES)};
     header.deviceMillimetres = {device->deviceCaps(HORZSIZE), device->deviceCaps(VERTSIZE)};
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(enhMetaFileBytes(device->list(), header));
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    try {
+        bytes = std::make_shared<const std::vector<uint8_t>>(enhMetaFileBytes(device->list(), header));
+    } catch (const std::bad_alloc&) {
+        // A drawing too large for memory: nothing is written.
+    }
     const std::optional<std::string> file = device->file();
     DeleteDC(hdc);
-    if (bytes->size() > kEnhMetaFileSizeLimit)
+    if (!bytes || bytes->size() > kEnhMetaFileSizeLimit)
         return failWith(ERROR_NOT_ENOUGH_MEMORY, nullptr);
     if (file) {
         const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
