@@ -2,6 +2,7 @@
 
 #include "posix/posix_file.h"
 #include "win/core/last_error.h"
+#include "win/core/output_files.h"
 #include "win/print/page_player.h"
 
 #include <QBuffer>
@@ -9,41 +10,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace win::detail {
 
 namespace {
-
-// Whether a file can be written at `path` now, the last error saying why
-// not: its folder must take a new file, and a file already there must be a
-// writable file. The probe changes nothing.
-bool outputWritable(const std::string& path)
-{
-    if (path.empty() || path.back() == '/')
-        return failWith(ERROR_PATH_NOT_FOUND, false);
-    struct stat status = {};
-    if (::stat(path.c_str(), &status) == 0) {
-        // A file without its owner's write bit is read-only, even for root.
-        if (S_ISDIR(status.st_mode) || (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)
-            return failWith(ERROR_ACCESS_DENIED, false);
-    }
-    std::string probe;
-    posix::FileDescriptor file(posix::createTemporaryBeside(path, probe));
-    if (!file.valid())
-        return failWith(errorOfErrno(errno), false);
-    file.close();
-    ::unlink(probe.c_str());
-    return true;
-}
-
-// The file's mode when it is replaced, 0 for a new one.
-mode_t modeOf(const std::string& path)
-{
-    struct stat status = {};
-    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
 
 // The pages of a document on a paged device, each played with the same
 // painter.
