@@ -1,0 +1,125 @@
+// Playing metafiles into a box of the drawing area: upright in the kit's
+// y-up pixels, stretched over the box or the whole area, moved with the
+// world origin, drawn in both passes of a screen window, and nothing from a
+// missing file.
+#include "fake_device.h"
+#include "kit_canvas.h"
+#include "temp_dir.h"
+#include "win/test/emf_builder.h"
+
+#include <QImage>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testsupport;
+
+// A picture of 100 x 100: a red band over its top quarter and a blue block
+// over the left half of its bottom quarter, each outlined in its own colour
+// so that the edges are exact; white elsewhere.
+std::filesystem::path writePicture(const std::filesystem::path& folder)
+{
+    wintest::EmfBuilder file(100, 100);
+    file.pen(1, 0, 0, kRed).solidBrush(2, kRed).select(1).select(2).rectangle(0, 0, 100, 25);
+    file.pen(3, 0, 0, kBlue).solidBrush(4, kBlue).select(3).select(4).rectangle(0, 75, 50, 100);
+    const std::vector<uint8_t> bytes = file.bytes();
+    const auto path = folder / "picture.emf";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+class PlayedMetafiles : public ::testing::Test {
+protected:
+    PlayedMetafiles()
+    {
+        canvas.g.SETWORLDSYSTEM(1, 1);
+        canvas.g.SETWORLDORIGIN(0, 0);
+    }
+
+    TempDir dir;
+    std::filesystem::path picture = writePicture(dir.path());
+    MemoryCanvas canvas{100, 80};
+};
+
+TEST_F(PlayedMetafiles, TheAreaFormStretchesThePictureUprightOverTheBox)
+{
+    canvas.g.PAINTENHMETAAREA(10, 10, 40, 40, picture.string());
+    const QImage p = canvas.picture();
+    struct Fact {
+        int x, y;
+        win::COLORREF colour;
+    };
+    // The box covers the kit's pixels 10 to 49 both ways; its top quarter
+    // (y 40 to 49) is red, its lower-left block (x 10 to 29, y 10 to 19) blue.
+    const Fact facts[] = {{10, 49, kRed}, {49, 49, kRed}, {10, 40, kRed}, {49, 40, kRed}, {30, 50, kWhite},
+        {9, 45, kWhite}, {50, 45, kWhite}, {30, 39, kWhite}, {10, 10, kBlue}, {29, 19, kBlue},
+        {30, 10, kWhite}, {10, 20, kWhite}, {10, 9, kWhite}, {40, 30, kWhite}};
+    for (const Fact& f : facts)
+        EXPECT_EQ(kitPixel(p, f.x, f.y), f.colour) << "at (" << f.x << ", " << f.y << ")";
+}
+
+TEST_F(PlayedMetafiles, TheCanvasFormCoversTheDrawingAreaAndFollowsTheWorldOrigin)
+{
+    struct Case {
+        const char* what;
+        int originX, originY;
+        int blueX, blueY; // the lower-left pixel of the blue block
+    };
+    const Case cases[] = {{"origin at the corner", 0, 0, 0, 0}, {"origin moved", 20, 10, 20, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryCanvas fresh{100, 80};
+        fresh.g.SETWORLDSYSTEM(1, 1);
+        fresh.g.SETWORLDORIGIN(c.originX, c.originY);
+        fresh.g.PAINTENHMETACANVAS(picture.string());
+        const QImage p = fresh.picture();
+        // 100 x 80: the red band is the top 20 rows, the blue block 50 x 20.
+        EXPECT_EQ(kitPixel(p, c.blueX, c.blueY), kBlue);
+        EXPECT_EQ(kitPixel(p, c.blueX + 49, c.blueY + 19), kBlue);
+        EXPECT_EQ(kitPixel(p, c.blueX + 50, c.blueY), kWhite);
+        EXPECT_EQ(kitPixel(p, c.blueX, c.blueY + 20), kWhite);
+        if (c.blueX > 0) {
+            EXPECT_EQ(kitPixel(p, c.blueX - 1, c.blueY), kWhite);
+        }
+        const int redBottom = c.blueY + 60;
+        if (redBottom < 80) {
+            EXPECT_EQ(kitPixel(p, c.blueX + 5, redBottom), kRed);
+            EXPECT_EQ(kitPixel(p, c.blueX + 5, redBottom - 1), kWhite);
+        }
+    }
+}
+
+TEST_F(PlayedMetafiles, AMissingOrDamagedFileChangesNothing)
+{
+    const auto damaged = dir.path() / "damaged.emf";
+    std::ofstream(damaged, std::ios::binary)
+        << "not a metafile at all, only some text long enough to be read";
+    canvas.g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1);
+    const QImage before = canvas.picture();
+    for (const auto& file : {dir.path() / "missing.emf", damaged, dir.path()}) {
+        canvas.g.PAINTENHMETACANVAS(file.string());
+        canvas.g.PAINTENHMETAAREA(0, 0, 50, 50, file.string());
+        EXPECT_EQ(canvas.picture(), before) << file;
+    }
+}
+
+TEST(PlayedMetafileOnAScreen, BothPassesGetThePicture)
+{
+    TempDir dir;
+    const auto picture = writePicture(dir.path());
+    FakeCanvas s(graphics::kScreenDevice, 100, 80);
+    ASSERT_NE(s.g->surfaces._PREFRESHMEMDC, nullptr);
+    s.g->SETWORLDSYSTEM(1, 1);
+    s.g->SETWORLDORIGIN(0, 0);
+    const DcState windowState = dcStateOf(s.hdc);
+    s.g->PAINTENHMETACANVAS(picture.string());
+    EXPECT_EQ(kitPixel(s.image, 5, 75), kRed);
+    EXPECT_EQ(kitPixel(s.image, 5, 5), kBlue);
+    EXPECT_EQ(kitPixel(s.image, 90, 5), kWhite);
+    EXPECT_EQ(s.refresh(), s.image);
+    EXPECT_EQ(dcStateOf(s.hdc), windowState);
+}
+
+} // namespace
