@@ -38,6 +38,18 @@ constexpr double kCoordinateLimit = 1 << 26;
 // the DC keep an unbounded stack.
 constexpr size_t kSaveDepthLimit = 1024;
 
+// Whether a bitmap's source rectangle stays within sizes a bitmap can have,
+// so that the layer's sums of its fields cannot overflow.
+bool sensibleSource(int64_t x, int64_t y, int64_t width, int64_t height)
+{
+    constexpr int64_t kLimit = 1 << 24;
+    for (const int64_t v : {x, y, width, height, x + width, y + height}) {
+        if (v < -kLimit || v > kLimit)
+            return false;
+    }
+    return true;
+}
+
 int toInt(double value)
 {
     if (!std::isfinite(value))
@@ -645,6 +657,8 @@ void Player::stretchDib(const RecordView& record)
     const int32_t left = record.i32(24), top = record.i32(28);
     const POINT a = point(left, top);
     const POINT b = point(double(left) + record.i32(72), double(top) + record.i32(76));
+    if (!sensibleSource(record.i32(32), record.i32(36), record.i32(40), record.i32(44)))
+        return;
     StretchDIBits(m_hdc, a.x, a.y, b.x - a.x, b.y - a.y, record.i32(32), record.i32(36), record.i32(40),
         record.i32(44), dib->bits(), dib->info(), DIB_RGB_COLORS, record.u32(68));
 }
@@ -672,7 +686,7 @@ void Player::blit(const RecordView& record, bool stretch)
     const int32_t dibHeight = dib->info()->bmiHeader.biHeight;
     const int64_t ySource
         = dibHeight > 0 ? int64_t{dibHeight} - record.i32(48) - sourceHeight : record.i32(48);
-    if (ySource < INT32_MIN || ySource > INT32_MAX)
+    if (!sensibleSource(record.i32(44), ySource, sourceWidth, sourceHeight))
         return;
     StretchDIBits(m_hdc, a.x, a.y, b.x - a.x, b.y - a.y, record.i32(44), static_cast<int>(ySource),
         sourceWidth, sourceHeight, dib->bits(), dib->info(), DIB_RGB_COLORS, rop);
@@ -697,7 +711,7 @@ void Player::dibitsToDevice(const RecordView& record)
     const int w = toInt(width * m_deviceX.scale);
     const int h = toInt(height * m_deviceY.scale);
     const int64_t ySource = int64_t{record.i32(36)} - firstScan;
-    if (ySource < INT32_MIN || ySource > INT32_MAX)
+    if (!sensibleSource(record.i32(32), ySource, width, height))
         return;
     StretchDIBits(m_hdc, a.x, a.y, w, h, record.i32(32), static_cast<int>(ySource), width, height,
         dib->bits(), dib->info(), DIB_RGB_COLORS, SRCCOPY);

@@ -369,6 +369,17 @@ TEST(EnhMetaFilePlayer, ADamagedFileStopsAtTheDamage)
     }
 }
 
+// A STRETCHDIBITS whose source rectangle starts two thousand million
+// pixels out: sums of its fields would overflow.
+std::vector<uint8_t> hugeSource()
+{
+    std::vector<uint32_t> words{
+        0, 0, 0, 0, 10, 10, 0x7FFF0000, 0x70000000, 0x7FFF0000, 2, 80, 40, 120, 16, 0, 0x00CC0020, 40, 40};
+    const std::vector<uint32_t> dib = smallDib();
+    words.insert(words.end(), dib.begin(), dib.end());
+    return EmfBuilder(100, 100).record(emf::EMR_STRETCHDIBITS, words).bytes();
+}
+
 TEST(EnhMetaFilePlayer, SoundFilesThatDrawLittlePlayTrue)
 {
     struct Case {
@@ -387,6 +398,7 @@ TEST(EnhMetaFilePlayer, SoundFilesThatDrawLittlePlayTrue)
             kRed},
         {"a restore without a save is ignored",
             redSquare().record(emf::EMR_RESTOREDC, {static_cast<uint32_t>(-3)}).bytes(), kRed},
+        {"a bitmap source far outside its bitmap draws nothing", hugeSource(), kWhite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
