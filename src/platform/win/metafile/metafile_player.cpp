@@ -446,8 +446,12 @@ std::optional<PackedDib> packedDib(
     dib.words.resize((dib.bitsOffset + pixels.size() + 3) / 4);
     auto* bytes = reinterpret_cast<uint8_t*>(dib.words.data());
     std::memcpy(bytes, header.data(), 40);
+    // The header says exactly what follows it: its own size and the colour
+    // table's entries, so that no reader of it can look past the table.
     const uint32_t normalSize = 40;
+    const uint32_t colours = static_cast<uint32_t>(table.size() / 4);
     std::memcpy(bytes, &normalSize, 4);
+    std::memcpy(bytes + 32, &colours, 4);
     if (!table.empty())
         std::memcpy(bytes + 40, table.data(), table.size());
     if (!pixels.empty())

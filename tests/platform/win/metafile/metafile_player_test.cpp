@@ -380,6 +380,21 @@ std::vector<uint8_t> hugeSource()
     return EmfBuilder(100, 100).record(emf::EMR_STRETCHDIBITS, words).bytes();
 }
 
+// A 1-bit 8 x 8 pattern brush whose header claims 1000 colours; the file
+// holds the two a 1-bit picture has, both red.
+std::vector<uint8_t> longColourTable()
+{
+    std::vector<uint32_t> words{
+        1, 0, 32, 48, 80, 32, 40, 8, 8, 1 | 1 << 16, 0, 32, 0, 0, 1000, 0, 0x00FF0000, 0x00FF0000};
+    words.resize(words.size() + 8, 0);
+    EmfBuilder file(100, 100);
+    file.record(emf::EMR_CREATEDIBPATTERNBRUSHPT, words)
+        .select(1)
+        .selectStock(kNullPen)
+        .rectangle(10, 10, 50, 50);
+    return file.bytes();
+}
+
 TEST(EnhMetaFilePlayer, SoundFilesThatDrawLittlePlayTrue)
 {
     struct Case {
@@ -399,6 +414,7 @@ TEST(EnhMetaFilePlayer, SoundFilesThatDrawLittlePlayTrue)
         {"a restore without a save is ignored",
             redSquare().record(emf::EMR_RESTOREDC, {static_cast<uint32_t>(-3)}).bytes(), kRed},
         {"a bitmap source far outside its bitmap draws nothing", hugeSource(), kWhite},
+        {"a colour table that claims more entries than its depth has", longColourTable(), kRed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
