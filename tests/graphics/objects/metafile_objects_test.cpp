@@ -4,10 +4,14 @@
 // missing file.
 #include "fake_device.h"
 #include "kit_canvas.h"
+#include "picture_files.h"
+#include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "win/test/emf_builder.h"
 
 #include <QImage>
+#include <QProcess>
+#include <QStringList>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -120,6 +124,49 @@ TEST(PlayedMetafileOnAScreen, BothPassesGetThePicture)
     EXPECT_EQ(kitPixel(s.image, 90, 5), kWhite);
     EXPECT_EQ(s.refresh(), s.image);
     EXPECT_EQ(dcStateOf(s.hdc), windowState);
+}
+
+// libEMF's scene (tests/platform/win/metafile/libemf_drawings.cpp), 200 x
+// 200 pixels, played into a box of a memory device and saved as a BMP file
+// that netpbm reads back: the picture docs/pictures/metafile_played.png
+// shows, left in the build tree.
+TEST(PlayedLibEmfScene, IsUprightInTheBoxAndInTheSavedFile)
+{
+    const std::string generator = TSQ_LIBEMF_DRAWINGS;
+    const std::optional<QString> bmptopnm = picturetest::toolPath("bmptopnm");
+    if (generator.empty() || !bmptopnm)
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("libEMF (libemf-dev) and bmptopnm (netpbm)");
+    TempDir dir;
+    ASSERT_EQ(
+        QProcess::execute(QString::fromStdString(generator), {QString::fromStdString(dir.path().string())}),
+        0);
+    MemoryCanvas canvas{300, 240};
+    canvas.g.SETWORLDSYSTEM(1, 1);
+    canvas.g.SETWORLDORIGIN(0, 0);
+    canvas.g.PAINTENHMETAAREA(50, 20, 200, 200, (dir.path() / "scene.emf").string());
+    std::filesystem::create_directories(TSQ_KIT_PICTURE_DIR);
+    const auto saved = std::filesystem::path(TSQ_KIT_PICTURE_DIR) / "metafile_played.bmp";
+    canvas.g.SETBMPCANVASTOFILE(saved.string());
+    const QImage file = picturetest::decodedByNetpbm(*bmptopnm, saved);
+    ASSERT_EQ(file.size(), QSize(300, 240));
+    // The scene's pixel (x, y) is the kit's (50 + x, 20 + 199 - y), and the
+    // file's (50 + x, 240 - 1 - 20 - 199 + y).
+    struct Fact {
+        int x, y; // in the scene
+        win::COLORREF colour;
+    };
+    const Fact facts[] = {{55, 145, win::RGB(220, 30, 30)}, {145, 145, win::RGB(30, 60, 220)},
+        {190, 5, win::RGB(255, 255, 224)}, {5, 190, win::RGB(255, 255, 224)}};
+    const QImage played = canvas.picture();
+    for (const Fact& f : facts) {
+        EXPECT_EQ(kitPixel(played, 50 + f.x, 20 + 199 - f.y), f.colour)
+            << "at (" << f.x << ", " << f.y << ")";
+        const QRgb pixel = file.pixel(50 + f.x, 20 + f.y);
+        EXPECT_EQ(
+            win::RGB(win::BYTE(qRed(pixel)), win::BYTE(qGreen(pixel)), win::BYTE(qBlue(pixel))), f.colour);
+    }
+    EXPECT_EQ(kitPixel(played, 20, 100), kWhite);
+    EXPECT_EQ(kitPixel(played, 260, 100), kWhite);
 }
 
 } // namespace
