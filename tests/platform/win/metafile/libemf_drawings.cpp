@@ -138,6 +138,44 @@ void worldTransform(const std::string& folder)
     finish(dc);
 }
 
+// A green square with a square hole (two polygons, alternate filling), a
+// red triangle filled as a path and a blue line of a geometric pen 8 wide.
+// (libEMF records no StretchDIBits: the bitmaps' tests build their files.)
+void figures(const std::string& folder)
+{
+    const HDC dc = begin(folder, "figures");
+    const HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    SelectObject(dc, green);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SetPolyFillMode(dc, ALTERNATE);
+    POINT squares[] = {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {30, 30}, {70, 30}, {70, 70}, {30, 70}};
+    INT counts[] = {4, 4};
+    PolyPolygon(dc, squares, counts, 2);
+
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    SelectObject(dc, red);
+    BeginPath(dc);
+    MoveToEx(dc, 110, 10, nullptr);
+    LineTo(dc, 190, 10);
+    LineTo(dc, 110, 90);
+    CloseFigure(dc);
+    EndPath(dc);
+    FillPath(dc);
+
+    LOGBRUSH blue{BS_SOLID, RGB(0, 0, 255), 0};
+    const HPEN wide = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, 8, &blue, 0, nullptr);
+    SelectObject(dc, wide);
+    MoveToEx(dc, 110, 150, nullptr);
+    LineTo(dc, 190, 150);
+
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(wide);
+    DeleteObject(red);
+    DeleteObject(green);
+    finish(dc);
+}
+
 // All of it in one picture: the reference picture of the docs.
 void scene(const std::string& folder)
 {
@@ -186,6 +224,7 @@ int main(int argc, char** argv)
     mapping(folder);
     savedState(folder);
     worldTransform(folder);
+    figures(folder);
     scene(folder);
     return 0;
 }

@@ -89,6 +89,10 @@ TEST_F(LibEmfPlayback, EachDrawingLandsWhereItsFrameSays)
         {"mapping", 1, {}, {{kRed, {40, 40, 159, 159}}}},
         {"saved_state", 1, {}, {{kBlue, {20, 20, 79, 79}}, {kRed, {100, 100, 149, 149}}}},
         {"world_transform", 1, {}, {{kRed, {30, 30, 109, 109}}}},
+        {"figures", 1,
+            {{20, 20, kGreen}, {50, 50, kWhite}, {80, 80, kGreen}, {120, 20, kRed}, {180, 80, kWhite},
+                {150, 150, kBlue}, {150, 147, kBlue}, {150, 140, kWhite}, {150, 160, kWhite}},
+            {}},
     };
     for (const Drawing& d : drawings) {
         SCOPED_TRACE(std::string(d.name) + " at " + std::to_string(d.scale) + "x");
