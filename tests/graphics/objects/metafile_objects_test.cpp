@@ -3,11 +3,13 @@
 // world origin, drawn in both passes of a screen window, and nothing from a
 // missing file.
 #include "fake_device.h"
+#include "graphics/windows/gtopappwindow.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "win/test/emf_builder.h"
+#include "windows/kit_window_support.h"
 
 #include <QImage>
 #include <QProcess>
@@ -124,6 +126,47 @@ TEST(PlayedMetafileOnAScreen, BothPassesGetThePicture)
     EXPECT_EQ(kitPixel(s.image, 90, 5), kWhite);
     EXPECT_EQ(s.refresh(), s.image);
     EXPECT_EQ(dcStateOf(s.hdc), windowState);
+}
+
+// A real kit window: the picture on its surface, and in its refresh bitmap,
+// which a GIF copy of the canvas reads even after the surface is covered.
+TEST(PlayedMetafileOnAScreen, AKitWindowShowsItAndKeepsItForRepainting)
+{
+    const std::optional<QString> giftopnm = picturetest::toolPath("giftopnm");
+    if (!giftopnm)
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("giftopnm (netpbm)");
+    TempDir dir;
+    const auto picture = writePicture(dir.path());
+    kittest::Log log;
+    gui::TOPAPPWINDOW host;
+    host.SHOW(win::SW_SHOW);
+    kittest::TestWindow<graphics::GTOPAPPWINDOW> window(log, "W", &host);
+    window.setSize({120, 80});
+    window.paint = [&](graphics::GRAPHICS& g) {
+        kittest::solid(kWhite)(g);
+        g.SETWORLDSYSTEM(1, 1);
+        g.SETWORLDORIGIN(0, 0);
+        g.PAINTENHMETACANVAS(picture.string());
+    };
+    window.SHOW(win::SW_SHOW);
+    ASSERT_TRUE(
+        kittest::pumpUntil([&] { return window.paints() == 1 && !kittest::isInvalid(window.HANDLE()); }));
+    const gui::DIMENSION canvas = window.CANVASAREA().size;
+    const int top = window._OGRAPHICS->area._NTOPSPACE;
+    // Surface rows count down from the client's top; the canvas starts
+    // below the top space.
+    EXPECT_EQ(kittest::surfacePixel(window.HANDLE(), 2, top + 2), kRed);
+    EXPECT_EQ(kittest::surfacePixel(window.HANDLE(), 2, top + canvas.height - 3), kBlue);
+    EXPECT_EQ(kittest::surfacePixel(window.HANDLE(), canvas.width - 3, top + canvas.height - 3), kWhite);
+
+    kittest::fillSurface(window.HANDLE(), kBlack);
+    const auto file = dir.path() / "window.gif";
+    window._OGRAPHICS->SETGIFCANVASTOFILE(file.string());
+    const QImage saved = picturetest::decodedByNetpbm(*giftopnm, file);
+    ASSERT_EQ(saved.size(), QSize(canvas.width, canvas.height));
+    EXPECT_EQ(saved.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(saved.pixel(2, canvas.height - 3), qRgb(0, 0, 255));
+    EXPECT_EQ(saved.pixel(canvas.width - 3, canvas.height - 3), qRgb(255, 255, 255));
 }
 
 // libEMF's scene (tests/platform/win/metafile/libemf_drawings.cpp), 200 x
