@@ -51,19 +51,33 @@ protected:
 
 TEST_F(PlayedMetafiles, TheAreaFormStretchesThePictureUprightOverTheBox)
 {
-    canvas.g.PAINTENHMETAAREA(10, 10, 40, 40, picture.string());
-    const QImage p = canvas.picture();
+    struct Placement {
+        const char* what;
+        double x, y;
+        int align;
+    };
+    // Each puts the box on the kit's pixels 10 to 49 both ways.
+    const Placement placements[]
+        = {{"lower-left corner", 10, 10, 0}, {"centre", 30, 30, 10}, {"upper-right corner", 50, 50, 4}};
     struct Fact {
         int x, y;
         win::COLORREF colour;
     };
-    // The box covers the kit's pixels 10 to 49 both ways; its top quarter
-    // (y 40 to 49) is red, its lower-left block (x 10 to 29, y 10 to 19) blue.
+    // The box's top quarter (y 40 to 49) is red, its lower-left block (x 10
+    // to 29, y 10 to 19) blue.
     const Fact facts[] = {{10, 49, kRed}, {49, 49, kRed}, {10, 40, kRed}, {49, 40, kRed}, {30, 50, kWhite},
         {9, 45, kWhite}, {50, 45, kWhite}, {30, 39, kWhite}, {10, 10, kBlue}, {29, 19, kBlue},
         {30, 10, kWhite}, {10, 20, kWhite}, {10, 9, kWhite}, {40, 30, kWhite}};
-    for (const Fact& f : facts)
-        EXPECT_EQ(kitPixel(p, f.x, f.y), f.colour) << "at (" << f.x << ", " << f.y << ")";
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.what);
+        MemoryCanvas fresh{100, 80};
+        fresh.g.SETWORLDSYSTEM(1, 1);
+        fresh.g.SETWORLDORIGIN(0, 0);
+        fresh.g.PAINTENHMETAAREA(placement.x, placement.y, 40, 40, picture.string(), placement.align);
+        const QImage p = fresh.picture();
+        for (const Fact& f : facts)
+            EXPECT_EQ(kitPixel(p, f.x, f.y), f.colour) << "at (" << f.x << ", " << f.y << ")";
+    }
 }
 
 TEST_F(PlayedMetafiles, TheCanvasFormCoversTheDrawingAreaAndFollowsTheWorldOrigin)

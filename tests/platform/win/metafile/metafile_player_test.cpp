@@ -141,6 +141,13 @@ TEST(EnhMetaFilePlayer, TheFilesOwnMappingIsFollowed)
                 f.record(emf::EMR_SETMAPMODE, {2});
             },
             box(100, -100, 500, -500)},
+        {"isotropic: the smaller scale on both axes",
+            [](EmfBuilder& f) {
+                f.record(emf::EMR_SETMAPMODE, {7})
+                    .record(emf::EMR_SETWINDOWEXTEX, {1000, 1000})
+                    .record(emf::EMR_SETVIEWPORTEXTEX, {100, 300});
+            },
+            box(100, 100, 500, 500)},
         {"a saved mapping comes back",
             [](EmfBuilder& f) {
                 f.record(emf::EMR_SAVEDC, {})
@@ -225,6 +232,51 @@ TEST(EnhMetaFilePlayer, PathsClipsAndPixels)
     EXPECT_EQ(canvas.at(90, 10), kGreen);
 }
 
+TEST(EnhMetaFilePlayer, TheFilesClipStaysInsideTheClipTheDcCameWith)
+{
+    // The DC lets only its left half be drawn on. The file sets a clip of
+    // the whole picture, fills it red through a region, and resets its clip.
+    EmfBuilder file(100, 100);
+    const std::vector<uint32_t> wholePicture{48, RGN_COPY, 32, 1, 1, 0, 0, 0, 100, 100, 0, 0, 100, 100};
+    file.record(emf::EMR_EXTSELECTCLIPRGN, wholePicture);
+    file.solidBrush(1, kRed);
+    file.record(emf::EMR_FILLRGN, {0, 0, 100, 100, 48, 1, 32, 1, 1, 0, 0, 0, 100, 100, 10, 10, 90, 90});
+    file.record(emf::EMR_EXTSELECTCLIPRGN, {0, RGN_COPY});
+    file.solidBrush(2, kBlue).select(2).selectStock(kNullPen).rectangle(10, 60, 91, 91);
+    const Canvas canvas(100, 100);
+    IntersectClipRect(canvas.dc(), 0, 0, 50, 100);
+    EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 100, 100)));
+    EXPECT_TRUE(same(canvas.boundsOf(kRed), box(10, 10, 50, 60))) << text(canvas.boundsOf(kRed));
+    EXPECT_TRUE(same(canvas.boundsOf(kBlue), box(10, 60, 50, 90))) << text(canvas.boundsOf(kBlue));
+    // The DC's own clip is as it was.
+    RECT clip;
+    GetClipBox(canvas.dc(), &clip);
+    EXPECT_TRUE(same(clip, box(0, 0, 50, 100))) << text(clip);
+}
+
+TEST(EnhMetaFilePlayer, ArcsChordsAndPies)
+{
+    EmfBuilder file(100, 100);
+    file.solidBrush(1, kBlue).select(1).selectStock(kNullPen);
+    // A pie of the upper-right quarter and a chord cutting off the
+    // lower-left one, both of circles counter-clockwise from the start.
+    file.record(emf::EMR_PIE, {0, 0, 50, 50, 50, 25, 25, 0});
+    file.solidBrush(2, kGreen).select(2);
+    file.record(emf::EMR_CHORD, {50, 50, 100, 100, 50, 75, 75, 100});
+    file.pen(3, 0, 0, kRed).select(3);
+    file.record(emf::EMR_ARC, {0, 50, 50, 100, 50, 75, 0, 75});
+    const Canvas canvas(100, 100);
+    EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 100, 100)));
+    EXPECT_EQ(canvas.at(35, 15), kBlue);
+    EXPECT_EQ(canvas.at(15, 35), kWhite);
+    EXPECT_EQ(canvas.at(55, 95), kWhite); // inside the circle, beyond the chord
+    EXPECT_EQ(canvas.at(60, 88), kGreen);
+    EXPECT_EQ(canvas.at(85, 60), kWhite);
+    // The arc's upper half, from (50, 75) counter-clockwise to (0, 75).
+    EXPECT_EQ(canvas.at(25, 50), kRed);
+    EXPECT_EQ(canvas.at(25, 99), kWhite);
+}
+
 // A 2 x 2 bottom-up 32-bit DIB: bottom row red, green; top row blue, black.
 std::vector<uint32_t> smallDib()
 {
@@ -246,6 +298,24 @@ TEST(EnhMetaFilePlayer, BitmapsAreStretchedUpright)
     EXPECT_EQ(canvas.at(55, 25), kBlack);
     EXPECT_EQ(canvas.at(25, 55), kRed);
     EXPECT_EQ(canvas.at(55, 55), kGreen);
+}
+
+TEST(EnhMetaFilePlayer, OnlyTheGivenScanLinesAreSetToTheDevice)
+{
+    // SETDIBITSTODEVICE of the 2 x 2 DIB with only its bottom row (red,
+    // green) in the record: bounds, destination, source, offsets and sizes,
+    // usage, first scan line, scan lines; the header and one row behind.
+    std::vector<uint32_t> words{0, 0, 0, 0, 30, 30, 0, 0, 2, 2, 76, 40, 116, 8, 0, 0, 1};
+    const std::vector<uint32_t> dib = smallDib();
+    words.insert(words.end(), dib.begin(), dib.begin() + 12);
+    EmfBuilder file(100, 100);
+    file.record(emf::EMR_SETDIBITSTODEVICE, words);
+    const Canvas canvas(200, 200);
+    EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 200, 200)));
+    // Twice the size: the bottom row at (60, 62), the top row left alone.
+    EXPECT_EQ(canvas.at(61, 63), kRed);
+    EXPECT_EQ(canvas.at(63, 63), kGreen);
+    EXPECT_EQ(canvas.at(61, 61), kWhite);
 }
 
 TEST(EnhMetaFilePlayer, ABlitWithoutASourcePaintsTheBrush)
