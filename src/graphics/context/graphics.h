@@ -191,6 +191,14 @@ public:
     GRAPHICS& SETGIFAREATOFILE(
         double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
 
+    // Playing an enhanced metafile (metafile_objects.h): its frame stretched
+    // over the world rectangle w by h at (x, y) placed by the AlignCode, or
+    // over the drawing area at the world origin when w or h is 0 (the
+    // canvas form). A missing or unreadable file draws nothing.
+    GRAPHICS& PAINTENHMETAAREA(
+        double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
+    GRAPHICS& PAINTENHMETACANVAS(const std::string& file);
+
     // Text and fonts. Each argument of SETSTRINGFONT replaces its field only
     // when given; then the font is built anew.
     using FontFace = std::variant<int, std::string>; // pitch-and-family code or face name

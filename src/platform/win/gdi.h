@@ -18,5 +18,6 @@
 #include "win/gdi/text/fonts.h"
 #include "win/gdi/text/text_output.h"
 #include "win/metafile/enhanced_metafiles.h"
+#include "win/metafile/metafile_player.h"
 #include "win/paint/paint_cycle.h"
 #include "win/paint/window_dcs.h"

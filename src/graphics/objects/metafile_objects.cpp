@@ -1,0 +1,70 @@
+#include "graphics/objects/metafile_objects.h"
+
+#include "graphics/objects/draw_passes.h"
+#include "win/gdi.h"
+
+namespace graphics {
+
+namespace {
+
+// A metafile handle released on leaving the scope.
+class Metafile {
+public:
+    explicit Metafile(const std::string& file)
+        : m_handle(win::GetEnhMetaFileA(file.c_str()))
+    { }
+    ~Metafile()
+    {
+        if (m_handle)
+            win::DeleteEnhMetaFile(m_handle);
+    }
+    Metafile(const Metafile&) = delete;
+    Metafile& operator=(const Metafile&) = delete;
+    win::HENHMETAFILE handle() const { return m_handle; }
+
+private:
+    win::HENHMETAFILE m_handle;
+};
+
+} // namespace
+
+void OBJECTENHMETA::DRAW()
+{
+    const GRAPHICS& g = graphics();
+    int32_t x = g.world._NOFFSETX;
+    int32_t y = g.world._NOFFSETY;
+    int32_t w = g.area._ODIM.width;
+    int32_t h = g.area._ODIM.height;
+    if (m_w != 0.0 && m_h != 0.0) {
+        x = g.deviceX(m_x);
+        y = g.deviceY(m_y);
+        w = g.deviceWidth(m_w);
+        h = g.deviceHeight(m_h);
+        if (m_align > 0)
+            g.GETORIGINPOINT(x, y, w, h, static_cast<AlignCode>(m_align));
+    }
+    if (w == 0 || h == 0)
+        return;
+    const Metafile metafile(m_file);
+    if (!metafile.handle())
+        return;
+    // The box's upper edge counted down from the top of the drawing area:
+    // the metafile is played top down, one logical unit a device pixel.
+    const int32_t top = g.area._ODIM.height - y - h;
+    const win::RECT rect{0, 0, w, h};
+    forEachPass(*this, [&](win::HDC hdc) {
+        win::POINT windowOrigin, viewportOrigin;
+        win::SIZE windowExtent, viewportExtent;
+        win::SetWindowOrgEx(hdc, 0, -g.area._NTOPSPACE, &windowOrigin);
+        win::SetWindowExtEx(hdc, w, h, &windowExtent);
+        win::SetViewportOrgEx(hdc, x, top, &viewportOrigin);
+        win::SetViewportExtEx(hdc, w, h, &viewportExtent);
+        win::PlayEnhMetaFile(hdc, metafile.handle(), &rect);
+        win::SetWindowOrgEx(hdc, windowOrigin.x, windowOrigin.y, nullptr);
+        win::SetWindowExtEx(hdc, windowExtent.cx, windowExtent.cy, nullptr);
+        win::SetViewportOrgEx(hdc, viewportOrigin.x, viewportOrigin.y, nullptr);
+        win::SetViewportExtEx(hdc, viewportExtent.cx, viewportExtent.cy, nullptr);
+    });
+}
+
+} // namespace graphics
