@@ -84,6 +84,7 @@ protected:
     std::string bmp() { return made("ppmtobmp", {"-bpp", "24"}, "blocks.bmp"); }
     std::string jpeg() { return made("pnmtojpeg", {"-quality=95"}, "blocks.jpg"); }
     std::string gif() { return made("ppmtogif", {}, "blocks.gif"); }
+    std::string icon() { return made("ppmtowinicon", {}, "blocks.ico"); }
 
     testsupport::TempDir m_folder;
     std::string m_ppm;
@@ -97,12 +98,15 @@ TEST_F(ImageLoaders, ThePlatformLoaderReadsEachFormatAtItsPixelSize)
         std::string file;
         int tolerance;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"PNG", png(), 0},
         {"BMP", bmp(), 0},
         {"GIF", gif(), 0},
         {"JPEG", jpeg(), 24},
     };
+    // Not every netpbm has it.
+    if (picturetest::toolPath("ppmtowinicon"))
+        cases.push_back({"ICO", icon(), 0});
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         int width = -1;
