@@ -424,7 +424,7 @@ TEST_F(BmpFiles, DamagedFilesGiveNoPictureAndNoBitmap)
         p.pixels = {0, 3, 1, 1, 1, 0, 0, 3, 1, 1, 1, 0};
     }));
     add("RLE jump past the picture", changed(runLength8(), [](BmpParts& p) {
-        p.pixels = {0, 2, 0, 3, 1, 1};
+        p.pixels = {0, 2, 0, 5, 0, 1};
     }));
     add("RLE jump past the row", changed(runLength8(), [](BmpParts& p) { p.pixels = {0, 2, 5, 0, 0, 1}; }));
     add("RLE rows past the picture", changed(runLength8(), [](BmpParts& p) {
