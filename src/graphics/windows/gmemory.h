@@ -1,21 +1,49 @@
 // GMEMORY: the kit's off-screen device, a memory bitmap with its own memory
 // device context and drawing context (device type 2). Everything the kit
-// draws can be drawn into it; the drawing objects draw on its context.
+// draws can be drawn into it; the drawing objects draw on its context. The
+// picture comes out as a bitmap object, a bitmap handle, through the device
+// context or as a BMP file.
+//
+// A derived class paints in PAINT, run by PAINTNEW. A constructor cannot
+// reach a derived class's PAINT, so the maker calls PAINTNEW once the object
+// is complete (where a device would be told to paint at its end).
+//
+// A source that gives no bitmap (a file no loader reads, a missing resource,
+// no object, a number other than 2, a size that cannot be allocated) leaves
+// the device without one: no device context, no drawing context, type 0;
+// PAINTNEW, GETMEMORYFILE and the snapshots then do nothing.
 #pragma once
 
+#include "graphics/context/bitmap_source.h"
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_device.h"
 
 #include <memory>
+#include <variant>
+
+namespace gui {
+class BITMAP;
+}
 
 namespace graphics {
+
+// Where the memory device's picture comes from: a picture source (a file, a
+// resource, a copy of a bitmap object's picture, which stays the caller's),
+// or a number: kNewMemoryBitmap for a new bitmap of the size asked, any
+// other for none.
+using MemorySource = std::variant<BitmapSource, int>;
+inline constexpr int kNewMemoryBitmap = 2;
 
 class GMEMORY : public KitDevice {
 public:
     // A new bitmap of width x height pixels (0 means 500), filled with the
-    // drawing context's background colour. A derived class paints in PAINT,
-    // run by PAINTNEW, which the maker calls once the object is complete.
+    // drawing context's background colour: the source kNewMemoryBitmap.
     explicit GMEMORY(int32_t width = 0, int32_t height = 0);
+    // The source's picture at width x height pixels, stretched (colour on
+    // colour, the aspect not kept) when that differs from its own size; 0
+    // (or less) keeps the source's size in that direction. For the number
+    // kNewMemoryBitmap 0 means 500.
+    explicit GMEMORY(const MemorySource& source, int32_t width = 0, int32_t height = 0);
     ~GMEMORY() override;
     GMEMORY(const GMEMORY&) = delete;
     GMEMORY& operator=(const GMEMORY&) = delete;
@@ -23,17 +51,35 @@ public:
     // Paints the picture: empty here, for derived classes.
     virtual void PAINT() { }
     // Brings the drawing context up to date, clips to the drawing area and
-    // calls PAINT (nothing when the area is 10 pixels or less in a direction).
+    // calls PAINT (nothing when the area is 10 pixels or less in a direction,
+    // or when the device has no bitmap).
     GMEMORY& PAINTNEW();
+    // Releases the drawing context, the bitmap and the handle copy; safe
+    // twice. A bitmap object handed out stays its holder's.
     GMEMORY& DESTROY();
+    GMEMORY& AXIT() { return DESTROY(); }
 
+    // A bitmap object holding a copy of the picture, made at the first call;
+    // later calls give the same object, so drawing after the first call is
+    // not in it. Null without a bitmap.
+    std::shared_ptr<gui::BITMAP> GETMEMORYOBJECT();
+    // A bitmap holding a copy of the picture, made at the first call and the
+    // same afterwards; the device deletes it in DESTROY. Null without a
+    // bitmap.
+    win::HBITMAP GETMEMORYHANDLE();
     win::HDC GETMEMORYDC() const { return _PBITMAPDC; }
-    // The device's drawing context; null once destroyed.
+    // Writes the whole picture as a BMP file (SETBMPCANVASTOFILE of the
+    // drawing context); nothing without a bitmap.
+    GMEMORY& GETMEMORYFILE(const std::string& file);
+    // (0, 0) and the bitmap's size.
+    gui::BOUNDINGBOX CANVASAREA() const { return {{0, 0}, {m_width, m_height}}; }
+
+    // The device's drawing context; null once destroyed or without bitmap.
     GRAPHICS* drawingContext() const override { return m_graphics.get(); }
 
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }
-    gui::DIMENSION canvasSize() const override { return {m_width, m_height}; }
+    gui::DIMENSION canvasSize() const override { return CANVASAREA().size; }
     void DRAW(OBJECTSHAPE& object) override;
     win::HDC memoryDC() const override { return _PBITMAPDC; }
 
@@ -41,10 +87,18 @@ public:
     win::HDC _PBITMAPDC = nullptr;
 
 private:
+    void INIT(const MemorySource& source, int32_t width, int32_t height);
+    // Makes the device on `drawing`, which becomes the device's own.
+    void takeBitmap(win::HDC screen, win::HBITMAP drawing, int32_t width, int32_t height);
+    // A new bitmap with the picture as it is now.
+    win::HBITMAP pictureCopy() const;
+
     std::unique_ptr<GRAPHICS> m_graphics;
     int32_t m_width = 0;
     int32_t m_height = 0;
     win::HGDIOBJ m_previousBitmap = nullptr;
+    win::HBITMAP m_handleCopy = nullptr;
+    std::shared_ptr<gui::BITMAP> m_objectCopy;
 };
 
 } // namespace graphics

@@ -1,10 +1,15 @@
 #include "win/resources/bitmap_loading.h"
 
 #include "win/core/gui_thread.h"
+#include "win/core/last_error.h"
 #include "win/gdi/objects/bitmaps.h"
 #include "win/gdi/objects/dib_layout.h"
 #include "win/gdi/state/device_contexts.h"
+#include "win/resources/bmp_file.h"
 #include "win/resources/module_resources.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace win {
 
@@ -60,6 +65,33 @@ HBITMAP loadBitmap(HINSTANCE module, LPCSTR name, bool dibSection)
     return bitmap;
 }
 
+// A BMP file's picture as a new 32-bit bitmap, or a DIB section of 32 bits.
+HANDLE loadBitmapFile(LPCSTR path, int width, int height, bool dibSection)
+{
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(path, error))
+        return detail::failWith(ERROR_FILE_NOT_FOUND, nullptr);
+    const std::optional<detail::DecodedBmp> picture = detail::decodeBmpFile(path);
+    if (!picture)
+        return detail::failWith(ERROR_INVALID_DATA, nullptr);
+    if ((width && width != picture->width) || (height && height != picture->height))
+        return detail::failWith(ERROR_INVALID_PARAMETER, nullptr);
+    if (!dibSection)
+        return CreateBitmap(picture->width, picture->height, 1, 32, picture->pixels.data());
+    BITMAPINFO header;
+    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.bmiHeader.biWidth = picture->width;
+    header.bmiHeader.biHeight = -picture->height;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP section = CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (section)
+        std::copy(picture->pixels.begin(), picture->pixels.end(), static_cast<uint32_t*>(bits));
+    return section;
+}
+
 } // namespace
 
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name)
@@ -73,8 +105,10 @@ HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int heigh
 {
     if (!detail::checkGuiThread())
         return nullptr;
-    if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE))
+    if (type != IMAGE_BITMAP)
         return nullptr;
+    if (flags & LR_LOADFROMFILE)
+        return loadBitmapFile(name, width, height, (flags & LR_CREATEDIBSECTION) != 0);
     detail::DibLayout layout;
     if (!packedBitmapOf(module, name, layout) || (width && width != layout.width)
         || (height && height != layout.height))

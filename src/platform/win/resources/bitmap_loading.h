@@ -26,8 +26,13 @@ HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name);
 // IMAGE_BITMAP from the module's resources, as LoadBitmapA; with
 // LR_CREATEDIBSECTION a DIB section (of 32 bits per pixel, the one depth of
 // the layer's DIB sections). A width and height of 0, or the bitmap's own,
-// keep its size; other sizes, icons, cursors, files and the system's images
-// give NULL.
+// keep its size; other sizes, icons, cursors and the system's images give
+// NULL.
+// With LR_LOADFROMFILE `name` is the path of a BMP file (bmp_file.h) and the
+// module is not used; the size rule is the same: a width or height other
+// than 0 and the picture's own gives NULL, never a scaled copy. A missing
+// file fails with ERROR_FILE_NOT_FOUND, a damaged one, or one the decoder
+// does not take, with ERROR_INVALID_DATA.
 HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags);
 
 } // namespace win

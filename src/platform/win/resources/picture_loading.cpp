@@ -3,12 +3,43 @@
 #include "win/core/gui_thread.h"
 #include "win/gdi/objects/bitmaps.h"
 #include "win/gdi/objects/qt_images.h"
+#include "win/resources/bmp_file.h"
 
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <cstdio>
+#include <memory>
 
 namespace win {
+
+namespace {
+
+// Qt's BMP reader fills what a cut-short file lacks; the strict decoder
+// refuses it.
+std::optional<LoadedPicture> loadBmp(LPCSTR path)
+{
+    const std::optional<detail::DecodedBmp> decoded = detail::decodeBmpFile(path);
+    if (!decoded)
+        return std::nullopt;
+    LoadedPicture picture;
+    picture.bitmap = CreateBitmap(decoded->width, decoded->height, 1, 32, decoded->pixels.data());
+    if (!picture.bitmap)
+        return std::nullopt;
+    picture.width = decoded->width;
+    picture.height = decoded->height;
+    return picture;
+}
+
+// A GIF ends with its trailer byte; Qt's GIF reader gives whatever rows it
+// found in a file cut short, which has none.
+bool endsWithGifTrailer(LPCSTR path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), &std::fclose);
+    return file && std::fseek(file.get(), -1, SEEK_END) == 0 && std::fgetc(file.get()) == 0x3B;
+}
+
+} // namespace
 
 std::optional<LoadedPicture> LoadPictureFile(LPCSTR path)
 {
@@ -17,6 +48,11 @@ std::optional<LoadedPicture> LoadPictureFile(LPCSTR path)
     QImageReader reader(QString::fromLocal8Bit(path));
     reader.setAutoTransform(false);
     if (!reader.canRead())
+        return std::nullopt;
+    const QByteArray format = reader.format();
+    if (format == "bmp")
+        return loadBmp(path);
+    if (format == "gif" && !endsWithGifTrailer(path))
         return std::nullopt;
     // The header's size decides before anything is decoded; a reader that
     // cannot tell is held to the limit by what it decodes.

@@ -9,6 +9,7 @@
 #include "win/gdi/state/gdi_call.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace win {
@@ -36,12 +37,18 @@ HBITMAP addBitmap(std::shared_ptr<Bitmap> bitmap)
     return static_cast<HBITMAP>(gdiState().addObject({BitmapRef(std::move(bitmap))}));
 }
 
+// Null, with ERROR_NOT_ENOUGH_MEMORY, when the memory for the pixels cannot
+// be had: a size within the limit may still be more than the machine holds.
 std::shared_ptr<Bitmap> makeBitmap(int width, int height, bool monochrome)
 {
-    // An empty size gives a 1 x 1 monochrome bitmap, as on Windows.
-    if (width == 0 || height == 0)
-        return std::make_shared<Bitmap>(1, 1, true);
-    return std::make_shared<Bitmap>(width, height, monochrome);
+    try {
+        // An empty size gives a 1 x 1 monochrome bitmap, as on Windows.
+        if (width == 0 || height == 0)
+            return std::make_shared<Bitmap>(1, 1, true);
+        return std::make_shared<Bitmap>(width, height, monochrome);
+    } catch (const std::bad_alloc&) {
+        return failWith(ERROR_NOT_ENOUGH_MEMORY, nullptr);
+    }
 }
 
 Bitmap* bitmapOf(HBITMAP handle)
@@ -110,6 +117,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
     if (!acceptableSize(width, height))
         return nullptr;
     std::shared_ptr<Bitmap> bitmap = makeBitmap(width, height, bitCount == 1);
+    if (!bitmap)
+        return nullptr;
     if (bits && width > 0 && height > 0) {
         const auto* bytes = static_cast<const uint8_t*>(bits);
         // Device-dependent rows run top down, padded to 16 bits.
@@ -142,7 +151,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
         return nullptr;
     const Bitmap* held = call.state().bitmap.object.get();
     const bool monochrome = call.dc().kind == DcKind::Memory && held && held->monochrome();
-    return addBitmap(makeBitmap(width, height, monochrome));
+    std::shared_ptr<Bitmap> bitmap = makeBitmap(width, height, monochrome);
+    return bitmap ? addBitmap(std::move(bitmap)) : nullptr;
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset)
@@ -157,11 +167,17 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, v
         return failWith(ERROR_INVALID_PARAMETER, nullptr);
     if (!acceptableSize(layout->width, layout->height))
         return nullptr;
-    auto bitmap = std::make_shared<Bitmap>(layout->width, layout->height, false);
-    if (layout->bitCount == 8)
-        bitmap->makeIndexedSection(layout->bottomUp, colourTableOf(*layout));
-    else
-        bitmap->makeDibSection(layout->bottomUp);
+    std::shared_ptr<Bitmap> bitmap = makeBitmap(layout->width, layout->height, false);
+    if (!bitmap)
+        return nullptr;
+    try {
+        if (layout->bitCount == 8)
+            bitmap->makeIndexedSection(layout->bottomUp, colourTableOf(*layout));
+        else
+            bitmap->makeDibSection(layout->bottomUp);
+    } catch (const std::bad_alloc&) {
+        return failWith(ERROR_NOT_ENOUGH_MEMORY, nullptr);
+    }
     if (bits)
         *bits = bitmap->dibBits();
     return addBitmap(std::move(bitmap));

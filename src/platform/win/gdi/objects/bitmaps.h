@@ -11,7 +11,7 @@
 // Failures set the last error: ERROR_INVALID_HANDLE for a DC or bitmap that
 // is none, ERROR_INVALID_PARAMETER for a depth, usage, size or description
 // the layer does not take, ERROR_NOT_ENOUGH_MEMORY for a bitmap beyond 2^26
-// pixels.
+// pixels or whose pixels the machine's memory cannot hold.
 #pragma once
 
 #include "win/core/gdi_handles.h"

@@ -1,0 +1,201 @@
+// The kit's three picture loaders on files made by netpbm: the platform's
+// loader reads every format at its pixel size, the bitmap loader BMP files
+// only, the third nothing; damaged files give nothing.
+#include "picture_files.h"
+#include "pictures/image_loaders.h"
+#include "skip_or_fail.h"
+#include "temp_dir.h"
+#include "win/gdi.h"
+#include "win/gdi/objects/qt_images.h"
+
+#include <QFile>
+#include <QImage>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Six colours in blocks big enough that JPEG keeps them apart.
+QImage blocks()
+{
+    const QRgb colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0xFFFFFF00};
+    QImage image(48, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colours[(x / 16) + 3 * (y / 16)]);
+    return image;
+}
+
+// Whether every channel of every pixel lies within `tolerance`; with a
+// tolerance, only the pixels away from the blocks' edges, where JPEG rings.
+::testing::AssertionResult near(const QImage& actual, const QImage& expected, int tolerance)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    const auto inside = [tolerance](int v) { return tolerance == 0 || (v % 16 >= 4 && v % 16 < 12); };
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            if (!inside(x) || !inside(y))
+                continue;
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(e)) > tolerance || std::abs(qGreen(a) - qGreen(e)) > tolerance
+                || std::abs(qBlue(a) - qBlue(e)) > tolerance)
+                return ::testing::AssertionFailure()
+                    << "pixel " << x << "," << y << " is " << std::hex << a << ", not " << e;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+class ImageLoaders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"pnmtopng", "ppmtobmp", "pnmtojpeg", "ppmtogif"})
+            if (!picturetest::toolPath(tool))
+                TSQ_SKIP_OR_FAIL_WHEN_MISSING(tool << " (netpbm)");
+        m_ppm = (m_folder.path() / "blocks.ppm").string();
+        ASSERT_TRUE(blocks().save(QString::fromStdString(m_ppm), "PPM"));
+        m_screen = win::GetDC(nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_screen)
+            win::ReleaseDC(nullptr, m_screen);
+    }
+
+    // The picture converted by a netpbm tool, as a file of that name.
+    std::string made(const QString& tool, const QStringList& arguments, const std::string& name)
+    {
+        const picturetest::ToolRun run
+            = picturetest::runTool(tool, QStringList(arguments) << QString::fromStdString(m_ppm));
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return written(name, run.out);
+    }
+    std::string written(const std::string& name, const QByteArray& bytes)
+    {
+        const std::string path = (m_folder.path() / name).string();
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    std::string png() { return made("pnmtopng", {}, "blocks.png"); }
+    std::string bmp() { return made("ppmtobmp", {"-bpp", "24"}, "blocks.bmp"); }
+    std::string jpeg() { return made("pnmtojpeg", {"-quality=95"}, "blocks.jpg"); }
+    std::string gif() { return made("ppmtogif", {}, "blocks.gif"); }
+    std::string icon() { return made("ppmtowinicon", {}, "blocks.ico"); }
+
+    testsupport::TempDir m_folder;
+    std::string m_ppm;
+    win::HDC m_screen = nullptr;
+};
+
+TEST_F(ImageLoaders, ThePlatformLoaderReadsEachFormatAtItsPixelSize)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        int tolerance;
+    };
+    std::vector<Case> cases = {
+        {"PNG", png(), 0},
+        {"BMP", bmp(), 0},
+        {"GIF", gif(), 0},
+        {"JPEG", jpeg(), 24},
+    };
+    // Not every netpbm has it.
+    if (picturetest::toolPath("ppmtowinicon"))
+        cases.push_back({"ICO", icon(), 0});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        int width = -1;
+        int height = -1;
+        const win::HBITMAP bitmap = pictures::LOADIMAGEOLE(each.file, width, height, m_screen);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(width, 48);
+        EXPECT_EQ(height, 32);
+        EXPECT_TRUE(near(win::imageFromBitmap(bitmap), blocks(), each.tolerance));
+        win::DeleteObject(bitmap);
+
+        int sizeOnlyWidth = 0;
+        int sizeOnlyHeight = 0;
+        EXPECT_EQ(pictures::LOADIMAGEOLE(each.file, sizeOnlyWidth, sizeOnlyHeight, nullptr), nullptr)
+            << "no DC: no bitmap";
+        EXPECT_EQ(sizeOnlyWidth, 48) << "but the size";
+        EXPECT_EQ(sizeOnlyHeight, 32);
+    }
+}
+
+TEST_F(ImageLoaders, TheBitmapLoaderReadsBmpFilesOnlyAndTheThirdNothing)
+{
+    int width = -1;
+    int height = -1;
+    const win::HBITMAP bitmap = pictures::LOADIMAGEAPI(bmp(), width, height);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(width, 48);
+    EXPECT_EQ(height, 32);
+    EXPECT_TRUE(near(win::imageFromBitmap(bitmap), blocks(), 0));
+    win::DeleteObject(bitmap);
+
+    for (const std::string& file : {png(), jpeg(), gif(), bmp()}) {
+        SCOPED_TRACE(file);
+        if (file.ends_with(".bmp"))
+            continue;
+        width = height = -1;
+        EXPECT_EQ(pictures::LOADIMAGEAPI(file, width, height), nullptr);
+        EXPECT_EQ(width, 0);
+        EXPECT_EQ(height, 0);
+    }
+    for (const std::string& file : {png(), bmp()}) {
+        width = height = -1;
+        EXPECT_EQ(pictures::LOADIMAGEQD(file, width, height, m_screen), nullptr);
+        EXPECT_EQ(width, 0);
+        EXPECT_EQ(height, 0);
+    }
+}
+
+TEST_F(ImageLoaders, DamagedFilesGiveNothing)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    std::vector<Case> cases;
+    for (const auto& [name, file] :
+        {std::pair{"PNG", png()}, {"GIF", gif()}, {"JPEG", jpeg()}, {"BMP", bmp()}}) {
+        QFile whole(QString::fromStdString(file));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        cases.push_back({name, written(std::string("cut-") + name, bytes.left(bytes.size() / 3))});
+        // PNG and JPEG keep a whole picture before their last byte; a GIF
+        // lacks its trailer, a BMP the last pixels.
+        if (std::string_view(name) == "GIF" || std::string_view(name) == "BMP")
+            cases.push_back({name, written(std::string("cut-end-") + name, bytes.left(bytes.size() - 1))});
+    }
+    // Of these formats only PNG guards its data with checksums: a changed
+    // byte elsewhere may still be a picture.
+    QFile pngFile(QString::fromStdString(png()));
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    QByteArray scrambled = pngFile.readAll();
+    for (qsizetype i = 40; i < scrambled.size(); i += 7)
+        scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+    cases.push_back({"scrambled PNG", written("scrambled.png", scrambled)});
+    cases.push_back({"empty", written("empty.png", {})});
+    cases.push_back({"missing", (m_folder.path() / "none.png").string()});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        int width = -1;
+        int height = -1;
+        const win::HBITMAP ole = pictures::LOADIMAGEOLE(each.file, width, height, m_screen);
+        EXPECT_EQ(ole, nullptr);
+        if (ole)
+            win::DeleteObject(ole);
+        const win::HBITMAP api = pictures::LOADIMAGEAPI(each.file, width, height);
+        EXPECT_EQ(api, nullptr);
+        EXPECT_EQ(width, 0);
+        EXPECT_EQ(height, 0);
+    }
+}
+
+} // namespace
