@@ -51,9 +51,16 @@ std::optional<DibPicture> dibPicture(
 }
 
 // The source rectangle in picture rows: y counts from the first row in
-// memory, the bottom one of a bottom-up DIB.
-TransferSide dibSide(const DibLayout& layout, int x, int y, int width, int height)
+// memory, the bottom one of a bottom-up DIB. None for a rectangle whose
+// corners lie beyond what a picture's coordinates can reach (the sums would
+// overflow); such a rectangle holds no pixel of any DIB.
+std::optional<TransferSide> dibSide(const DibLayout& layout, int x, int y, int width, int height)
 {
+    constexpr long long kReach = 1LL << 30;
+    const auto beyond = [](long long value) { return value < -kReach || value > kReach; };
+    if (beyond(x) || beyond(y) || beyond(width) || beyond(height) || beyond(1LL * x + width)
+        || beyond(1LL * y + height))
+        return std::nullopt;
     const int firstRow = std::min(y, y + height);
     const int rows = std::abs(height);
     TransferSide side;
@@ -100,8 +107,10 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int destWidth, int destHeight, 
     Transfer job;
     job.destination = sideOf(call.mapping(), xDest, yDest, destWidth, destHeight);
     job.foreground = indexOf(rop);
-    const TransferSide source = dibSide(*layout, xSrc, ySrc, srcWidth, srcHeight);
-    return drawDib(call, job, *layout, bits, 0, static_cast<UINT>(layout->height), source)
+    const std::optional<TransferSide> source = dibSide(*layout, xSrc, ySrc, srcWidth, srcHeight);
+    if (!source)
+        return failWith(ERROR_INVALID_PARAMETER, 0);
+    return drawDib(call, job, *layout, bits, 0, static_cast<UINT>(layout->height), *source)
         ? std::abs(srcHeight)
         : 0;
 }
@@ -125,8 +134,10 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD width, DWORD height, 
     // device pixels from the device point of (xDest, yDest).
     Transfer job;
     job.destination.rect = QRect(call.mapping().toDevice(xDest, yDest), QSize(w, h));
-    const TransferSide source = dibSide(*layout, xSrc, ySrc, w, h);
-    return drawDib(call, job, *layout, bits, startScan, scanLines, source) ? static_cast<int>(scanLines) : 0;
+    const std::optional<TransferSide> source = dibSide(*layout, xSrc, ySrc, w, h);
+    if (!source)
+        return failWith(ERROR_INVALID_PARAMETER, 0);
+    return drawDib(call, job, *layout, bits, startScan, scanLines, *source) ? static_cast<int>(scanLines) : 0;
 }
 
 } // namespace win

@@ -4,6 +4,7 @@
 #include "win/core/last_error.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -119,6 +120,27 @@ TEST(GdiDibTransfer, DibsThatAreNotTaken)
     EXPECT_EQ(
         StretchDIBits(nullptr, 0, 0, 2, 2, 0, 0, 2, 2, kTwoByTwo.data(), &info, DIB_RGB_COLORS, SRCCOPY), 0);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(canvas.at(0, 0), kWhite);
+}
+
+TEST(GdiDibTransfer, SourceRectanglesBeyondAnyPictureAreRefusedWithoutOverflow)
+{
+    // Corners whose sums leave the int range: refused before any sum is made.
+    struct Case {
+        int x, y, width, height;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Canvas canvas(2, 2);
+    const BITMAPINFO info = header(2, 2, 24);
+    for (const Case& c : {Case{kMax - 1, 0, 10, 1}, Case{0, kMax, 1, 5}, Case{0, 0, kMin, 1},
+             Case{0, 0, 1, kMin}, Case{kMin, 0, -1, 1}}) {
+        SetLastError(0);
+        EXPECT_EQ(StretchDIBits(canvas.dc(), 0, 0, 2, 2, c.x, c.y, c.width, c.height, kTwoByTwo.data(), &info,
+                      DIB_RGB_COLORS, SRCCOPY),
+            0);
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    }
     EXPECT_EQ(canvas.at(0, 0), kWhite);
 }
 
