@@ -210,6 +210,11 @@ public:
         uint32_t transparentColour = 9999, int transform = 0);
     GRAPHICS& PAINTBMPCANVAS(const BitmapSource& source, bool transparent = false,
         uint32_t transparentColour = 9999, int transform = 0);
+    // A picture file stretched to w by h at (x, y), placed by the AlignCode;
+    // its own size when w or h is 0 (direct_bitmap_object.h). A missing or
+    // damaged file draws nothing.
+    GRAPHICS& PAINTBMPDIRECT(double x = 0.0, double y = 0.0, double w = 0.0, double h = 0.0,
+        const std::string& file = {}, AlignCode align = 0);
 
     // Text and fonts. Each argument of SETSTRINGFONT replaces its field only
     // when given; then the font is built anew.

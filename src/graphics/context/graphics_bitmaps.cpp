@@ -2,6 +2,7 @@
 // per call.
 #include "graphics/context/graphics.h"
 #include "graphics/context/paint_object.h"
+#include "graphics/objects/direct_bitmap_object.h"
 #include "graphics/objects/source_bitmap_objects.h"
 
 namespace graphics {
@@ -42,6 +43,13 @@ GRAPHICS& GRAPHICS::PAINTBMPCANVAS(
 {
     paintObject<OBJECTSOURCEBMP>(
         *this, 0.0, 0.0, 0.0, 0.0, source, kBitmapCanvas, transparent, transparentColour, transform);
+    return *this;
+}
+
+GRAPHICS& GRAPHICS::PAINTBMPDIRECT(
+    double x, double y, double w, double h, const std::string& file, AlignCode align)
+{
+    paintObject<OBJECTDIRECTBMP>(*this, x, y, w, h, file, align);
     return *this;
 }
 

@@ -249,6 +249,13 @@ TEST_F(PaintedBitmaps, ASourceThatGivesNoBitmapChangesNothing)
         canvas->g.PAINTBMPREPEAT(sources[i]);
         EXPECT_TRUE(paintedBox(canvas->picture()).isEmpty());
     }
+    for (const auto& file : {dir.path() / "missing.png", cut, lying, text}) {
+        SCOPED_TRACE(file.filename().string());
+        const auto canvas = canvasOf(40, 30);
+        canvas->g.PAINTBMPDIRECT(10, 8, 0, 0, file.string());
+        canvas->g.PAINTBMPDIRECT(10, 8, 20, 10, file.string());
+        EXPECT_TRUE(paintedBox(canvas->picture()).isEmpty());
+    }
 }
 
 TEST_F(PaintedBitmaps, ABitmapObjectIsOnlyRead)
@@ -265,6 +272,33 @@ TEST_F(PaintedBitmaps, ABitmapObjectIsOnlyRead)
     ASSERT_TRUE(win::GetObjectA(object.HANDLE(), sizeof description, &description));
     EXPECT_EQ(description.bmWidth, 9);
     EXPECT_TRUE(samePicture(win::imageFromBitmap(object.HANDLE()), picture));
+}
+
+TEST_F(PaintedBitmaps, APictureFileDrawnDirectly)
+{
+    struct Case {
+        const char* name;
+        double x, y, w, h;
+        int align;
+        QRect box;
+        const char* filters;
+    };
+    const Case cases[] = {
+        {"no width: its own size", 10, 8, 0, 0, 0, {10, 8, 9, 5}, "cat"},
+        {"stretched", 4, 6, 18, 10, 0, {4, 6, 18, 10}, "pamenlarge 2"},
+        {"centred by AlignCode 10", 20, 15, 18, 10, 10, {11, 10, 18, 10}, "pamenlarge 2"},
+    };
+    for (const Case& each : cases) {
+        for (const std::string& file : {png, bmp}) {
+            SCOPED_TRACE(::testing::Message() << each.name << ", " << file);
+            const auto canvas = canvasOf(40, 30);
+            canvas->g.PAINTBMPDIRECT(each.x, each.y, each.w, each.h, file, each.align);
+            EXPECT_EQ(paintedBox(canvas->picture()), each.box);
+            EXPECT_TRUE(
+                samePicture(saved(canvas->g, each.box.x(), each.box.y(), each.box.width(), each.box.height()),
+                    expected(each.filters)));
+        }
+    }
 }
 
 } // namespace
