@@ -13,6 +13,7 @@
 #include <QColor>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,6 +300,68 @@ TEST_F(PaintedBitmaps, APictureFileDrawnDirectly)
                     expected(each.filters)));
         }
     }
+}
+
+// The reference picture of the painters: each method in a cell of a 600 x 400
+// memory device on a hatched ground, saved by the kit and read back by
+// netpbm. The saved file stays in the build tree for a look.
+TEST_F(PaintedBitmaps, TheReferencePictureOfEveryPainter)
+{
+    const std::string big = (dir.path() / "big.bmp").string();
+    const std::string bigPng = (dir.path() / "big.png").string();
+    ASSERT_FALSE(netpbm("< '" + (dir.path() / "picture.ppm").string()
+        + "' pamenlarge 10 | tee >(ppmtobmp 2>/dev/null > '" + big + "') | pnmtopng > '" + bigPng
+        + "'; sleep 0.2; cat '" + (dir.path() / "picture.ppm").string() + "'")
+                     .isNull());
+    MemoryCanvas canvas(600, 400);
+    GRAPHICS& g = canvas.g;
+    g.SETWORLDSYSTEM(1, 1);
+    g.SETWORLDORIGIN(0, 0);
+    g.SETBACKGROUNDCOLOR(gui::COLOR(245, 245, 235));
+    g.PAINTERASECANVAS();
+    g.SETSTRINGFONT(std::string("Arial"), 12.0, 12.0);
+    struct Cell {
+        const char* label;
+        std::function<void(GRAPHICS&, double x, double y)> paint;
+    };
+    const Cell cells[] = {
+        {"original", [&](GRAPHICS& c, double x, double y) { c.PAINTBMPORIGINAL(x, y, big); }},
+        {"stretched", [&](GRAPHICS& c, double x, double y) { c.PAINTBMPSTRETCHED(x, y, 100, 140, big); }},
+        {"tiled", [&](GRAPHICS& c, double, double) { c.PAINTBMPREPEAT(big); }},
+        {"canvas", [&](GRAPHICS& c, double, double) { c.PAINTBMPCANVAS(big); }},
+        {"turned (1)",
+            [&](GRAPHICS& c, double x, double y) { c.PAINTBMPORIGINAL(x, y, big, 0, false, 9999, 1); }},
+        {"mirrored (5)",
+            [&](GRAPHICS& c, double x, double y) { c.PAINTBMPORIGINAL(x, y, big, 0, false, 9999, 5); }},
+        {"inverted (10)",
+            [&](GRAPHICS& c, double x, double y) { c.PAINTBMPORIGINAL(x, y, big, 0, false, 9999, 10); }},
+        {"transparent",
+            [&](GRAPHICS& c, double x, double y) { c.PAINTBMPORIGINAL(x, y, big, 0, true, 9999, 0); }},
+        {"direct (PNG)", [&](GRAPHICS& c, double x, double y) { c.PAINTBMPDIRECT(x, y, 100, 56, bigPng); }},
+        {"11, transp.",
+            [&](GRAPHICS& c, double x, double y) { c.PAINTBMPORIGINAL(x, y, big, 0, true, 9999, 11); }},
+    };
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        const int x = int(i % 5) * 120;
+        const int y = i < 5 ? 200 : 0;
+        // A hatched ground that a transparent colour lets show; each cell
+        // clips its painter, so the area painters show a part of the area.
+        // The labels are opaque, over what the area painters leave.
+        g.SETCLIPREGION(x + 5, y + 5, 110, 190, 0);
+        g.SETFILLCOLOR(gui::COLOR(255, 255, 255));
+        g.SETFILLHATCH(4);
+        g.SETFILLHATCHCOLOR(gui::COLOR(190, 190, 190));
+        g.PAINTRECTANGLE(x + 5, y + 5, 110, 190, 1);
+        cells[i].paint(g, x + 10, y + 30);
+        g.PAINTSTRING(x + 10, y + 10, cells[i].label, 0, 0);
+    }
+    g.SETCLIPREGION();
+    const auto saved = kitDifferingPicture("bitmap_painting.bmp");
+    std::filesystem::create_directories(saved.parent_path());
+    g.SETBMPCANVASTOFILE(saved.string());
+    const QImage picture = picturetest::decodedByNetpbm(*toolPath("bmptopnm"), saved);
+    ASSERT_EQ(picture.size(), QSize(600, 400));
+    expectMatchesReference(picture, "bitmap_painting.png", PictureText::shown);
 }
 
 } // namespace
