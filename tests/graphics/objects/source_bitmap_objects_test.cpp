@@ -259,6 +259,31 @@ TEST_F(PaintedBitmaps, ASourceThatGivesNoBitmapChangesNothing)
     }
 }
 
+TEST_F(PaintedBitmaps, ASizeTooBigToMakeOrEmptyDrawsNothing)
+{
+    struct Case {
+        const char* name;
+        double w, h;
+    };
+    const Case cases[] = {
+        {"a million pixels each way", 1e6, 1e6},
+        {"a negative width", -18, 10},
+        {"less than a pixel", 0.2, 0.2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto canvas = canvasOf(40, 30);
+        canvas->g.PAINTBMPSTRETCHED(0, 0, each.w, each.h, bmp);
+        canvas->g.PAINTBMPSTRETCHED(0, 0, each.w, each.h, bmp, 0, true, 9999, 1);
+        EXPECT_TRUE(paintedBox(canvas->picture()).isEmpty());
+    }
+    // Drawn straight onto the device, a huge picture is cut by the device:
+    // its lower-left corner, yellow, fills the canvas.
+    const auto canvas = canvasOf(40, 30);
+    canvas->g.PAINTBMPDIRECT(0, 0, 1e6, 1e6, png);
+    EXPECT_EQ(colourCount(canvas->picture(), win::RGB(255, 255, 0), 0, 0, 40, 30), 40 * 30);
+}
+
 TEST_F(PaintedBitmaps, ABitmapObjectIsOnlyRead)
 {
     const QImage picture = expected();
