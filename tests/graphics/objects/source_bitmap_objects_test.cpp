@@ -9,6 +9,7 @@
 #include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
+#include "win/gdi/state/gdi_state.h"
 
 #include <QColor>
 #include <filesystem>
@@ -282,6 +283,33 @@ TEST_F(PaintedBitmaps, ASizeTooBigToMakeOrEmptyDrawsNothing)
     const auto canvas = canvasOf(40, 30);
     canvas->g.PAINTBMPDIRECT(0, 0, 1e6, 1e6, png);
     EXPECT_EQ(colourCount(canvas->picture(), win::RGB(255, 255, 0), 0, 0, 40, 30), 40 * 30);
+}
+
+TEST_F(PaintedBitmaps, EveryPainterPutsBackTheDeviceAndFreesWhatItMade)
+{
+    const auto canvas = canvasOf(40, 30);
+    const auto& gdi = win::detail::gdiState();
+    const DcState state = dcStateOf(canvas->hdc());
+    const int stretchMode = win::GetStretchBltMode(canvas->hdc());
+    const size_t objects = gdi.objectCount();
+    const size_t dcs = gdi.dcCount();
+    const std::function<void(GRAPHICS&)> painters[] = {
+        [&](GRAPHICS& g) { g.PAINTBMPORIGINAL(1, 1, bmp, 10, true, 9999, 11); },
+        [&](GRAPHICS& g) { g.PAINTBMPSTRETCHED(1, 1, 30, 20, bmp, 0, true, kGreen, 3); },
+        [&](GRAPHICS& g) { g.PAINTBMPREPEAT(bmp, false, 9999, 5); },
+        [&](GRAPHICS& g) { g.PAINTBMPCANVAS(bmp, true); },
+        [&](GRAPHICS& g) { g.PAINTBMPRESTORE(png, false, 9999, 2); },
+        [&](GRAPHICS& g) { g.PAINTBMPDIRECT(1, 1, 0, 0, png, 10); },
+        [&](GRAPHICS& g) { g.PAINTBMPSTRETCHED(0, 0, 1e6, 1e6, bmp); },
+    };
+    for (size_t i = 0; i < std::size(painters); ++i) {
+        SCOPED_TRACE(::testing::Message() << "painter " << i);
+        painters[i](canvas->g);
+        EXPECT_EQ(dcStateOf(canvas->hdc()), state);
+        EXPECT_EQ(win::GetStretchBltMode(canvas->hdc()), stretchMode);
+        EXPECT_EQ(gdi.objectCount(), objects);
+        EXPECT_EQ(gdi.dcCount(), dcs);
+    }
 }
 
 TEST_F(PaintedBitmaps, ABitmapObjectIsOnlyRead)
