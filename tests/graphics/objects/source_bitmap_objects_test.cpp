@@ -10,6 +10,7 @@
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "win/gdi/state/gdi_state.h"
+#include "win/resources/module_resources.h"
 
 #include <QColor>
 #include <filesystem>
@@ -309,6 +310,46 @@ TEST_F(PaintedBitmaps, EveryPainterPutsBackTheDeviceAndFreesWhatItMade)
         EXPECT_EQ(win::GetStretchBltMode(canvas->hdc()), stretchMode);
         EXPECT_EQ(gdi.objectCount(), objects);
         EXPECT_EQ(gdi.dcCount(), dcs);
+    }
+}
+
+TEST(PaintedBitmapResources, ANameThatIsNoFileIsTheProgramsBitmapResource)
+{
+    // Red top-left, green to its right, blue below: 3 x 2.
+    static const char* const kCorner[]
+        = {"3 2 3 1", "r c #FF0000", "g c #00FF00", "b c #0000FF", "rgg", "bbb"};
+    if (!win::FindResourceA(nullptr, "bmpKitPainterCorner", win::RT_BITMAP)) {
+        ASSERT_TRUE(win::AddBitmapResourceFromXpm("bmpKitPainterCorner", kCorner, 8));
+    }
+    struct Case {
+        const char* name;
+        graphics::BitmapSource source;
+        int transform;
+        const char* rows; // the kit's rows from the top: r, g, b or . for white
+    };
+    const Case cases[] = {
+        {"by name", std::string("bmpKitPainterCorner"), 0, "rgg/bbb"},
+        {"of the program's module", graphics::BitmapResource{std::string("bmpKitPainterCorner"), nullptr}, 0,
+            "rgg/bbb"},
+        {"half a turn", std::string("bmpKitPainterCorner"), 2, "bbb/ggr"},
+        {"a name the program lacks", std::string("bmpKitPainterNowhere"), 0, ".../..."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        MemoryCanvas canvas(10, 10);
+        canvas.g.SETWORLDSYSTEM(1, 1);
+        canvas.g.SETWORLDORIGIN(0, 0);
+        canvas.g.PAINTBMPORIGINAL(2, 2, each.source, 0, false, 9999, each.transform);
+        const QImage picture = canvas.picture();
+        std::string rows;
+        for (int y = 3; y >= 2; --y) {
+            for (int x = 2; x < 5; ++x) {
+                const win::COLORREF c = kitPixel(picture, x, y);
+                rows += c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : c == kWhite ? '.' : '?';
+            }
+            rows += y == 3 ? "/" : "";
+        }
+        EXPECT_EQ(rows, each.rows);
     }
 }
 
