@@ -140,10 +140,16 @@ Picture filled(Picture picture, int w, int h, int dw, int dh, Fill fill, win::HD
         return to;
     }
     // Both ends included, so that the cut tiles at the far edges are there.
-    for (int i = 0; i <= dw / w; ++i) {
-        for (int j = 0; j <= dh / h; ++j)
-            win::BitBlt(to->dc(), i * w, j * h, w, h, picture->dc(), 0, 0, win::SRCCOPY);
-    }
+    // A row of tiles is made once and copied down the area: the same tiles
+    // as one copy per tile, in a number of copies that grows with the sides
+    // of the area, not with its surface.
+    const Picture row = newPicture(like, dw, h);
+    if (!row)
+        return nullptr;
+    for (int i = 0; i <= dw / w; ++i)
+        win::BitBlt(row->dc(), i * w, 0, w, h, picture->dc(), 0, 0, win::SRCCOPY);
+    for (int j = 0; j <= dh / h; ++j)
+        win::BitBlt(to->dc(), 0, j * h, dw, h, row->dc(), 0, 0, win::SRCCOPY);
     return to;
 }
 
