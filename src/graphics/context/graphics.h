@@ -7,6 +7,7 @@
 // upwards; the drawing area lies at _OORIGIN within it.
 #pragma once
 
+#include "graphics/context/bitmap_source.h"
 #include "graphics/context/colour_table.h"
 #include "graphics/context/graphics_state.h"
 #include "graphics/context/kit_device.h"
@@ -198,6 +199,29 @@ public:
     GRAPHICS& PAINTENHMETAAREA(
         double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
     GRAPHICS& PAINTENHMETACANVAS(const std::string& file);
+    // Painting bitmaps (source_bitmap_objects.h): at their own size at
+    // (x, y), stretched to w by h (own size when w or h is 0), or from the
+    // world origin at their own size (RESTORE), tiled (REPEAT) or stretched
+    // (CANVAS) over an area of the drawing area's size. An align of 101, 102
+    // or 103 selects those three placements instead of an AlignCode. The
+    // transparent colour 9999 is the picture's top-left pixel; transform 1-5
+    // turns or mirrors, 10 and more also inverts. A source that gives no
+    // bitmap draws nothing; a bitmap object's bitmap is only read.
+    GRAPHICS& PAINTBMPORIGINAL(double x, double y, const BitmapSource& source, AlignCode align = 0,
+        bool transparent = false, uint32_t transparentColour = 9999, int transform = 0);
+    GRAPHICS& PAINTBMPSTRETCHED(double x, double y, double w, double h, const BitmapSource& source,
+        AlignCode align = 0, bool transparent = false, uint32_t transparentColour = 9999, int transform = 0);
+    GRAPHICS& PAINTBMPRESTORE(const BitmapSource& source, bool transparent = false,
+        uint32_t transparentColour = 9999, int transform = 0);
+    GRAPHICS& PAINTBMPREPEAT(const BitmapSource& source, bool transparent = false,
+        uint32_t transparentColour = 9999, int transform = 0);
+    GRAPHICS& PAINTBMPCANVAS(const BitmapSource& source, bool transparent = false,
+        uint32_t transparentColour = 9999, int transform = 0);
+    // A picture file stretched to w by h at (x, y), placed by the AlignCode;
+    // its own size when w or h is 0 (direct_bitmap_object.h). A missing or
+    // damaged file draws nothing.
+    GRAPHICS& PAINTBMPDIRECT(double x = 0.0, double y = 0.0, double w = 0.0, double h = 0.0,
+        const std::string& file = {}, AlignCode align = 0);
 
     // Text and fonts. Each argument of SETSTRINGFONT replaces its field only
     // when given; then the font is built anew.

@@ -3,6 +3,7 @@
 
 #include "win/core/gui_thread.h"
 #include "win/gdi/drawing/block_transfer.h"
+#include "win/gdi/objects/drawing_objects.h"
 #include "win/gdi/raster/figure_painter.h"
 #include "win/gdi/state/device_contexts.h"
 #include "win/gdi/state/gdi_call.h"
@@ -198,6 +199,80 @@ void copyPlainly(const Transfer& job, const DrawTarget& target, const Spans& spa
     }
 }
 
+// Which mask pixel lies over destination pixel (i, j) of the transfer's
+// rectangle: the mask's origin plus the offset of the source pixel there.
+struct MaskPlacement {
+    QPoint origin;
+    QSize size;
+    bool mirrorX = false;
+    bool mirrorY = false;
+
+    int column(int i) const { return origin.x() + (mirrorX ? size.width() - 1 - i : i); }
+    int row(int j) const { return origin.y() + (mirrorY ? size.height() - 1 - j : j); }
+};
+
+MaskPlacement maskPlacementOf(const Transfer& job)
+{
+    MaskPlacement place{job.maskOrigin, job.destination.rect.size()};
+    if (job.source) {
+        place.mirrorX = job.destination.reversedX != job.sourceSide.reversedX;
+        place.mirrorY = job.destination.reversedY != job.sourceSide.reversedY;
+    }
+    return place;
+}
+
+// Whether an operation leaves every destination pixel as it is when drawn
+// with the DC's brush: D itself, or an operation of pattern and destination
+// whose pattern is a solid brush (or none) that changes nothing, as
+// PATINVERT with the black brush.
+bool leavesDestination(RopIndex rop, const DcState& state)
+{
+    if (rop == 0xAA)
+        return true;
+    if (ropReadsSource(rop) || !ropReadsPattern(rop))
+        return false;
+    const BrushRef& brush = state.brush.object;
+    if (!brush || brush->style == BS_NULL)
+        return true; // a null brush leaves the pixels that need it alone
+    if (brush->style != BS_SOLID)
+        return false;
+    const uint32_t pattern = pixelOf(brush->color);
+    for (int bit = 0; bit < 24; ++bit) {
+        const int p = (pattern >> bit) & 1;
+        for (int d = 0; d <= 1; ++d) {
+            if (((rop >> ((p << 2) | d)) & 1) != d)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The destination pixels of the transfer where the mask is 0.
+QRegion whereMaskIsClear(const Transfer& job)
+{
+    const QRect& rect = job.destination.rect;
+    const MaskPlacement place = maskPlacementOf(job);
+    std::vector<QRect> runs;
+    for (int j = 0; j < rect.height(); ++j) {
+        const uint32_t* maskRow = job.mask->rows().row(place.row(j));
+        int i = 0;
+        while (i < rect.width()) {
+            if ((maskRow[place.column(i)] & 0xFFFFFF) != 0) {
+                ++i;
+                continue;
+            }
+            const int start = i;
+            while (i < rect.width() && (maskRow[place.column(i)] & 0xFFFFFF) == 0)
+                ++i;
+            runs.emplace_back(rect.left() + start, rect.top() + j, i - start, 1);
+        }
+    }
+    QRegion region;
+    if (!runs.empty())
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
 } // namespace
 
 namespace detail {
@@ -220,15 +295,27 @@ SourcePixels sourcePixelsOf(DeviceContext& source)
 
 // A transfer onto a DC that keeps a display list: the picture it leaves on
 // white paper, as one image at the source's resolution, or an area painted
-// through the operation when it reads no source. A device that keeps no
-// pixels cannot mask, combine a source with a pattern or be a source itself:
-// such transfers fail, as on a printer without those capabilities (a DC
-// that keeps a display list is no source either, see transfer()).
+// through the operation when it reads no source. A masked transfer whose
+// foreground leaves the destination alone (the transparent-picture MaskBlt)
+// is that image clipped to where the mask is 0. A device that keeps no
+// pixels cannot otherwise mask, combine a source with a pattern or be a
+// source itself: such transfers fail, as on a printer without those
+// capabilities (a DC that keeps a display list is no source either, see
+// transfer()).
 BOOL recordTransfer(const DcCall& call, const Transfer& job, bool readsSource, bool readsPattern)
 {
     const QRect& rect = job.destination.rect;
-    if (job.mask || (readsSource && readsPattern))
+    RopIndex rop = job.foreground;
+    if (job.mask) {
+        if (!leavesDestination(job.foreground, call.state()) || !ropReadsSource(job.background)
+            || ropReadsPattern(job.background))
+            return FALSE;
+        if (!QRect(0, 0, job.mask->width(), job.mask->height()).contains(QRect(job.maskOrigin, rect.size())))
+            return FALSE;
+        rop = job.background;
+    } else if (readsSource && readsPattern) {
         return FALSE;
+    }
     if (!readsSource) {
         const BrushRef brush = readsPattern ? call.state().brush.object : BrushRef();
         if (!rect.isEmpty())
@@ -247,7 +334,7 @@ BOOL recordTransfer(const DcCall& call, const Transfer& job, bool readsSource, b
         for (int x = 0; x < block.width; ++x) {
             uint32_t pixel = kWhite;
             if (block.has(x, y))
-                applyRopPixel(&pixel, block.at(x, y), kBlack, job.foreground);
+                applyRopPixel(&pixel, block.at(x, y), kBlack, rop);
             row[x] = pixel;
         }
     }
@@ -255,7 +342,19 @@ BOOL recordTransfer(const DcCall& call, const Transfer& job, bool readsSource, b
     const bool mirrorY = job.destination.reversedY != job.sourceSide.reversedY;
     if (mirrorX || mirrorY)
         image = image.mirrored(mirrorX, mirrorY);
-    record(call.dc(), ImageItem{std::move(image), rect});
+    if (!job.mask) {
+        record(call.dc(), ImageItem{std::move(image), rect});
+        return TRUE;
+    }
+    // A record keeps the DC's clip: for this one it is narrowed to the
+    // mask's clear pixels.
+    DcState& state = call.state();
+    const std::optional<QRegion> clip = state.clip;
+    const QRegion clear = whereMaskIsClear(job);
+    state.clip = clip ? clip->intersected(clear) : clear;
+    if (!state.clip->isEmpty())
+        record(call.dc(), ImageItem{std::move(image), rect});
+    state.clip = clip;
     return TRUE;
 }
 
@@ -343,14 +442,18 @@ BOOL transfer(const DcCall& call, const Transfer& job)
             applyRopSpan(
                 destination, sourceRow.data(), patternRow.data(), change.data(), count, job.foreground);
         } else {
-            // Runs of equal mask bits take the foreground or background operation.
-            const uint32_t* maskRow = job.mask->rows().row(job.maskOrigin.y() + span.y - rect.top());
-            const int maskStart = job.maskOrigin.x() + span.x0 - rect.left();
+            // Runs of equal mask bits take the foreground or background
+            // operation. The mask lies over the source: where the transfer
+            // mirrors, it mirrors with the source.
+            const MaskPlacement place = maskPlacementOf(job);
+            const uint32_t* maskRow = job.mask->rows().row(place.row(span.y - rect.top()));
+            const auto maskSet
+                = [&](int i) { return (maskRow[place.column(span.x0 + i - rect.left())] & 0xFFFFFF) != 0; };
             int start = 0;
             while (start < count) {
-                const bool set = (maskRow[maskStart + start] & 0xFFFFFF) != 0;
+                const bool set = maskSet(start);
                 int end = start + 1;
-                while (end < count && ((maskRow[maskStart + end] & 0xFFFFFF) != 0) == set)
+                while (end < count && maskSet(end) == set)
                     ++end;
                 applyRopSpan(destination + start, sourceRow.data() + start, patternRow.data() + start,
                     change.data() + start, end - start, set ? job.foreground : job.background);

@@ -35,6 +35,11 @@ public:
     void setOwnDc(HWND hwnd, HDC hdc);
     void removeOwnDc(HWND hwnd);
 
+    // How many drawing objects and DCs live now, stock objects included:
+    // what a test compares before and after a call that must free all it made.
+    size_t objectCount() const { return m_objects.size(); }
+    size_t dcCount() const { return m_dcs.size(); }
+
     // What window DCs draw on; without one they draw on nothing. The
     // composition root installs it and keeps it alive longer than this.
     SurfaceProvider* surfaceProvider() const { return m_surfaces; }

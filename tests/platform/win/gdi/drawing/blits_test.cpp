@@ -286,6 +286,28 @@ TEST(GdiBlit, MaskBltTakesTheForegroundOperationWhereTheMaskIsOne)
     DeleteObject(mask);
 }
 
+TEST(GdiBlit, TheMaskLiesOverTheSourceWhenATransferMirrors)
+{
+    // A column of four colours onto a y-up target: the copy puts the
+    // source's first row at the bottom, and its mask bit must go with it.
+    Canvas source(1, 4);
+    const COLORREF colours[] = {kRed, kGreen, kBlue, kBlack};
+    for (int y = 0; y < 4; ++y)
+        SetPixelV(source.dc(), 0, y, colours[y]);
+    const uint16_t rows[4] = {0x0000, 0x0080, 0x0000, 0x0000}; // only the green row is 1
+    const HBITMAP mask = CreateBitmap(1, 4, 1, 1, rows);
+    Canvas target(1, 4, RGB(10, 20, 30));
+    setYUp(target.dc(), 1, 4);
+    SelectObject(target.dc(), GetStockObject(BLACK_BRUSH));
+    EXPECT_TRUE(MaskBlt(target.dc(), 0, -1, 1, 4, source.dc(), 0, 0, mask, 0, 0, 0xCC5A0049));
+    // Logical rows count upwards from the source's first row.
+    EXPECT_EQ(GetPixel(target.dc(), 0, 0), kRed);
+    EXPECT_EQ(GetPixel(target.dc(), 0, 1), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(target.dc(), 0, 2), kBlue);
+    EXPECT_EQ(GetPixel(target.dc(), 0, 3), kBlack);
+    DeleteObject(mask);
+}
+
 TEST(GdiBlit, PatBlt)
 {
     Canvas canvas(4, 1, kRed);

@@ -227,6 +227,41 @@ TEST(DisplayList, ABlitLeavesOneImageOfWhatItGivesOnWhitePaper)
     }
 }
 
+TEST(DisplayList, ATransparentPictureIsItsImageClippedToTheMasksClearPixels)
+{
+    // Where the mask is 1 the black brush's PATINVERT leaves the page alone:
+    // the record is the picture, clipped to the pixels where the mask is 0,
+    // within the clip the DC had, which stays as it was.
+    Canvas source(4, 2, kRed);
+    const uint16_t rows[2] = {0x00A0, 0x0000}; // 1, 0, 1, 0 above 0, 0, 0, 0
+    const HBITMAP mask = CreateBitmap(4, 2, 1, 1, rows);
+    RecordingCanvas recording;
+    const HRGN clip = CreateRectRgn(0, 0, 23, 100);
+    SelectClipRgn(recording.dc(), clip);
+    DeleteObject(clip);
+    SelectObject(recording.dc(), GetStockObject(BLACK_BRUSH));
+    EXPECT_TRUE(MaskBlt(recording.dc(), 20, 10, 4, 2, source.dc(), 0, 0, mask, 0, 0, 0xCC5A0049));
+    const auto images = recording.items<ImageItem>();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0]->target, QRect(20, 10, 4, 2));
+    EXPECT_EQ(Canvas::colorAt(images[0]->image, 0, 0), kRed);
+    const auto& record = recording.list().records().back();
+    ASSERT_TRUE(recording.list().clipOf(record));
+    EXPECT_EQ(*recording.list().clipOf(record), QRegion(21, 10, 1, 1) + QRegion(20, 11, 3, 1));
+    RECT box;
+    EXPECT_EQ(GetClipBox(recording.dc(), &box), SIMPLEREGION);
+    EXPECT_EQ(box.right, 23);
+
+    // An operation that would change the page where the mask is 1 needs
+    // pixels the device does not keep: it fails and keeps nothing.
+    SelectObject(recording.dc(), GetStockObject(WHITE_BRUSH));
+    EXPECT_FALSE(MaskBlt(recording.dc(), 20, 10, 4, 2, source.dc(), 0, 0, mask, 0, 0, 0xCC5A0049));
+    EXPECT_FALSE(
+        MaskBlt(recording.dc(), 20, 10, 4, 2, source.dc(), 0, 0, mask, 0, 0, MAKEROP4(SRCAND, SRCCOPY)));
+    EXPECT_EQ(recording.items<ImageItem>().size(), 1u);
+    DeleteObject(mask);
+}
+
 TEST(DisplayList, BetweenPagesCallsSucceedAndKeepNothing)
 {
     RecordingCanvas recording;
