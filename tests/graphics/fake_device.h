@@ -8,12 +8,15 @@
 #include "graphics/context/kit_device.h"
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/objectshape.h"
+#include "gui/drawing/pointer.h"
 #include "win/gdi/objects/qt_images.h"
 
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace testsupport {
 
@@ -38,6 +41,12 @@ public:
     }
     win::HDC memoryDC() const override { return type == graphics::kMemoryDevice ? hdc : nullptr; }
     void setBackgroundColour(win::COLORREF colour) override { background = colour; }
+    std::shared_ptr<gui::POINTER> devicePointer() const override { return pointer; }
+    void setDevicePointer(std::shared_ptr<gui::POINTER> shown) override
+    {
+        pointer = std::move(shown);
+        pointersShown.push_back(pointer ? pointer->HANDLE() : nullptr);
+    }
 
     int type;
     gui::DIMENSION size;
@@ -45,6 +54,9 @@ public:
     win::HDC hdc = nullptr;
     int draws = 0;
     win::COLORREF background = 0xFFFFFFFF;
+    // The pointer over the device and each one it was given, in order.
+    std::shared_ptr<gui::POINTER> pointer;
+    std::vector<win::HCURSOR> pointersShown;
 };
 
 // A picture filled with one colour, a memory DC over it with the kit's

@@ -5,6 +5,12 @@
 #include "gui/drawing/geometry.h"
 #include "win/core/gdi_handles.h"
 
+#include <memory>
+
+namespace gui {
+class POINTER;
+}
+
 namespace graphics {
 
 class GRAPHICS;
@@ -41,6 +47,12 @@ public:
     // (_PMETAFILEDC); null for the others.
     virtual win::HDC memoryDC() const { return nullptr; }
     virtual win::HDC metafileDC() const { return nullptr; }
+
+    // The mouse pointer over a window device; the other devices have no
+    // pointer: null, and a new one is ignored. A drawing that takes long
+    // shows the busy pointer meanwhile (BusyPointer in objects/).
+    virtual std::shared_ptr<gui::POINTER> devicePointer() const { return nullptr; }
+    virtual void setDevicePointer(std::shared_ptr<gui::POINTER>) { }
 
     // The window's background brush takes this colour (BACKGROUND of the GUI
     // class library's windows); devices without one ignore it.

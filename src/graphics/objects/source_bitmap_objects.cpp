@@ -1,5 +1,6 @@
 #include "graphics/objects/source_bitmap_objects.h"
 
+#include "graphics/objects/busy_pointer.h"
 #include "pictures/memory_bitmap.h"
 #include "win/gdi.h"
 
@@ -192,6 +193,7 @@ void composeOverRefresh(win::HDC hdc, win::HDC refresh, int dx, int dy, int dw, 
 void OBJECTSOURCEBMP::DRAW()
 {
     const GRAPHICS& g = graphics();
+    const BusyPointer busy(g);
     const win::HDC hdc = SELECTDRAWDC(1);
     if (!hdc)
         return;

@@ -86,6 +86,11 @@ public:
     // holds for the drawings that follow it.
     void DRAW(OBJECTSHAPE& object) override;
     void setBackgroundColour(win::COLORREF colour) override;
+    std::shared_ptr<gui::POINTER> devicePointer() const override { return m_window.sharedPointer(); }
+    void setDevicePointer(std::shared_ptr<gui::POINTER> pointer) override
+    {
+        m_window.setPointer(std::move(pointer));
+    }
 
 protected:
     // `window` is the GUI library part of the same object.

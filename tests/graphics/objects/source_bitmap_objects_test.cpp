@@ -4,7 +4,9 @@
 // transparent colour, sources that give nothing, and a caller's bitmap
 // object left as it was.
 #include "bitmap_pictures.h"
+#include "fake_device.h"
 #include "gui/drawing/bitmap.h"
+#include "gui/drawing/pointer.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
 #include "skip_or_fail.h"
@@ -350,6 +352,20 @@ TEST(PaintedBitmapResources, ANameThatIsNoFileIsTheProgramsBitmapResource)
             rows += y == 3 ? "/" : "";
         }
         EXPECT_EQ(rows, each.rows);
+    }
+}
+
+TEST_F(PaintedBitmaps, TheDeviceShowsTheBusyPointerWhileAPainterDraws)
+{
+    const win::HCURSOR busy = gui::POINTER(win::IDC_WAIT).HANDLE();
+    const auto hand = std::make_shared<gui::POINTER>(win::IDC_HAND);
+    for (const std::string& source : {bmp, (dir.path() / "missing.bmp").string()}) {
+        SCOPED_TRACE(source);
+        FakeCanvas canvas(graphics::kScreenDevice, 40, 30);
+        canvas.device.pointer = hand;
+        canvas.g->PAINTBMPORIGINAL(2, 2, source);
+        EXPECT_EQ(canvas.device.pointersShown, (std::vector<win::HCURSOR>{busy, hand->HANDLE()}));
+        EXPECT_EQ(canvas.device.pointer, hand);
     }
 }
 

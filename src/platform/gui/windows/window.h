@@ -154,6 +154,7 @@ public:
     // The mouse pointer over the window's client area; null: the class's.
     // Assigning shows it at once when the mouse is over the window.
     POINTER* pointer() const { return m_pointer.get(); }
+    const std::shared_ptr<POINTER>& sharedPointer() const { return m_pointer; }
     void setPointer(std::shared_ptr<POINTER> pointer);
 
     // Switches window-style bits on or off.
