@@ -1,8 +1,10 @@
 // Every bitmap painting method on every kind of kit device: the memory
 // device, a screen window (the window itself and its refresh bitmap) and a
-// printer (its PDF page, read back with poppler), each compared pixel for
-// pixel with what netpbm makes of the same picture.
+// printer (its PDF page, read back with poppler) and a metafile (its file
+// played onto a picture), each compared pixel for pixel with what netpbm
+// makes of the same picture.
 #include "bitmap_pictures.h"
+#include "graphics/windows/genhmetafile.h"
 #include "graphics/windows/gprinter.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "kit_canvas.h"
@@ -160,8 +162,37 @@ protected:
                                  });
                              }});
         }
-        // The metafile device joins here once it exists: its file played
-        // into a memory device gives the pictures to compare.
+        kinds.push_back(
+            {"metafile device", [this](const Paint& paint, const auto& check) {
+                 // Millimetres that are 48 screen pixels each way.
+                 const win::HDC screen = win::GetDC(nullptr);
+                 const double width = 48.0 * win::GetDeviceCaps(screen, win::HORZSIZE)
+                     / win::GetDeviceCaps(screen, win::HORZRES);
+                 const double height = 48.0 * win::GetDeviceCaps(screen, win::VERTSIZE)
+                     / win::GetDeviceCaps(screen, win::VERTRES);
+                 win::ReleaseDC(nullptr, screen);
+                 const std::string file = (dir.path() / "bitmaps.emf").string();
+                 {
+                     graphics::GENHMETAFILE device(file, width, height);
+                     ASSERT_EQ(device.canvasSize().width, 48);
+                     ASSERT_EQ(device.canvasSize().height, 48);
+                     paintOnGrey(*device.drawingContext(), paint);
+                     device.DESTROY();
+                     ASSERT_TRUE(device.written());
+                 }
+                 // The file as it plays onto a picture of its own size.
+                 QImage picture(48, 48, QImage::Format_RGB32);
+                 picture.fill(Qt::white);
+                 {
+                     win::ImageDC dc(picture);
+                     const win::HENHMETAFILE metafile = win::GetEnhMetaFileA(file.c_str());
+                     ASSERT_NE(metafile, nullptr);
+                     const win::RECT all{0, 0, 48, 48};
+                     EXPECT_TRUE(win::PlayEnhMetaFile(dc, metafile, &all));
+                     win::DeleteEnhMetaFile(metafile);
+                 }
+                 check({48, 48}, "played metafile", [&](const QRect& box) { return boxOf(picture, box); });
+             }});
         return kinds;
     }
 
