@@ -48,16 +48,19 @@ void OBJECTENHMETA::DRAW()
     const Metafile metafile(m_file);
     if (!metafile.handle())
         return;
-    // The box's upper edge counted down from the top of the drawing area:
-    // the metafile is played top down, one logical unit a device pixel.
-    const int32_t top = g.area._ODIM.height - y - h;
+    // The metafile plays top down, one logical unit a device pixel, from the
+    // device pixel of the box's upper-left corner in the DC's own mapping:
+    // the toolbar strip of a window, the page of a printer whose drawing area
+    // is a part of it, or a bitmap's rows all come out of that one point.
     const win::RECT rect{0, 0, w, h};
     forEachPass(*this, [&](win::HDC hdc) {
+        win::POINT corner{x, y + h - 1};
+        win::LPtoDP(hdc, &corner, 1);
         win::POINT windowOrigin, viewportOrigin;
         win::SIZE windowExtent, viewportExtent;
-        win::SetWindowOrgEx(hdc, 0, -g.area._NTOPSPACE, &windowOrigin);
+        win::SetWindowOrgEx(hdc, 0, 0, &windowOrigin);
         win::SetWindowExtEx(hdc, w, h, &windowExtent);
-        win::SetViewportOrgEx(hdc, x, top, &viewportOrigin);
+        win::SetViewportOrgEx(hdc, corner.x, corner.y, &viewportOrigin);
         win::SetViewportExtEx(hdc, w, h, &viewportExtent);
         win::PlayEnhMetaFile(hdc, metafile.handle(), &rect);
         win::SetWindowOrgEx(hdc, windowOrigin.x, windowOrigin.y, nullptr);

@@ -1,7 +1,8 @@
 // Playing metafiles into a box of the drawing area: upright in the kit's
 // y-up pixels, stretched over the box or the whole area, moved with the
-// world origin, drawn in both passes of a screen window, and nothing from a
-// missing file.
+// world origin, drawn in both passes of a screen window and on every kind of
+// device, and nothing from a missing file.
+#include "every_device.h"
 #include "fake_device.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "kit_canvas.h"
@@ -122,6 +123,38 @@ TEST_F(PlayedMetafiles, AMissingOrDamagedFileChangesNothing)
         canvas.g.PAINTENHMETACANVAS(file.string());
         canvas.g.PAINTENHMETAAREA(0, 0, 50, 50, file.string());
         EXPECT_EQ(canvas.picture(), before) << file;
+    }
+}
+
+TEST_F(PlayedMetafiles, EveryKindOfDeviceShowsThePictureUpright)
+{
+    // The box covers the kit's pixels 4 to 43 both ways: red over its top
+    // quarter (y 34 to 43), blue over the left half of its bottom quarter
+    // (x 4 to 23, y 4 to 13), the grey ground elsewhere.
+    struct Fact {
+        int x, y;
+        QRgb colour;
+    };
+    const Fact facts[] = {{4, 43, 0xFF0000}, {43, 43, 0xFF0000}, {4, 34, 0xFF0000}, {43, 34, 0xFF0000},
+        {4, 33, 0x808080}, {4, 44, 0x808080}, {3, 40, 0x808080}, {44, 40, 0x808080}, {4, 4, 0x0000FF},
+        {23, 13, 0x0000FF}, {24, 4, 0x808080}, {4, 14, 0x808080}, {4, 3, 0x808080}, {30, 20, 0x808080}};
+    for (const kittest::DeviceKind& device : kittest::everyDeviceKind(dir.path())) {
+        SCOPED_TRACE(device.name);
+        device.run(
+            [&](graphics::GRAPHICS& g) {
+                g.SETWORLDSYSTEM(1, 1);
+                g.SETWORLDORIGIN(0, 0);
+                g.SETBACKGROUNDCOLOR(gui::COLOR(win::RGB(128, 128, 128)));
+                g.PAINTERASECANVAS();
+                g.PAINTENHMETAAREA(4, 4, 40, 40, picture.string());
+            },
+            [&](QSize, const char* name, const kittest::Read& read) {
+                SCOPED_TRACE(name);
+                for (const Fact& f : facts) {
+                    EXPECT_EQ(read(QRect(f.x, f.y, 1, 1)).pixel(0, 0) & 0xFFFFFF, f.colour)
+                        << "at (" << f.x << ", " << f.y << ")";
+                }
+            });
     }
 }
 
