@@ -28,6 +28,14 @@ MemoryBitmap::MemoryBitmap(win::HDC like, int width, int height)
         m_previous = win::SelectObject(m_dc, m_bitmap);
 }
 
+MemoryBitmap::MemoryBitmap(Monochrome, int width, int height)
+    : m_dc(win::CreateCompatibleDC(nullptr))
+    , m_bitmap(m_dc ? win::CreateBitmap(width, height, 1, 1, nullptr) : nullptr)
+{
+    if (m_bitmap)
+        m_previous = win::SelectObject(m_dc, m_bitmap);
+}
+
 MemoryBitmap::~MemoryBitmap()
 {
     if (m_previous)

@@ -11,6 +11,9 @@ public:
     // Compatible with `like` (the screen when null); width and height in
     // pixels. Check it with operator bool before use.
     MemoryBitmap(win::HDC like, int width, int height);
+    // A monochrome bitmap (one plane, one bit a pixel), as masks are.
+    struct Monochrome { };
+    MemoryBitmap(Monochrome, int width, int height);
     ~MemoryBitmap();
     MemoryBitmap(const MemoryBitmap&) = delete;
     MemoryBitmap& operator=(const MemoryBitmap&) = delete;

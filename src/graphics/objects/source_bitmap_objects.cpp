@@ -29,35 +29,11 @@ Picture newPicture(win::HDC like, int width, int height)
 }
 
 // A monochrome bitmap in a memory DC of its own.
-class MaskPicture {
+class MaskPicture : public pictures::MemoryBitmap {
 public:
     MaskPicture(int width, int height)
-        : m_dc(win::CreateCompatibleDC(nullptr))
-        , m_bitmap(m_dc ? win::CreateBitmap(width, height, 1, 1, nullptr) : nullptr)
-    {
-        if (m_bitmap)
-            m_previous = win::SelectObject(m_dc, m_bitmap);
-    }
-    ~MaskPicture()
-    {
-        if (m_previous)
-            win::SelectObject(m_dc, m_previous);
-        if (m_dc)
-            win::DeleteDC(m_dc);
-        if (m_bitmap)
-            win::DeleteObject(m_bitmap);
-    }
-    MaskPicture(const MaskPicture&) = delete;
-    MaskPicture& operator=(const MaskPicture&) = delete;
-
-    explicit operator bool() const { return m_previous != nullptr; }
-    win::HDC dc() const { return m_dc; }
-    win::HBITMAP bitmap() const { return m_bitmap; }
-
-private:
-    win::HDC m_dc;
-    win::HBITMAP m_bitmap;
-    win::HGDIOBJ m_previous = nullptr;
+        : MemoryBitmap(Monochrome{}, width, height)
+    { }
 };
 
 // The source's bitmap copied into a picture of its own, so that neither a
