@@ -2,6 +2,7 @@
 
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/objectshape.h"
+#include "graphics/windows/device_repaint.h"
 #include "rt/system.h"
 #include "win/gdi.h"
 #include "win/metafile/metafile_dc.h"
@@ -107,13 +108,7 @@ GENHMETAFILE& GENHMETAFILE::DESTROY()
 
 GENHMETAFILE& GENHMETAFILE::PAINTNEW()
 {
-    if (!m_graphics)
-        return *this;
-    m_graphics->INTERNSETDEVPAR();
-    if (m_graphics->area._ODIM.width <= 10 || m_graphics->area._ODIM.height <= 10)
-        return *this;
-    m_graphics->SETCLIPREGION(0, 0, m_graphics->area._ODIM.width, m_graphics->area._ODIM.height, 0);
-    PAINT();
+    repaintDevice(m_graphics.get(), [this] { PAINT(); });
     return *this;
 }
 

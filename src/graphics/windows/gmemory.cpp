@@ -2,6 +2,7 @@
 
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/objectshape.h"
+#include "graphics/windows/device_repaint.h"
 #include "gui/drawing/bitmap.h"
 #include "win/gdi.h"
 
@@ -103,13 +104,7 @@ GMEMORY& GMEMORY::DESTROY()
 
 GMEMORY& GMEMORY::PAINTNEW()
 {
-    if (!m_graphics)
-        return *this;
-    m_graphics->INTERNSETDEVPAR();
-    if (m_graphics->area._ODIM.width <= 10 || m_graphics->area._ODIM.height <= 10)
-        return *this;
-    m_graphics->SETCLIPREGION(0, 0, m_graphics->area._ODIM.width, m_graphics->area._ODIM.height, 0);
-    PAINT();
+    repaintDevice(m_graphics.get(), [this] { PAINT(); });
     return *this;
 }
 

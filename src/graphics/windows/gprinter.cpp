@@ -3,6 +3,7 @@
 #include "graphics/context/whole.h"
 #include "graphics/objects/device_state_objects.h"
 #include "graphics/objects/objectshape.h"
+#include "graphics/windows/device_repaint.h"
 
 namespace graphics {
 
@@ -61,15 +62,7 @@ GPRINTER& GPRINTER::DESTROY()
 
 GPRINTER& GPRINTER::PAINTNEW()
 {
-    if (!_ODEVGRAPHICS)
-        return *this;
-    _ODEVGRAPHICS->INTERNSETDEVPAR();
-    const gui::DIMENSION area = _ODEVGRAPHICS->area._ODIM;
-    if (area.width <= 10 || area.height <= 10)
-        return *this;
-    _ODEVGRAPHICS->SETCLIPREGION(
-        _ODEVGRAPHICS->area._OORIGIN.x, _ODEVGRAPHICS->area._OORIGIN.y, area.width, area.height, 0);
-    PAINT();
+    repaintDevice(_ODEVGRAPHICS.get(), [this] { PAINT(); });
     return *this;
 }
 
