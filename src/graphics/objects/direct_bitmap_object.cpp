@@ -12,27 +12,20 @@ void OBJECTDIRECTBMP::DRAW()
         return;
     // Decoded from the file with the loader's size limit; a missing, damaged
     // or cut file gives nothing.
-    const std::optional<win::LoadedPicture> loaded = win::LoadPictureFile(m_file.c_str());
+    const std::optional<win::LoadedPicture> loaded = win::LoadPictureFile(file().c_str());
     if (!loaded)
         return;
     const win::HDC picture = win::CreateCompatibleDC(hdc);
     const win::HGDIOBJ previous = picture ? win::SelectObject(picture, loaded->bitmap) : nullptr;
     if (previous) {
-        const GRAPHICS& g = graphics();
-        int32_t x = g.deviceX(m_x);
-        int32_t y = g.deviceY(m_y);
-        int32_t w = g.deviceWidth(m_w);
-        int32_t h = g.deviceHeight(m_h);
-        if (m_w == 0.0 || m_h == 0.0) {
-            // The picture's own size: its extent in hundredths of a
-            // millimetre at the device's pixels per inch.
-            w = win::HimetricToPixels(
-                win::PixelsToHimetric(loaded->width), win::GetDeviceCaps(hdc, win::LOGPIXELSX));
-            h = win::HimetricToPixels(
-                win::PixelsToHimetric(loaded->height), win::GetDeviceCaps(hdc, win::LOGPIXELSY));
-        }
-        if (m_align > 0)
-            g.GETORIGINPOINT(x, y, w, h, static_cast<AlignCode>(m_align));
+        // The picture's own size when the box has none: its extent in
+        // hundredths of a millimetre at the device's pixels per inch.
+        const auto [x, y, w, h] = zeroForm()
+            ? placedBox(win::HimetricToPixels(
+                            win::PixelsToHimetric(loaded->width), win::GetDeviceCaps(hdc, win::LOGPIXELSX)),
+                win::HimetricToPixels(
+                    win::PixelsToHimetric(loaded->height), win::GetDeviceCaps(hdc, win::LOGPIXELSY)))
+            : placedBox();
         // The picture's rows run top first and the device's upwards: the
         // source runs backwards too, so the picture stands upright.
         for (const win::HDC target : {hdc, SELECTDRAWDC(2)}) {

@@ -31,21 +31,16 @@ private:
 void OBJECTENHMETA::DRAW()
 {
     const GRAPHICS& g = graphics();
-    int32_t x = g.world._NOFFSETX;
-    int32_t y = g.world._NOFFSETY;
-    int32_t w = g.area._ODIM.width;
-    int32_t h = g.area._ODIM.height;
-    if (m_w != 0.0 && m_h != 0.0) {
-        x = g.deviceX(m_x);
-        y = g.deviceY(m_y);
-        w = g.deviceWidth(m_w);
-        h = g.deviceHeight(m_h);
-        if (m_align > 0)
-            g.GETORIGINPOINT(x, y, w, h, static_cast<AlignCode>(m_align));
-    }
+    const DeviceBox box = zeroForm()
+        ? DeviceBox{g.world._NOFFSETX, g.world._NOFFSETY, g.area._ODIM.width, g.area._ODIM.height}
+        : placedBox();
+    const int32_t x = box.x;
+    const int32_t y = box.y;
+    const int32_t w = box.w;
+    const int32_t h = box.h;
     if (w == 0 || h == 0)
         return;
-    const Metafile metafile(m_file);
+    const Metafile metafile(file());
     if (!metafile.handle())
         return;
     // The metafile plays top down, one logical unit a device pixel, from the

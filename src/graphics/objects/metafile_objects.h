@@ -7,31 +7,19 @@
 // or unreadable file draws nothing and nothing is reported.
 #pragma once
 
-#include "graphics/objects/objectshape.h"
+#include "graphics/objects/file_box_object.h"
 
-#include <cstdint>
 #include <string>
 
 namespace graphics {
 
-class OBJECTENHMETA : public OBJECTSHAPE {
+class OBJECTENHMETA : public FileBoxObject {
 public:
     OBJECTENHMETA(
         GRAPHICS& graphics, double x, double y, double w, double h, std::string file, AlignCode align = 0)
-        : OBJECTSHAPE(graphics)
-        , m_x(x)
-        , m_y(y)
-        , m_w(w)
-        , m_h(h)
-        , m_file(std::move(file))
-        , m_align(static_cast<uint32_t>(align))
+        : FileBoxObject(graphics, x, y, w, h, std::move(file), align)
     { }
     void DRAW() override;
-
-private:
-    double m_x, m_y, m_w, m_h;
-    std::string m_file;
-    uint32_t m_align;
 };
 
 } // namespace graphics

@@ -11,12 +11,8 @@ namespace graphics {
 
 namespace {
 
-struct Box {
-    int32_t x, y, w, h;
-};
-
 // The box cut to the drawing area, keeping at least one pixel.
-Box clampedToArea(Box box, const gui::DIMENSION& area)
+DeviceBox clampedToArea(DeviceBox box, const gui::DIMENSION& area)
 {
     box.x = std::max(0, std::min(box.x, area.width - 1));
     box.y = std::max(0, std::min(box.y, area.height - 1));
@@ -36,13 +32,8 @@ void PictureFileObject::DRAW()
     const win::HDC source = SELECTDRAWDC(type == kScreenDevice ? 2 : 1);
     if (!source || g.area._ODIM.width <= 0 || g.area._ODIM.height <= 0)
         return;
-    Box box{g.area._OORIGIN.x, g.area._OORIGIN.y, g.area._ODIM.width, g.area._ODIM.height};
-    if (m_w != 0.0 && m_h != 0.0) {
-        box = {g.deviceX(m_x), g.deviceY(m_y), g.deviceWidth(m_w), g.deviceHeight(m_h)};
-        if (m_align > 0)
-            g.GETORIGINPOINT(box.x, box.y, box.w, box.h, m_align);
-    }
-    box = clampedToArea(box, g.area._ODIM);
+    const DeviceBox whole{g.area._OORIGIN.x, g.area._OORIGIN.y, g.area._ODIM.width, g.area._ODIM.height};
+    const DeviceBox box = clampedToArea(zeroForm() ? whole : placedBox(), g.area._ODIM);
 
     const pictures::MemoryBitmap copy(source, box.w, box.h);
     if (!copy)

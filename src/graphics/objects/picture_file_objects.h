@@ -14,24 +14,18 @@
 // reported; a file that cannot be written is left as it was.
 #pragma once
 
-#include "graphics/objects/objectshape.h"
+#include "graphics/objects/file_box_object.h"
 
 #include <cstdint>
 #include <string>
 
 namespace graphics {
 
-class PictureFileObject : public OBJECTSHAPE {
+class PictureFileObject : public FileBoxObject {
 public:
     PictureFileObject(
         GRAPHICS& graphics, double x, double y, double w, double h, std::string file, AlignCode align = 0)
-        : OBJECTSHAPE(graphics)
-        , m_x(x)
-        , m_y(y)
-        , m_w(w)
-        , m_h(h)
-        , m_file(std::move(file))
-        , m_align(static_cast<uint16_t>(align))
+        : FileBoxObject(graphics, x, y, w, h, std::move(file), align)
     { }
     void DRAW() override;
 
@@ -42,13 +36,6 @@ protected:
     // Whether save() wants the box upside down instead (its first row the
     // box's bottom row), as the GIF writer, which reads rows bottom first.
     virtual bool wantsRowsBottomFirst() const { return false; }
-
-    const std::string& file() const { return m_file; }
-
-private:
-    double m_x, m_y, m_w, m_h;
-    std::string m_file;
-    uint16_t m_align;
 };
 
 // The box as a BMP file written by the kit itself.
