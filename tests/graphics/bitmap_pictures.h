@@ -19,7 +19,7 @@ inline constexpr win::COLORREF kGrey = win::RGB(128, 128, 128);
 inline const char* missingNetpbmTool()
 {
     for (const char* tool : {"bash", "ppmmake", "pamcat", "pamtopnm", "ppmtobmp", "pnmtopng", "pamflip",
-             "pnminvert", "pnmtile", "pamenlarge", "ppmchange", "bmptopnm", "giftopnm"}) {
+             "pnminvert", "pnmtile", "pamcut", "pamenlarge", "ppmchange", "bmptopnm", "giftopnm"}) {
         if (!picturetest::toolPath(tool))
             return tool;
     }

@@ -176,6 +176,17 @@ TEST_F(PaintedBitmaps, SizesAndFillModes)
     }
 }
 
+TEST_F(PaintedBitmaps, APartOfThePaintingSavedIsNetpbmsCutOfIt)
+{
+    // Mirrored tiles over 40 x 12; the kit's box from (5, 2), 20 x 6, is
+    // netpbm's cut from the left 5 and the top 12 - 2 - 6 = 4.
+    const auto canvas = canvasOf(40, 12);
+    canvas->g.PAINTBMPREPEAT(bmp, false, 9999, 5);
+    const QImage cut = expected("pamflip -lr | pnmtile 40 12 | pamcut -left 5 -top 4 -width 20 -height 6");
+    EXPECT_TRUE(samePicture(saved(canvas->g, 5, 2, 20, 6, "part.bmp"), cut));
+    EXPECT_TRUE(samePicture(saved(canvas->g, 5, 2, 20, 6, "part.gif"), cut));
+}
+
 TEST_F(PaintedBitmaps, TheCentreAlignmentCentresThePicture)
 {
     const auto canvas = canvasOf(40, 30);
