@@ -17,7 +17,6 @@ using wintest::pointWord;
 namespace emf = win::detail::emf;
 
 constexpr uint32_t kNullPen = 8; // GetStockObject numbers
-constexpr uint32_t kBlackPen = 7;
 
 // Plays the bytes onto the canvas into `rect` and releases the handle.
 BOOL play(const Canvas& canvas, const std::vector<uint8_t>& bytes, const RECT& rect)
