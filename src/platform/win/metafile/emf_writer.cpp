@@ -6,15 +6,15 @@
 #include "win/gdi/text/device_font.h"
 #include "win/gdi/text/text_output.h"
 #include "win/gdi/text/text_run.h"
+#include "win/metafile/emf_extents.h"
+#include "win/metafile/emf_record_bytes.h"
 #include "win/metafile/emf_records.h"
 
 #include <QFontMetricsF>
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace win::detail {
 
@@ -25,7 +25,6 @@ constexpr uint32_t AD_COUNTERCLOCKWISE = 1;
 constexpr uint32_t AD_CLOCKWISE = 2;
 constexpr uint32_t kTransparent = 1;
 constexpr uint32_t kOpaque = 2;
-constexpr uint32_t kBitmapInfoHeaderSize = 40;
 // Stock objects a playing DC starts with.
 constexpr uint32_t kWhiteBrush = 0;
 constexpr uint32_t kNullBrush = 5;
@@ -33,207 +32,6 @@ constexpr uint32_t kWhitePen = 6;
 constexpr uint32_t kBlackPen = 7;
 constexpr uint32_t kNullPen = 8;
 constexpr uint32_t kSystemFont = 13;
-
-QRect boundsOfPoints(const std::vector<QPoint>& points)
-{
-    if (points.empty())
-        return {};
-    int left = points.front().x();
-    int right = left;
-    int top = points.front().y();
-    int bottom = top;
-    for (const QPoint& point : points) {
-        left = std::min(left, point.x());
-        right = std::max(right, point.x());
-        top = std::min(top, point.y());
-        bottom = std::max(bottom, point.y());
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// What a pen of `width` pixels adds around its line.
-QRect widened(const QRect& rect, int width)
-{
-    const int half = std::max(0, width / 2);
-    return rect.adjusted(-half, -half, half, half);
-}
-
-class ItemExtent {
-public:
-    explicit ItemExtent(const DrawAttributes& attributes)
-        : m_penWidth(attributes.pen && attributes.pen->lineStyle != PS_NULL ? attributes.penWidth : 0)
-    { }
-
-    QRect operator()(const LinesItem& item) const { return widened(boundsOfPoints(item.points), m_penWidth); }
-    QRect operator()(const PolygonsItem& item) const
-    {
-        return widened(boundsOfPoints(item.points), m_penWidth);
-    }
-    QRect operator()(const BoxItem& item) const { return item.box; }
-    QRect operator()(const ArcItem& item) const
-    {
-        QRect extent = item.box;
-        if (item.from)
-            extent |= QRect(*item.from, QSize(1, 1));
-        return widened(extent, m_penWidth);
-    }
-    QRect operator()(const PathItem& item) const
-    {
-        QRect extent;
-        for (const PathFigure& figure : item.figures)
-            extent |= boundsOfPoints(figure.points);
-        return widened(extent, item.stroke ? m_penWidth : 0);
-    }
-    QRect operator()(const AreaItem& item) const { return item.area.boundingRect(); }
-    QRect operator()(const PixelsItem& item) const { return boundsOfPoints(item.points); }
-    QRect operator()(const TextItem& item) const
-    {
-        const DeviceFont font(item.font, Mapping{});
-        const TextRun run(font, drawnText(item.text.data(), static_cast<int>(item.text.size())),
-            item.reference, item.align);
-        const QRect extent = run.bounds();
-        return item.clipBox ? extent & *item.clipBox : extent;
-    }
-    QRect operator()(const ImageItem& item) const { return item.target; }
-
-private:
-    int m_penWidth = 0;
-};
-
-QRect extentOf(const DisplayList& list, const DisplayList::Record& record)
-{
-    QRect extent = std::visit(ItemExtent(list.attributesOf(record)), record.item);
-    if (const std::optional<QRegion>& clip = list.clipOf(record))
-        extent &= clip->boundingRect();
-    return extent;
-}
-
-bool fits16(const std::vector<QPoint>& points)
-{
-    constexpr int low = std::numeric_limits<int16_t>::min();
-    constexpr int high = std::numeric_limits<int16_t>::max();
-    return std::all_of(points.begin(), points.end(), [](const QPoint& point) {
-        return point.x() >= low && point.x() <= high && point.y() >= low && point.y() <= high;
-    });
-}
-
-// Little-endian bytes of records; each record is begun, filled and ended,
-// which pads it to 4 bytes and writes its size.
-class RecordBytes {
-public:
-    void u8(uint8_t value) { m_bytes.push_back(value); }
-    void u16(uint16_t value)
-    {
-        u8(static_cast<uint8_t>(value));
-        u8(static_cast<uint8_t>(value >> 8));
-    }
-    void u32(uint32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            u8(static_cast<uint8_t>(value >> shift));
-    }
-    void i32(int32_t value) { u32(static_cast<uint32_t>(value)); }
-    void i16(int value) { u16(static_cast<uint16_t>(static_cast<int16_t>(value))); }
-    void f32(float value)
-    {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        u32(bits);
-    }
-    void append(const std::vector<uint8_t>& bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-    }
-    void zeros(size_t count) { m_bytes.insert(m_bytes.end(), count, 0); }
-    // Exclusive right and bottom, as figures' boxes and regions' rectangles.
-    void box(const QRect& rect)
-    {
-        i32(rect.left());
-        i32(rect.top());
-        i32(rect.left() + rect.width());
-        i32(rect.top() + rect.height());
-    }
-    // Inclusive right and bottom, as records' bounds.
-    void bounds(const QRect& rect)
-    {
-        if (rect.isEmpty()) {
-            i32(0);
-            i32(0);
-            i32(-1);
-            i32(-1);
-            return;
-        }
-        i32(rect.left());
-        i32(rect.top());
-        i32(rect.right());
-        i32(rect.bottom());
-    }
-    void point(const QPoint& point)
-    {
-        i32(point.x());
-        i32(point.y());
-    }
-
-    size_t begin(uint32_t type)
-    {
-        const size_t start = m_bytes.size();
-        u32(type);
-        u32(0);
-        ++m_records;
-        return start;
-    }
-    void end(size_t start)
-    {
-        while (m_bytes.size() % 4 != 0)
-            u8(0);
-        put32(start + 4, static_cast<uint32_t>(m_bytes.size() - start));
-    }
-    void put32(size_t offset, uint32_t value)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
-    }
-
-    size_t size() const { return m_bytes.size(); }
-    uint32_t records() const { return m_records; }
-    std::vector<uint8_t>& bytes() { return m_bytes; }
-
-private:
-    std::vector<uint8_t> m_bytes;
-    uint32_t m_records = 0;
-};
-
-// A bottom-up 24-bit DIB's header and rows of `width` x `height` pixels given
-// top row first (0x??RRGGBB).
-void appendDib(RecordBytes& out, const uint32_t* pixels, int width, int height, ptrdiff_t stride)
-{
-    const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    out.u32(kBitmapInfoHeaderSize);
-    out.i32(width);
-    out.i32(height);
-    out.u16(1); // planes
-    out.u16(24);
-    out.u32(0); // BI_RGB
-    out.u32(static_cast<uint32_t>(rowBytes * static_cast<size_t>(height)));
-    out.i32(0);
-    out.i32(0);
-    out.u32(0);
-    out.u32(0);
-    for (int y = height - 1; y >= 0; --y) {
-        const uint32_t* row = pixels + y * stride;
-        for (int x = 0; x < width; ++x) {
-            out.u8(static_cast<uint8_t>(row[x]));
-            out.u8(static_cast<uint8_t>(row[x] >> 8));
-            out.u8(static_cast<uint8_t>(row[x] >> 16));
-        }
-        out.zeros(rowBytes - static_cast<size_t>(width) * 3);
-    }
-}
-
-size_t dibBitsSize(int width, int height)
-{
-    return ((static_cast<size_t>(width) * 3 + 3) & ~size_t{3}) * static_cast<size_t>(height);
-}
 
 uint32_t ropCodeOf(RopIndex index)
 {
@@ -245,14 +43,6 @@ uint32_t ropCodeOf(RopIndex index)
     }
     // Players read the operation from its index byte.
     return static_cast<uint32_t>(index) << 16;
-}
-
-// The UTF-16 units of a UTF-8 string.
-std::u16string utf16Of(const std::string& text)
-{
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return std::u16string(
-        reinterpret_cast<const char16_t*>(string.utf16()), static_cast<size_t>(string.size()));
 }
 
 class Writer {
@@ -889,17 +679,6 @@ private:
 };
 
 } // namespace
-
-std::optional<QRect> drawnBounds(const DisplayList& list)
-{
-    std::optional<QRect> drawn;
-    for (const DisplayList::Record& record : list.records()) {
-        const QRect extent = extentOf(list, record);
-        if (!extent.isEmpty())
-            drawn = drawn ? *drawn | extent : extent;
-    }
-    return drawn;
-}
 
 double pixelsPerMillimetre(int pixels, int millimetres)
 {

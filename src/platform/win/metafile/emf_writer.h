@@ -8,7 +8,6 @@
 #include "win/core/basic_types.h"
 #include "win/gdi/state/display_list.h"
 
-#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <optional>
@@ -28,10 +27,6 @@ struct EnhMetaFileHeader {
     QSize devicePixels;
     QSize deviceMillimetres;
 };
-
-// The device pixels the list's figures touch (Qt's inclusive QRect), each
-// limited by its clip; none when nothing was drawn.
-std::optional<QRect> drawnBounds(const DisplayList& list);
 
 // Pixels per millimetre of a device `pixels` wide and `millimetres` long;
 // 96 dots per inch when the device has no size (offscreen, virtual displays).

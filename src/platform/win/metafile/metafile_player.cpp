@@ -15,8 +15,10 @@
 #include "win/gdi/state/mapping_modes.h"
 #include "win/gdi/text/fonts.h"
 #include "win/gdi/text/text_output.h"
+#include "win/metafile/emf_dib.h"
 #include "win/metafile/emf_reader.h"
 #include "win/metafile/emf_records.h"
+#include "win/metafile/playback_mapping.h"
 
 #include <QString>
 #include <algorithm>
@@ -31,48 +33,6 @@ namespace {
 
 using namespace detail::emf;
 
-// Points further out than this are of no use on any device and would
-// overflow the layer's arithmetic.
-constexpr double kCoordinateLimit = 1 << 26;
-// SAVEDC records beyond this depth are ignored, so that a file cannot make
-// the DC keep an unbounded stack.
-constexpr size_t kSaveDepthLimit = 1024;
-
-// Whether a bitmap's source rectangle stays within sizes a bitmap can have,
-// so that the layer's sums of its fields cannot overflow.
-bool sensibleSource(int64_t x, int64_t y, int64_t width, int64_t height)
-{
-    constexpr int64_t kLimit = 1 << 24;
-    for (const int64_t v : {x, y, width, height, x + width, y + height}) {
-        if (v < -kLimit || v > kLimit)
-            return false;
-    }
-    return true;
-}
-
-int toInt(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::lround(std::clamp(value, -kCoordinateLimit, kCoordinateLimit)));
-}
-
-// v -> v * scale + offset.
-struct Axis {
-    double scale = 1;
-    double offset = 0;
-    double operator()(double v) const { return v * scale + offset; }
-};
-
-// The metafile's own mapping from its logical units to its reference
-// device's pixels.
-struct Mapping {
-    int mode = MM_TEXT;
-    double windowOrgX = 0, windowOrgY = 0, windowExtX = 1, windowExtY = 1;
-    double viewportOrgX = 0, viewportOrgY = 0, viewportExtX = 1, viewportExtY = 1;
-    double worldScaleX = 1, worldScaleY = 1, worldOffsetX = 0, worldOffsetY = 0;
-};
-
 // An object of the file's table. Pens and fonts are made when they are
 // selected, at the scale the mapping has then; brushes when they are made.
 struct Slot {
@@ -83,11 +43,6 @@ struct Slot {
     LOGFONTA font;
     HGDIOBJ made = nullptr;
     double madeScale = 0;
-};
-
-struct SavedState {
-    Mapping mapping;
-    int level = 0;
 };
 
 class Player {
@@ -101,24 +56,15 @@ public:
     bool play(const RecordView& record);
 
 private:
-    void remap();
-    double x(double vx) const { return m_x(vx * m_mapping.worldScaleX + m_mapping.worldOffsetX); }
-    double y(double vy) const { return m_y(vy * m_mapping.worldScaleY + m_mapping.worldOffsetY); }
-    // How long a logical unit of the file is in the DC's units, per axis.
-    double scaleX() const { return m_x.scale * m_mapping.worldScaleX; }
-    double scaleY() const { return m_y.scale * m_mapping.worldScaleY; }
-    POINT point(double vx, double vy) const { return {toInt(x(vx)), toInt(y(vy))}; }
+    POINT point(double vx, double vy) const { return m_mapping.point(vx, vy); }
     POINT pointAt(const RecordView& record, size_t offset) const
     {
         return point(record.i32(offset), record.i32(offset + 4));
     }
     RECT boxAt(const RecordView& record, size_t offset) const;
-    double lengthScale() const { return (std::fabs(scaleX()) + std::fabs(scaleY())) / 2; }
 
     std::vector<POINT> points(const RecordView& record, size_t offset, uint32_t count, bool small) const;
     void polyPoly(const RecordView& record, bool small);
-    void setMapMode(int mode);
-    void setExtent(bool window, double cx, double cy);
     void saveState();
     void restoreState(int32_t relative);
     void modifyWorld(const RecordView& record, uint32_t mode);
@@ -143,11 +89,7 @@ private:
 
     HDC m_hdc;
     int m_savedLevel;
-    Axis m_deviceX, m_deviceY; // reference-device pixels to the DC's logical units
-    double m_pixelsPerMmX, m_pixelsPerMmY;
-    Mapping m_mapping;
-    Axis m_x, m_y; // the file's page units (after the world transform) to the DC's
-    std::vector<SavedState> m_saved;
+    PlaybackMapping m_mapping;
     std::vector<Slot> m_slots;
     std::vector<HGDIOBJ> m_retired;
     HRGN m_startClip = nullptr;
@@ -156,32 +98,9 @@ private:
 Player::Player(HDC hdc, const Header& header, const RECT& rect, int savedLevel)
     : m_hdc(hdc)
     , m_savedLevel(savedLevel)
+    , m_mapping(header, rect)
     , m_slots(header.handles)
 {
-    // A reference device without a size (some producers write none) is
-    // taken as a 96 dpi screen.
-    const bool sized = header.device.cx > 0 && header.device.cy > 0 && header.millimetres.cx > 0
-        && header.millimetres.cy > 0;
-    m_pixelsPerMmX = sized ? double(header.device.cx) / header.millimetres.cx : 96 / 25.4;
-    m_pixelsPerMmY = sized ? double(header.device.cy) / header.millimetres.cy : 96 / 25.4;
-
-    double left = header.frame.left / 100.0 * m_pixelsPerMmX;
-    double right = header.frame.right / 100.0 * m_pixelsPerMmX;
-    double top = header.frame.top / 100.0 * m_pixelsPerMmY;
-    double bottom = header.frame.bottom / 100.0 * m_pixelsPerMmY;
-    if (right - left <= 0 || bottom - top <= 0) {
-        // The bounds are inclusive pixels.
-        left = header.bounds.left;
-        right = double(header.bounds.right) + 1;
-        top = header.bounds.top;
-        bottom = double(header.bounds.bottom) + 1;
-    }
-    const double scaleX = right - left > 0 ? (double(rect.right) - rect.left) / (right - left) : 1;
-    const double scaleY = bottom - top > 0 ? (double(rect.bottom) - rect.top) / (bottom - top) : 1;
-    m_deviceX = {scaleX, rect.left - left * scaleX};
-    m_deviceY = {scaleY, rect.top - top * scaleY};
-    remap();
-
     m_startClip = CreateRectRgn(0, 0, 0, 0);
     if (GetClipRgn(hdc, m_startClip) != 1) {
         DeleteObject(m_startClip);
@@ -198,20 +117,6 @@ Player::~Player()
         DeleteObject(object);
     if (m_startClip)
         DeleteObject(m_startClip);
-}
-
-void Player::remap()
-{
-    double scaleX = m_mapping.viewportExtX / m_mapping.windowExtX;
-    double scaleY = m_mapping.viewportExtY / m_mapping.windowExtY;
-    if (m_mapping.mode == MM_ISOTROPIC) {
-        const double common = std::min(std::fabs(scaleX), std::fabs(scaleY));
-        scaleX = std::copysign(common, scaleX);
-        scaleY = std::copysign(common, scaleY);
-    }
-    // page -> reference device -> the DC's logical units.
-    m_x = {scaleX * m_deviceX.scale, m_deviceX((m_mapping.viewportOrgX - m_mapping.windowOrgX * scaleX))};
-    m_y = {scaleY * m_deviceY.scale, m_deviceY((m_mapping.viewportOrgY - m_mapping.windowOrgY * scaleY))};
 }
 
 RECT Player::boxAt(const RecordView& record, size_t offset) const
@@ -253,117 +158,24 @@ void Player::polyPoly(const RecordView& record, bool small)
     PolyPolygon(m_hdc, all.data(), intCounts.data(), static_cast<int>(figures));
 }
 
-void Player::setMapMode(int mode)
-{
-    // Units per millimetre of the metric modes.
-    double perMm = 0;
-    switch (mode) {
-    case MM_TEXT:
-        m_mapping.windowExtX = m_mapping.windowExtY = 1;
-        m_mapping.viewportExtX = m_mapping.viewportExtY = 1;
-        break;
-    case MM_LOMETRIC:
-    case MM_ISOTROPIC:
-        perMm = 10;
-        break;
-    case MM_HIMETRIC:
-        perMm = 100;
-        break;
-    case MM_LOENGLISH:
-        perMm = 100 / 25.4;
-        break;
-    case MM_HIENGLISH:
-        perMm = 1000 / 25.4;
-        break;
-    case MM_TWIPS:
-        perMm = 1440 / 25.4;
-        break;
-    case MM_ANISOTROPIC:
-        break;
-    default:
-        return;
-    }
-    if (perMm > 0) {
-        // y upwards, as the metric modes have it.
-        m_mapping.windowExtX = perMm;
-        m_mapping.windowExtY = perMm;
-        m_mapping.viewportExtX = m_pixelsPerMmX;
-        m_mapping.viewportExtY = -m_pixelsPerMmY;
-    }
-    m_mapping.mode = mode;
-    remap();
-}
-
-void Player::setExtent(bool window, double cx, double cy)
-{
-    if (m_mapping.mode != MM_ISOTROPIC && m_mapping.mode != MM_ANISOTROPIC)
-        return;
-    if (cx == 0 || cy == 0 || !std::isfinite(cx) || !std::isfinite(cy))
-        return;
-    (window ? m_mapping.windowExtX : m_mapping.viewportExtX) = cx;
-    (window ? m_mapping.windowExtY : m_mapping.viewportExtY) = cy;
-    remap();
-}
-
 void Player::saveState()
 {
-    if (m_saved.size() >= kSaveDepthLimit)
+    if (!m_mapping.canSave())
         return;
     const int level = SaveDC(m_hdc);
     if (level > 0)
-        m_saved.push_back({m_mapping, level});
+        m_mapping.save(level);
 }
 
 void Player::restoreState(int32_t relative)
 {
-    // Negative: that many states back; positive: the state of that number.
-    const int64_t size = static_cast<int64_t>(m_saved.size());
-    const int64_t keep = relative < 0 ? size + relative : int64_t{relative} - 1;
-    if (keep < 0 || keep >= size)
-        return;
-    const SavedState state = m_saved[static_cast<size_t>(keep)];
-    m_saved.resize(static_cast<size_t>(keep));
-    RestoreDC(m_hdc, state.level);
-    m_mapping = state.mapping;
-    remap();
+    if (const std::optional<int> level = m_mapping.restore(relative))
+        RestoreDC(m_hdc, *level);
 }
 
 void Player::modifyWorld(const RecordView& record, uint32_t mode)
 {
-    const double m11 = record.f32(8);
-    const double m22 = record.f32(20);
-    const double dx = record.f32(24);
-    const double dy = record.f32(28);
-    if (mode != MWT_IDENTITY
-        && !(std::isfinite(m11) && std::isfinite(m22) && std::isfinite(dx) && std::isfinite(dy)))
-        return;
-    Mapping& m = m_mapping;
-    switch (mode) {
-    case MWT_IDENTITY:
-        m.worldScaleX = m.worldScaleY = 1;
-        m.worldOffsetX = m.worldOffsetY = 0;
-        break;
-    case MWT_LEFTMULTIPLY: // the new transform first, then the old one
-        m.worldOffsetX += dx * m.worldScaleX;
-        m.worldOffsetY += dy * m.worldScaleY;
-        m.worldScaleX *= m11;
-        m.worldScaleY *= m22;
-        break;
-    case MWT_RIGHTMULTIPLY: // the old transform first
-        m.worldOffsetX = m.worldOffsetX * m11 + dx;
-        m.worldOffsetY = m.worldOffsetY * m22 + dy;
-        m.worldScaleX *= m11;
-        m.worldScaleY *= m22;
-        break;
-    case MWT_SET:
-        m.worldScaleX = m11;
-        m.worldScaleY = m22;
-        m.worldOffsetX = dx;
-        m.worldOffsetY = dy;
-        break;
-    default:
-        return;
-    }
+    m_mapping.modifyWorld(mode, record.f32(8), record.f32(20), record.f32(24), record.f32(28));
 }
 
 Slot* Player::slotAt(uint32_t index)
@@ -416,47 +228,6 @@ void Player::createBrush(const RecordView& record)
         slot->made = CreateHatchBrush(static_cast<int>(record.u32(20)), colour);
     else
         slot->made = CreateSolidBrush(colour);
-}
-
-// The DIB at the record's offsets as the layer takes it: a 40-byte header,
-// the colour table and the pixels, in memory aligned for the header.
-struct PackedDib {
-    std::vector<uint32_t> words;
-    size_t bitsOffset = 0;
-    const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(words.data()); }
-    const void* bits() const { return reinterpret_cast<const uint8_t*>(words.data()) + bitsOffset; }
-};
-
-std::optional<PackedDib> packedDib(
-    const RecordView& record, const DibPlace& place, std::optional<uint32_t> rows = std::nullopt)
-{
-    const std::optional<DibLayout> layout = dibLayout(record, place.headerOffset, place.headerSize, rows);
-    if (!layout || place.bitsSize < layout->pixelBytes)
-        return std::nullopt;
-    const uint32_t headerSize = record.u32(place.headerOffset);
-    const std::span<const uint8_t> header = record.slice(place.headerOffset, 40);
-    const std::span<const uint8_t> table
-        = record.slice(uint64_t{place.headerOffset} + headerSize, layout->colourTableBytes);
-    const std::span<const uint8_t> pixels = record.slice(place.bitsOffset, layout->pixelBytes);
-    if (header.size() != 40 || table.size() != layout->colourTableBytes
-        || pixels.size() != layout->pixelBytes)
-        return std::nullopt;
-    PackedDib dib;
-    dib.bitsOffset = 40 + table.size();
-    dib.words.resize((dib.bitsOffset + pixels.size() + 3) / 4);
-    auto* bytes = reinterpret_cast<uint8_t*>(dib.words.data());
-    std::memcpy(bytes, header.data(), 40);
-    // The header says exactly what follows it: its own size and the colour
-    // table's entries, so that no reader of it can look past the table.
-    const uint32_t normalSize = 40;
-    const uint32_t colours = static_cast<uint32_t>(table.size() / 4);
-    std::memcpy(bytes, &normalSize, 4);
-    std::memcpy(bytes + 32, &colours, 4);
-    if (!table.empty())
-        std::memcpy(bytes + 40, table.data(), table.size());
-    if (!pixels.empty())
-        std::memcpy(bytes + dib.bitsOffset, pixels.data(), pixels.size());
-    return dib;
 }
 
 void Player::createPatternBrush(const RecordView& record)
@@ -513,7 +284,8 @@ void Player::select(uint32_t index)
     if (!slot || slot->kind == Slot::Kind::None)
         return;
     // Pens and fonts take the scale the mapping has now.
-    const double scale = slot->kind == Slot::Kind::Font ? std::fabs(scaleY()) : lengthScale();
+    const double scale
+        = slot->kind == Slot::Kind::Font ? std::fabs(m_mapping.scaleY()) : m_mapping.lengthScale();
     if (slot->kind != Slot::Kind::Brush && (!slot->made || slot->madeScale != scale)) {
         if (slot->made)
             m_retired.push_back(slot->made);
@@ -537,9 +309,9 @@ void Player::select(uint32_t index)
             LOGFONTA font = slot->font;
             font.lfHeight = font.lfHeight < 0 ? -std::max(1, toInt(-font.lfHeight * scale))
                                               : toInt(font.lfHeight * scale);
-            font.lfWidth = toInt(font.lfWidth * std::fabs(scaleX()));
+            font.lfWidth = toInt(font.lfWidth * std::fabs(m_mapping.scaleX()));
             // A mapping that turns one axis over turns the text's direction.
-            if ((scaleX() < 0) != (scaleY() < 0)) {
+            if ((m_mapping.scaleX() < 0) != (m_mapping.scaleY() < 0)) {
                 font.lfEscapement = -font.lfEscapement;
                 font.lfOrientation = -font.lfOrientation;
             }
@@ -606,8 +378,8 @@ HRGN Player::region(const RecordView& record, size_t offset, uint32_t length, bo
         } else {
             // Clip regions are in the reference device's pixels: only the
             // frame's stretch applies, then the DC's own mapping.
-            POINT corners[2] = {{toInt(m_deviceX(record.i32(at))), toInt(m_deviceY(record.i32(at + 4)))},
-                {toInt(m_deviceX(record.i32(at + 8))), toInt(m_deviceY(record.i32(at + 12)))}};
+            POINT corners[2] = {m_mapping.devicePoint(record.i32(at), record.i32(at + 4)),
+                m_mapping.devicePoint(record.i32(at + 8), record.i32(at + 12))};
             LPtoDP(m_hdc, corners, 2);
             box = {std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
                 std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
@@ -712,8 +484,8 @@ void Player::dibitsToDevice(const RecordView& record)
     const int32_t width = record.i32(40), height = record.i32(44);
     // The extent is in the reference device's pixels.
     const POINT a = pointAt(record, 24);
-    const int w = toInt(width * m_deviceX.scale);
-    const int h = toInt(height * m_deviceY.scale);
+    const int w = toInt(width * m_mapping.deviceScaleX());
+    const int h = toInt(height * m_mapping.deviceScaleY());
     const int64_t ySource = int64_t{record.i32(36)} - firstScan;
     if (!sensibleSource(record.i32(32), ySource, width, height))
         return;
@@ -772,32 +544,19 @@ bool Player::play(const RecordView& record)
         break;
     case EMR_SETWINDOWEXTEX:
     case EMR_SETVIEWPORTEXTEX:
-        setExtent(record.type() == EMR_SETWINDOWEXTEX, record.i32(8), record.i32(12));
+        m_mapping.setExtent(record.type() == EMR_SETWINDOWEXTEX, record.i32(8), record.i32(12));
         break;
     case EMR_SETWINDOWORGEX:
-        m_mapping.windowOrgX = record.i32(8);
-        m_mapping.windowOrgY = record.i32(12);
-        remap();
-        break;
     case EMR_SETVIEWPORTORGEX:
-        m_mapping.viewportOrgX = record.i32(8);
-        m_mapping.viewportOrgY = record.i32(12);
-        remap();
+        m_mapping.setOrigin(record.type() == EMR_SETWINDOWORGEX, record.i32(8), record.i32(12));
         break;
     case EMR_SCALEVIEWPORTEXTEX:
-    case EMR_SCALEWINDOWEXTEX: {
-        const bool window = record.type() == EMR_SCALEWINDOWEXTEX;
-        const double xDenominator = record.i32(12), yDenominator = record.i32(20);
-        if (xDenominator == 0 || yDenominator == 0)
-            break;
-        const double cx = window ? m_mapping.windowExtX : m_mapping.viewportExtX;
-        const double cy = window ? m_mapping.windowExtY : m_mapping.viewportExtY;
-        setExtent(window, std::trunc(cx * record.i32(8) / xDenominator),
-            std::trunc(cy * record.i32(16) / yDenominator));
+    case EMR_SCALEWINDOWEXTEX:
+        m_mapping.scaleExtent(record.type() == EMR_SCALEWINDOWEXTEX, record.i32(8), record.i32(12),
+            record.i32(16), record.i32(20));
         break;
-    }
     case EMR_SETMAPMODE:
-        setMapMode(static_cast<int>(record.u32(8)));
+        m_mapping.setMapMode(static_cast<int>(record.u32(8)));
         break;
     case EMR_SAVEDC:
         saveState();
@@ -889,8 +648,9 @@ bool Player::play(const RecordView& record)
     }
     case EMR_ROUNDRECT: {
         const RECT box = boxAt(record, 8);
-        RoundRect(dc, box.left, box.top, box.right, box.bottom, toInt(record.i32(24) * std::fabs(scaleX())),
-            toInt(record.i32(28) * std::fabs(scaleY())));
+        RoundRect(dc, box.left, box.top, box.right, box.bottom,
+            toInt(record.i32(24) * std::fabs(m_mapping.scaleX())),
+            toInt(record.i32(28) * std::fabs(m_mapping.scaleY())));
         break;
     }
     case EMR_ARC:
