@@ -245,18 +245,29 @@ private:
         current = std::move(next);
     }
 
+    // Selects the stock object the table holds for `object`; false when it
+    // holds none.
+    template<typename Object>
+    bool selectStock(
+        Kind kind, const std::vector<std::pair<const Object*, uint32_t>>& table, const Object* object)
+    {
+        for (const auto& [stock, index] : table) {
+            if (stock == object) {
+                select(kind, index, 0, {});
+                return true;
+            }
+        }
+        return false;
+    }
+
     void selectPen(const PenRef& pen, int width)
     {
         if (!pen) {
             select(PenKind, kNullPen, 0, {});
             return;
         }
-        for (const auto& [stock, index] : m_stockPens) {
-            if (stock == pen.get()) {
-                select(PenKind, index, 0, {});
-                return;
-            }
-        }
+        if (selectStock(PenKind, m_stockPens, pen.get()))
+            return;
         RecordBytes body;
         int style = pen->lineStyle | pen->endCap | pen->join | (pen->geometric ? PS_GEOMETRIC : 0);
         if (!pen->extended) {
@@ -291,12 +302,8 @@ private:
             select(BrushKind, kNullBrush, 0, {});
             return;
         }
-        for (const auto& [stock, index] : m_stockBrushes) {
-            if (stock == brush.get()) {
-                select(BrushKind, index, 0, {});
-                return;
-            }
-        }
+        if (selectStock(BrushKind, m_stockBrushes, brush.get()))
+            return;
         RecordBytes body;
         if (brush && (brush->style == BS_PATTERN || brush->style == BS_DIBPATTERNPT)
             && brush->patternWidth > 0 && brush->patternHeight > 0) {
