@@ -58,12 +58,14 @@ public:
     // false also when no metafile was recorded.
     bool written() const { return m_written; }
     const std::string& file() const { return m_file; }
+    // (0, 0) and the drawing area's size in pixels.
+    gui::BOUNDINGBOX CANVASAREA() const { return {{0, 0}, {m_width, m_height}}; }
     // The device's drawing context; null once destroyed.
     GRAPHICS* drawingContext() const override { return m_graphics.get(); }
 
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }
-    gui::DIMENSION canvasSize() const override { return {m_width, m_height}; }
+    gui::DIMENSION canvasSize() const override { return CANVASAREA().size; }
     void DRAW(OBJECTSHAPE& object) override;
     win::HDC metafileDC() const override { return _PMETAFILEDC; }
 

@@ -152,8 +152,10 @@ TEST(MetafileDevice, WithoutBothSizesTheAreaIs500PixelsAndTheFrameWhatWasDrawn)
     const fs::path file = dir.path() / "unsized.emf";
     {
         SampleMetafile device(file.string(), 100, 0, std::nullopt);
-        EXPECT_EQ(device.canvasSize().width, 500);
-        EXPECT_EQ(device.canvasSize().height, 500);
+        EXPECT_EQ(device.CANVASAREA().origin.x, 0);
+        EXPECT_EQ(device.CANVASAREA().origin.y, 0);
+        EXPECT_EQ(device.CANVASAREA().size.width, 500);
+        EXPECT_EQ(device.CANVASAREA().size.height, 500);
         device.PAINTNEW();
     }
     const Header header = headerOf(file);
