@@ -183,4 +183,21 @@ double Integer(double value)
     return std::trunc(value) + 0.0;
 }
 
+double Round(double value, int decimals)
+{
+    // The shortest form of a double has at most 17 digits and no digit
+    // beyond the 340th decimal: more decimals change nothing.
+    constexpr int kAllDecimals = 340;
+    if (!std::isfinite(value) || decimals > kAllDecimals)
+        return value;
+    if (decimals < 0) {
+        const double scale = std::pow(10.0, -decimals);
+        return std::isfinite(scale) ? Round(value / scale, 0) * scale : 0.0;
+    }
+    const double magnitude = Val(fixedText(std::fabs(value), decimals));
+    if (magnitude == 0.0)
+        return 0.0;
+    return value < 0 ? -magnitude : magnitude;
+}
+
 } // namespace rt

@@ -28,4 +28,10 @@ double Val(std::string_view text);
 // The whole-number part, toward zero.
 double Integer(double value);
 
+// `value` rounded half away from zero to `decimals` places, on its shortest
+// decimal form as Str rounds it (2.675 gives 2.68, -2.5 gives -3); negative
+// decimals round to tens, hundreds and so on. Infinities and NaN come back
+// as they are; a value that rounds to zero is 0, without a sign.
+double Round(double value, int decimals = 0);
+
 } // namespace rt

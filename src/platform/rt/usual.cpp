@@ -24,6 +24,20 @@ void detachArrays(std::vector<Usual>& items, std::vector<ArrayRef>& into)
 
 } // namespace
 
+CodeBlock::CodeBlock(Function function)
+    : m_function(function ? std::make_shared<const Function>(std::move(function)) : nullptr)
+{ }
+
+Usual CodeBlock::Eval(const std::vector<Usual>& arguments) const
+{
+    return m_function ? (*m_function)(arguments) : Usual();
+}
+
+Usual CodeBlock::Eval() const
+{
+    return Eval(std::vector<Usual>());
+}
+
 Array::~Array()
 {
     // Each array in the work list dies when its last reference leaves the

@@ -8,6 +8,7 @@
 #include "rt/dates.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -48,9 +49,32 @@ private:
     const std::type_info* m_type = nullptr;
 };
 
+class Usual;
+
+// A code block: a function of the runtime's values that gives one value,
+// evaluated with its arguments (the runtime's Eval). Shared like an object:
+// copying a Usual that holds one copies the reference.
+class CodeBlock {
+public:
+    using Function = std::function<Usual(const std::vector<Usual>&)>;
+
+    CodeBlock() = default;
+    explicit CodeBlock(Function function);
+
+    explicit operator bool() const { return m_function != nullptr; }
+    // The block's value for the arguments; nil for an empty block.
+    Usual Eval(const std::vector<Usual>& arguments) const;
+    Usual Eval() const;
+    // Blocks compare by identity.
+    bool operator==(const CodeBlock& other) const { return m_function == other.m_function; }
+
+private:
+    std::shared_ptr<const Function> m_function;
+};
+
 class Usual {
 public:
-    enum class Type { Nil, Number, Logic, Text, Date, Array, Object };
+    enum class Type { Nil, Number, Logic, Text, Date, Array, Object, Block };
 
     Usual() = default;
     template<typename T>
@@ -75,6 +99,9 @@ public:
     Usual(ObjectRef object)
         : m_value(std::move(object))
     { }
+    Usual(CodeBlock block)
+        : m_value(std::move(block))
+    { }
 
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isNil() const { return type() == Type::Nil; }
@@ -84,6 +111,7 @@ public:
     bool isDate() const { return type() == Type::Date; }
     bool isArray() const { return type() == Type::Array; }
     bool isObject() const { return type() == Type::Object; }
+    bool isBlock() const { return type() == Type::Block; }
 
     // The value, or the type's empty value (0, FALSE, "", the empty date,
     // a null reference) when the Usual holds another type.
@@ -93,8 +121,9 @@ public:
     rt::Date date() const { return get<rt::Date>(); }
     ArrayRef array() const { return get<ArrayRef>(); }
     ObjectRef object() const { return get<ObjectRef>(); }
+    CodeBlock block() const { return get<CodeBlock>(); }
 
-    // Values compare by value; arrays and objects by identity.
+    // Values compare by value; arrays, objects and blocks by identity.
     bool operator==(const Usual& other) const { return m_value == other.m_value; }
 
 private:
@@ -104,7 +133,7 @@ private:
         return value ? *value : T();
     }
 
-    std::variant<std::monostate, double, bool, std::string, rt::Date, ArrayRef, ObjectRef> m_value;
+    std::variant<std::monostate, double, bool, std::string, rt::Date, ArrayRef, ObjectRef, CodeBlock> m_value;
 };
 
 class Array {

@@ -92,6 +92,38 @@ TEST(RtNumbers, ValReadsTheLeadingNumber)
     EXPECT_TRUE(std::isinf(rt::Val("1e400")));
 }
 
+TEST(RtNumbers, RoundTakesHalvesAwayFromZeroOnTheShortestDecimalForm)
+{
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {0.5, 0, 1},
+        {1.4999, 0, 1},
+        {2.675, 2, 2.68}, // stored just below 2.675; its shortest form is 2.675
+        {-2.675, 2, -2.68},
+        {1.005, 2, 1.01},
+        {1234.5678, 1, 1234.6},
+        {1250, -2, 1300},
+        {-1250, -2, -1300},
+        {1249, -2, 1200},
+        {0.1 + 0.2, 1, 0.3},
+        {123.456, 400, 123.456},
+        {5e-324, 2, 0},
+        {1e300, 0, 1e300},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+    EXPECT_FALSE(std::signbit(rt::Round(-0.4)));
+    EXPECT_TRUE(std::isnan(rt::Round(std::nan(""), 2)));
+    EXPECT_TRUE(std::isinf(rt::Round(-INFINITY, 2)));
+    EXPECT_EQ(rt::Round(5, -400), 0.0);
+}
+
 TEST(RtNumbers, IntegerTruncatesTowardZero)
 {
     EXPECT_EQ(rt::Integer(2.7), 2);

@@ -39,6 +39,30 @@ TEST(RtUsual, ArraysAndObjectsAreSharedReferences)
     EXPECT_EQ(object, rt::Usual(rt::ObjectRef(colour)));
 }
 
+TEST(RtUsual, CodeBlocksAreEvaluatedAndSharedByReference)
+{
+    int calls = 0;
+    const rt::CodeBlock square([&calls](const std::vector<rt::Usual>& arguments) {
+        ++calls;
+        const double x = arguments.empty() ? 0 : arguments[0].number();
+        return rt::Usual(x * x);
+    });
+    const rt::Usual slot = square;
+    EXPECT_TRUE(slot.isBlock());
+    EXPECT_FALSE(slot.isObject());
+    EXPECT_EQ(slot.block().Eval({3}).number(), 9.0);
+    EXPECT_EQ(slot.block().Eval().number(), 0.0);
+    EXPECT_EQ(calls, 2);
+    // A copy is the same block; another block with the same code is not.
+    EXPECT_EQ(slot, rt::Usual(slot.block()));
+    EXPECT_NE(slot, rt::Usual(rt::CodeBlock([](const std::vector<rt::Usual>&) { return rt::Usual(); })));
+    // Asking another value for its block, or an empty block for its value,
+    // gives nothing.
+    EXPECT_FALSE(rt::Usual(1).block());
+    EXPECT_TRUE(rt::CodeBlock().Eval({1}).isNil());
+    EXPECT_FALSE(rt::CodeBlock(rt::CodeBlock::Function()));
+}
+
 // A million levels overflow the stack of both builds when each level's
 // destructor calls the next one's.
 TEST(RtArray, DeepNestingIsFreedWithoutOverflowingTheStack)
