@@ -3,6 +3,7 @@
 // fillRect) and a million single pixels (SetPixelV, and SetPixelsV for all of
 // them at once, against QImage::setPixel). compare.sh divides each Qt time by
 // the layer's.
+#include "memory_canvas.h"
 #include "win/gdi.h"
 
 #include <QApplication>
@@ -51,34 +52,9 @@ win::COLORREF colorRefOf(uint32_t rgb)
         static_cast<win::BYTE>(rgb >> 16), static_cast<win::BYTE>(rgb >> 8), static_cast<win::BYTE>(rgb));
 }
 
-// A memory DC holding a 32-bit bitmap, freed with the benchmark.
-class MemoryCanvas {
-public:
-    MemoryCanvas()
-        : m_dc(win::CreateCompatibleDC(nullptr))
-        , m_bitmap(win::CreateBitmap(kSide, kSide, 1, 32, nullptr))
-        , m_old(win::SelectObject(m_dc, m_bitmap))
-    { }
-    ~MemoryCanvas()
-    {
-        win::SelectObject(m_dc, m_old);
-        win::DeleteObject(m_bitmap);
-        win::DeleteDC(m_dc);
-    }
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-
-    win::HDC dc() const { return m_dc; }
-
-private:
-    win::HDC m_dc;
-    win::HBITMAP m_bitmap;
-    win::HGDIOBJ m_old;
-};
-
 void layerFillRect(benchmark::State& state)
 {
-    MemoryCanvas canvas;
+    const bench::MemoryCanvas canvas(kSide, kSide);
     const win::HBRUSH brush = win::CreateSolidBrush(win::RGB(30, 140, 200));
     for (auto _ : state) {
         for (const Spot& spot : spots()) {
@@ -108,7 +84,7 @@ void qpainterFillRect(benchmark::State& state)
 
 void layerSetPixelV(benchmark::State& state)
 {
-    MemoryCanvas canvas;
+    const bench::MemoryCanvas canvas(kSide, kSide);
     for (auto _ : state) {
         for (const Spot& spot : spots())
             win::SetPixelV(canvas.dc(), spot.x, spot.y, colorRefOf(spot.rgb));
@@ -120,7 +96,7 @@ void layerSetPixelV(benchmark::State& state)
 // The same pixels as one group, as the kit's point groups draw them.
 void layerSetPixelsV(benchmark::State& state)
 {
-    MemoryCanvas canvas;
+    const bench::MemoryCanvas canvas(kSide, kSide);
     std::vector<win::POINT> points;
     std::vector<win::COLORREF> colours;
     for (const Spot& spot : spots()) {

@@ -3,6 +3,7 @@
 // DC and the metafile closed (in memory, and written to a file), beside the
 // same Rectangle calls on a memory DC. The goal: the metafile within twice
 // the memory bitmap's time.
+#include "memory_canvas.h"
 #include "win/gdi.h"
 #include "win/metafile/metafile_dc.h"
 
@@ -63,16 +64,11 @@ void drawBoxes(win::HDC dc)
 
 void memoryBitmap(benchmark::State& state)
 {
-    const win::HDC dc = win::CreateCompatibleDC(nullptr);
-    const win::HBITMAP bitmap = win::CreateBitmap(kSide, kSide, 1, 32, nullptr);
-    const win::HGDIOBJ old = win::SelectObject(dc, bitmap);
+    const bench::MemoryCanvas canvas(kSide, kSide);
     for (auto _ : state) {
-        drawBoxes(dc);
+        drawBoxes(canvas.dc());
         benchmark::ClobberMemory();
     }
-    win::SelectObject(dc, old);
-    win::DeleteObject(bitmap);
-    win::DeleteDC(dc);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
 }
 

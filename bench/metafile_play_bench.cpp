@@ -2,6 +2,7 @@
 // drawing the same rectangles straight onto it. The player checks, maps and
 // hands on every record; the goal is to stay within three times the direct
 // drawing.
+#include "memory_canvas.h"
 #include "win/gdi.h"
 #include "win/test/emf_builder.h"
 
@@ -61,32 +62,9 @@ const std::vector<uint8_t>& metafileBytes()
     return bytes;
 }
 
-class MemoryBitmap {
-public:
-    MemoryBitmap()
-        : m_dc(win::CreateCompatibleDC(nullptr))
-        , m_bitmap(win::CreateBitmap(kSize, kSize, 1, 32, nullptr))
-        , m_previous(win::SelectObject(m_dc, m_bitmap))
-    { }
-    ~MemoryBitmap()
-    {
-        win::SelectObject(m_dc, m_previous);
-        win::DeleteObject(m_bitmap);
-        win::DeleteDC(m_dc);
-    }
-    MemoryBitmap(const MemoryBitmap&) = delete;
-    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
-    win::HDC dc() const { return m_dc; }
-
-private:
-    win::HDC m_dc;
-    win::HBITMAP m_bitmap;
-    win::HGDIOBJ m_previous;
-};
-
 void playMetafile(benchmark::State& state)
 {
-    const MemoryBitmap target;
+    const bench::MemoryCanvas target(kSize, kSize);
     const win::HENHMETAFILE metafile = wintest::EmfBuilder::handle(metafileBytes());
     const win::RECT rect{0, 0, kSize, kSize};
     for (auto _ : state) {
@@ -99,7 +77,7 @@ void playMetafile(benchmark::State& state)
 
 void drawDirectly(benchmark::State& state)
 {
-    const MemoryBitmap target;
+    const bench::MemoryCanvas target(kSize, kSize);
     std::vector<win::HBRUSH> brushes;
     for (int b = 0; b < kBrushes; ++b)
         brushes.push_back(win::CreateSolidBrush(colourOf(b)));
