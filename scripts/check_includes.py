@@ -244,8 +244,33 @@ GDI_ORDER = FolderOrder(
 )
 
 
+# The graphics kit's library (its four folders include each other) and, on top
+# of it, the charts, a library of their own that only the charts' users link.
+KIT_ORDER = FolderOrder(
+    root=PurePosixPath("src/graphics"),
+    spelled="graphics/",
+    floors=[("context", "objects", "shapefile", "windows"), ("charts",)],
+    floor_shared=True,
+    why="the kit's library lies below the charts",
+)
+
+
 def gui_folder_order(include: Include) -> Optional[str]:
     return GUI_ORDER.check(include)
+
+
+def kit_folder_order(include: Include) -> Optional[str]:
+    return KIT_ORDER.check(include)
+
+
+def charts_draw_through_the_context(include: Include) -> Optional[str]:
+    """The charts draw only through the drawing context, never through the
+    window layer's calls."""
+    if not include.source.is_relative_to(SRC_ROOT / "graphics/charts"):
+        return None
+    if not include.quoted or not include.target.startswith("win/"):
+        return None
+    return "graphics/charts/ draws through the drawing context, never through win/"
 
 
 def gdi_folder_order(include: Include) -> Optional[str]:
@@ -286,6 +311,8 @@ RULES: list[Callable[[Include], Optional[str]]] = [
     win_concern_order,
     gdi_folder_order,
     gui_folder_order,
+    kit_folder_order,
+    charts_draw_through_the_context,
     qt_outside_window_layer,
     win_test_outside_tests,
     climbs_out,

@@ -147,6 +147,23 @@ class IncludeRules(unittest.TestCase):
             source = f"src/platform/win/gdi/{source}"
             with self.subTest(source=source, target=target):
                 self.assertEqual(broken({source: f'#include "{target}"\n'}), [f"{source}:1"] if reported else [])
+    def test_charts_lie_above_the_kit_and_draw_through_it(self):
+        cases = [
+            ("charts/chart_frame.cpp", "graphics/context/graphics.h", False),
+            ("charts/chart_frame.cpp", "graphics/charts/chart_definition.h", False),
+            ("charts/chart_frame.cpp", "gui/drawing/color.h", False),
+            ("charts/chart_frame.cpp", "rt/usual.h", False),
+            ("charts/chart_frame.cpp", "win/gdi.h", True),
+            ("context/graphics.cpp", "graphics/objects/text_objects.h", False),
+            ("windows/gmemory.cpp", "graphics/context/graphics.h", False),
+            ("context/graphics.cpp", "graphics/charts/chart_frame.h", True),
+            ("objects/text_objects.cpp", "graphics/charts/chart_values.h", True),
+        ]
+        for source, target, reported in cases:
+            source = f"src/graphics/{source}"
+            with self.subTest(source=source, target=target):
+                self.assertEqual(broken({source: f'#include "{target}"\n'}), [f"{source}:1"] if reported else [])
+
 
 if __name__ == "__main__":
     unittest.main()
