@@ -206,20 +206,24 @@ TEST(ChartFrame, TicksFallOnMultiplesFromTheReferencePointOrFromTheAxisStart)
     struct Case {
         const char* name;
         Entries entries; // of the X axis
+        double start, end; // of the axis line, from nX
         std::vector<double> offsets; // tick positions minus nX, in order
         std::vector<double> values;
     };
     const Case cases[] = {
-        {"nil", {}, steps(-100, 100, 20), steps(-100, 100, 20)},
-        {"from 20 to 220, step 30", {{1, 20}, {2, 220}, {5, 30}}, steps(30, 210, 30), steps(30, 210, 30)},
-        {"the same from the start", {{1, 20}, {2, 220}, {5, 30}, {8, 2}}, steps(20, 200, 30),
+        {"nil", {}, -100, 100, steps(-100, 100, 20), steps(-100, 100, 20)},
+        {"from 20 to 220, step 30", {{1, 20}, {2, 220}, {5, 30}}, 20, 220, steps(30, 210, 30),
+            steps(30, 210, 30)},
+        {"the same from the start", {{1, 20}, {2, 220}, {5, 30}, {8, 2}}, 20, 220, steps(20, 200, 30),
             steps(20, 200, 30)},
-        {"the same with other data", {{1, 20}, {2, 220}, {3, 0}, {4, 20}, {5, 3}}, steps(30, 210, 30),
-            steps(1, 19, 3)},
-        {"negative, 100 to -100", {{1, 100}, {2, -100}}, steps(100, -100, -20), steps(-100, 100, 20)},
-        {"negative, 50 to -150", {{1, 50}, {2, -150}}, steps(140, -40, -20), steps(-140, 40, 20)},
-        {"negative from the start", {{1, 50}, {2, -150}, {8, 2}}, steps(150, -50, -20), steps(-150, 50, 20)},
-        {"data running down", {{3, 10}, {4, 0}, {5, 2}}, steps(-80, 80, 40), steps(9, 1, -2)},
+        {"the same with other data", {{1, 20}, {2, 220}, {3, 0}, {4, 20}, {5, 3}}, 20, 220,
+            steps(30, 210, 30), steps(1, 19, 3)},
+        {"negative, 100 to -100", {{1, 100}, {2, -100}}, 100, -100, steps(100, -100, -20),
+            steps(-100, 100, 20)},
+        {"negative, 50 to -150", {{1, 50}, {2, -150}}, 150, -50, steps(140, -40, -20), steps(-140, 40, 20)},
+        {"negative from the start", {{1, 50}, {2, -150}, {8, 2}}, 150, -50, steps(150, -50, -20),
+            steps(-150, 50, 20)},
+        {"data running down", {{3, 10}, {4, 0}, {5, 2}}, -100, 100, steps(-80, 80, 40), steps(9, 1, -2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +231,7 @@ TEST(ChartFrame, TicksFallOnMultiplesFromTheReferencePointOrFromTheAxisStart)
             Entries entries = c.entries;
             entries.emplace_back(56, kind);
             entries.emplace_back(44, 1); // only the X axis
+            entries.emplace_back(9, 0); // and no labels
             Frame frame(entries);
             frame.draw();
             ASSERT_EQ(frame.def()[54].array()->size(), 1u);
@@ -235,13 +240,12 @@ TEST(ChartFrame, TicksFallOnMultiplesFromTheReferencePointOrFromTheAxisStart)
             ASSERT_EQ(list.size(), expected.size());
             for (std::size_t i = 0; i < list.size(); ++i)
                 EXPECT_NEAR(list[i], expected[i], 1e-9) << i;
-            if (kind == 1) {
-                std::vector<std::string> marks;
-                for (const double offset : c.offsets)
-                    marks.push_back(lineText(std::lround(200 + offset), 200, std::lround(200 + offset), 190));
-                EXPECT_EQ(frame.linesWithin(-1000, 190, 1000, 200).size(), marks.size() + 1);
-                EXPECT_THAT(frame.lines(), testing::IsSupersetOf(marks));
-            }
+            // The axis line from its start to its end, then the marks in order.
+            std::vector<std::string> lines{
+                lineText(std::lround(200 + c.start), 200, std::lround(200 + c.end), 200)};
+            for (const double offset : c.offsets)
+                lines.push_back(lineText(std::lround(200 + offset), 200, std::lround(200 + offset), 190));
+            EXPECT_EQ(frame.lines(), lines);
         }
     }
 }
