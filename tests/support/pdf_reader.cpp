@@ -60,6 +60,28 @@ std::vector<PdfImage> pdfImages(const std::filesystem::path& pdf)
     return images;
 }
 
+std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf)
+{
+    // <word xMin="72.0" yMin="70.1" xMax="96.3" yMax="82.2">Word</word>
+    const QString page
+        = QString::fromUtf8(run(kPdfToText, {QStringLiteral("-bbox"), pathOf(pdf), QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*?)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text.toStdString(), match.captured(1).toDouble(), match.captured(2).toDouble(),
+            match.captured(3).toDouble(), match.captured(4).toDouble()});
+    }
+    return words;
+}
+
 namespace {
 
 QString infoField(const std::filesystem::path& pdf, int page, const QString& name)

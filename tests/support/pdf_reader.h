@@ -27,6 +27,17 @@ struct PdfImage {
 // The images on the pages (pdfimages -list).
 std::vector<PdfImage> pdfImages(const std::filesystem::path& pdf);
 
+// One word of a page and its box in points, y from the top of the page.
+struct PdfWord {
+    std::string text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+// The words of every page in reading order, as pdftotext -bbox finds them.
+std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf);
+
 int pdfPageCount(const std::filesystem::path& pdf);
 // The page's size in points, as pdfinfo gives it.
 QSizeF pdfPageSize(const std::filesystem::path& pdf, int page = 1);
