@@ -3,6 +3,10 @@
 #include "graphics/charts/chart_values.h"
 #include "graphics/context/colour_table.h"
 #include "kit_canvas.h"
+#include "pdf_reader.h"
+#include "printed_words.h"
+#include "skip_or_fail.h"
+#include "temp_dir.h"
 #include "win/test/gdi_recorder.h"
 
 #include <algorithm>
@@ -520,6 +524,46 @@ TEST(LegendPixels, MatchesItsReferencePicture)
     EXPECT_EQ(chartstest::kitRgb(picture, left - 3, bottom + 3), 0xFFFFFFu);
     EXPECT_EQ(chartstest::kitRgb(picture, line[2].toInt() + 2, line[4].toInt()),
         qRgbOf(graphics::CHANGENUM2RGB(4)));
+}
+
+TEST(LegendPrinted, RowsReadFromTheTopWithTheirLabelsInOneColumn)
+{
+    if (!testsupport::pdfToolsPresent())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("poppler-utils (pdftotext)");
+    testsupport::TempDir dir;
+    const auto file = dir.path() / "legend.pdf";
+    double x1 = 0.0;
+    double gap = 0.0;
+    ASSERT_TRUE(chartstest::printChart(file, [&](graphics::GRAPHICS& g) {
+        auto legend = rt::Array::of({5.0, 20.0, 4.0, 1.0, 1.0, 15.0, 0.0});
+        PAINTCHARTLEGEND(g, 300, 3000, legend, threeRows(), 2.0);
+        // Measured in the legend's font.
+        g.SETSTRINGFONT(32, 20.0, 20.0, 0u, 4u, 0.0);
+        gap = 0.75 * g.GETSTRINGHEIGHT("A") / 2.0;
+        x1 = 300 + gap;
+    }));
+    const auto words = chartstest::printedWords(file);
+    std::vector<chartstest::PrintedWord> labels;
+    for (const auto& w : words) {
+        if (w.text == "First" || w.text == "Second" || w.text == "Third")
+            labels.push_back(w);
+    }
+    ASSERT_EQ(labels.size(), 3u);
+    std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
+    EXPECT_EQ(labels[0].text, "First");
+    EXPECT_EQ(labels[1].text, "Second");
+    EXPECT_EQ(labels[2].text, "Third");
+    using chartstest::PrintedChart;
+    // The upper-left corner at (300, 3000): the top row's middle lies 2 g
+    // below it, the next rows 3 g apart; every label starts 9 g after the
+    // content's left edge.
+    const double points = 72.0 / 600.0;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        SCOPED_TRACE(labels[k].text);
+        EXPECT_NEAR(labels[k].xMin, PrintedChart::pageX(x1 + 9 * gap), 2.0);
+        EXPECT_NEAR(labels[k].centreY(), PrintedChart::pageY(3000 - 2 * gap - 3 * gap * double(k)),
+            0.25 * 2 * gap * points + 1.0);
+    }
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "graphics/charts/chart_values.h"
 #include "graphics/context/colour_table.h"
 #include "kit_canvas.h"
+#include "pdf_reader.h"
+#include "printed_words.h"
+#include "skip_or_fail.h"
+#include "temp_dir.h"
 #include "win/test/gdi_recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -497,6 +502,40 @@ TEST(PieChartPixels, MatchesItsReferencePicture)
     EXPECT_EQ(chartstest::kitRgb(picture, 163, 108), red); // 2 degrees before 108
     EXPECT_EQ(chartstest::kitRgb(picture, 173, 90), blue); // the pulled-out slice
     EXPECT_EQ(chartstest::kitRgb(picture, 186, 29), 0xFFFFFFu); // outside it
+}
+
+TEST(PieChartPrinted, LabelsReadAsTheyShouldWhereTheyShould)
+{
+    if (!testsupport::pdfToolsPresent())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("poppler-utils (pdftotext)");
+    testsupport::TempDir dir;
+    const auto file = dir.path() / "pie.pdf";
+    // Centre (1800, 1800), radius 1200: the level labels at 960 from the
+    // centre of their slices, the quarter's along 45 degrees, the pulled
+    // out rest's along 225 degrees from 240 further out.
+    ASSERT_TRUE(chartstest::printChart(file, [](graphics::GRAPHICS& g) {
+        PAINTCHARTPIE(g, 1800, 1800, 1200,
+            rt::Array::of({slice(1, "%", 4.0), slice(3, "%", 1.0, true), slice(0, "none", 11.0)}));
+    }));
+    const auto words = chartstest::printedWords(file);
+    const auto find = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
+    };
+    const auto quarter = find("25%");
+    const auto rest = find("75%");
+    ASSERT_NE(quarter, words.end());
+    ASSERT_NE(rest, words.end());
+    EXPECT_EQ(find("none"), words.end());
+    using chartstest::PrintedChart;
+    const double out = 960.0 / std::sqrt(2.0);
+    const double pulled = (960.0 + 240.0) / std::sqrt(2.0);
+    // Within a quarter of the label's height (90 pixels, 10.8 points).
+    EXPECT_NEAR(quarter->centreX(), PrintedChart::pageX(1800 + out), 3.0);
+    EXPECT_NEAR(quarter->centreY(), PrintedChart::pageY(1800 + out), 3.0);
+    EXPECT_NEAR(rest->centreX(), PrintedChart::pageX(1800 - pulled), 3.0);
+    EXPECT_NEAR(rest->centreY(), PrintedChart::pageY(1800 - pulled), 3.0);
+    // Level text: as high as the font, far less than its width would be.
+    EXPECT_LT(quarter->yMax - quarter->yMin, quarter->xMax - quarter->xMin);
 }
 
 } // namespace
