@@ -13,8 +13,9 @@ namespace graphics {
 // place (label "" when not a text, the current fill colour as a COLOR when
 // no colour, FALSE when not a logical). Rows that are not arrays and rows
 // whose value is not a finite number take no part; without slices, or when
-// the values add up to 0, nothing is drawn. `border` 1 outlines every slice
-// in the current line colour, anything else in the slice's own colour.
+// the values add up to 0 (or to no finite number), nothing is drawn.
+// `border`, a number above 0 up to 1, outlines every slice in the current
+// line colour; anything else in the slice's own colour.
 // `labelColour` (a colour number or COLOR) colours every label; without it
 // each label takes the inverse of its slice's colour. The caller's colours
 // and font handle are back afterwards; the font description stays at the

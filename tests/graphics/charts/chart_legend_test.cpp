@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,6 +239,8 @@ TEST_F(Legend, BoxRowsAndLabelsLieWhereTheMeasuresSay)
         {"right middle", 1, 5.0, 5, 380, 150},
         {"lower middle, fraction", 1, 7.9, 7, 200, 30},
         {"an unlisted code", 1, 99.0, 0, 20, 30},
+        {"a code beyond every whole number", 1, 1e20, 0, 20, 30},
+        {"a code that is no number", 1, std::numeric_limits<double>::quiet_NaN(), 0, 20, 30},
         {"without frame", 0, {}, 0, 20, 30},
         {"without frame, centre", 0, 10.0, 10, 200, 150},
     };

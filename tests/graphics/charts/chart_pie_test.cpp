@@ -309,13 +309,14 @@ TEST_F(PieChart, RowsAreCompletedInPlace)
     EXPECT_EQ((*fullRow)[3], rt::Usual(true));
 }
 
-TEST_F(PieChart, WhatCannotBeAPieDrawsNothingAndKeepsTheState)
+TEST_F(PieChart, WhatCannotBeAPieDrawsNothing)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         rt::ArrayRef slices;
+        double x = 150, radius = 100;
     };
     const std::vector<Case> cases = {
         {"NIL", nullptr},
@@ -326,11 +327,15 @@ TEST_F(PieChart, WhatCannotBeAPieDrawsNothingAndKeepsTheState)
         {"values that are no numbers", rt::Array::of({rt::Array::of({"1"}), rt::Array::of({rt::Usual()})})},
         {"values that are no finite numbers", pieOf({nan, inf, -inf})},
         {"a total beyond every number", pieOf({1e308, 1e308})},
+        {"shares beyond every number", pieOf({1e308, -1e308, 1e-300})},
+        {"no centre", pieOf({1, 2}), nan},
+        {"a centre beyond every number", pieOf({1, 2}), inf},
+        {"no radius", pieOf({1, 2}), 150, nan},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         recorder.clear();
-        PAINTCHARTPIE(g(), 150, 150, 100, c.slices);
+        PAINTCHARTPIE(g(), c.x, 150, c.radius, c.slices);
         EXPECT_TRUE(recorder.calls("Pie").empty());
         EXPECT_TRUE(recorder.calls("TextOutA").empty());
     }
@@ -441,6 +446,7 @@ TEST(PieChartPixels, SlicesAreOutlinedInTheirOwnColourUnlessBorderIsOne)
         {"NIL", {}, false},
         {"0", 0.0, false},
         {"1", 1.0, true},
+        {"0.5 like 1", 0.5, true},
         {"2 like 0", 2.0, false},
         {"-1 like 0", -1.0, false},
         {"a text like 0", "1", false},
