@@ -245,10 +245,10 @@ TEST_F(Legend, BoxRowsAndLabelsLieWhereTheMeasuresSay)
         {"without frame, centre", 0, 10.0, 10, 200, 150},
     };
     const auto [widest, h] = measures({"First", "Second row", "Third"});
-    std::vector<std::vector<double>> specs;
+    std::vector<std::vector<double>> legends;
     for (const auto& c : cases)
-        specs.push_back({c.x, c.y, double(c.align), double(c.framed), 3, widest, h});
-    const auto allFacts = legendFacts(specs);
+        legends.push_back({c.x, c.y, double(c.align), double(c.framed), 3, widest, h});
+    const auto allFacts = legendFacts(legends);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
@@ -418,16 +418,16 @@ TEST(LegendPixels, TheBoxIsFramedOrOutlinedInTheBackground)
     const double widest = std::max(canvas.g.GETSTRINGWIDTH("x"), canvas.g.GETSTRINGWIDTH("y"));
     const double h = 0.75 * canvas.g.GETSTRINGHEIGHT("A");
     ASSERT_GT(h / 2.0, 5.0);
-    std::vector<std::vector<double>> specs;
+    std::vector<std::vector<double>> legends;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const double x = 20.0 + 140.0 * double(i);
-        specs.push_back({x, 50, 0, cases[i].framed, 2, widest, h});
+        legends.push_back({x, 50, 0, cases[i].framed, 2, widest, h});
         auto legend = rt::Array::of({1.0, 50.0, 5.0, 4.0, cases[i].framed, 11.0, cases[i].filled});
         PAINTCHARTLEGEND(canvas.g, x, 50, legend, rt::Array::of({entry("x", 1.0), entry("y", 1.0)}));
     }
     const QImage picture = canvas.savedPicture("legend_box.bmp");
     ASSERT_FALSE(picture.isNull());
-    const auto facts = legendFacts(specs);
+    const auto facts = legendFacts(legends);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
