@@ -74,8 +74,12 @@ struct RecordedCanvas {
     win::test::GdiRecorder recorder;
 };
 
+// The RGB of a colour number, also before the first drawing context has
+// filled the colour table.
 inline win::DWORD rgbOfNumber(int colour)
 {
+    if (graphics::g_colorTable.empty())
+        graphics::SETCOLORARRAY();
     return graphics::CHANGENUM2RGB(colour);
 }
 
