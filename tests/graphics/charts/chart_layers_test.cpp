@@ -2,12 +2,17 @@
 // markers reach the device, in what colours, and that no input makes them
 // fail or leaves the caller's colours changed.
 #include "graphics/charts/chart_layers.h"
+#include "graphics/charts/chart_stacks.h"
 #include "graphics/charts/chart_values.h"
 #include "layer_canvas.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -325,6 +330,103 @@ TEST(ChartLayers, EqualValuesAtBothAxisEndsPutEveryValueAtTheAxisStart)
     PAINTCHARTLINE(r.g, nX, nY, definition, rows({rows({1, 2}), rows({3, 4})}));
     EXPECT_EQ(strokes(r.recorder),
         (std::vector<std::string>{"MoveToEx(100,50)", "LineTo(100,50)", "LineTo(100,50)"}));
+}
+
+} // namespace
+
+namespace {
+
+// A runtime value of a JSON value: numbers and arrays are all the layers read.
+rt::Usual usualOf(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        const auto array = rt::Array::make();
+        for (const QJsonValue& item : value.toArray())
+            array->push_back(usualOf(item));
+        return array;
+    }
+    if (value.isDouble())
+        return value.toDouble();
+    return {};
+}
+
+// The kit's RGB value of a picture's pixel, y counted from the bottom.
+win::DWORD rgbAt(const QImage& picture, int x, int y)
+{
+    const QRgb pixel = chartstest::kitRgb(picture, x, y);
+    return win::RGB(win::BYTE(qRed(pixel)), win::BYTE(qGreen(pixel)), win::BYTE(qBlue(pixel)));
+}
+
+TEST(ChartBarPixels, EdgesWhereTheFormulasPutThem)
+{
+    // Each case is what both the layer and bar_facts.py are given.
+    const char* const cases[] = {
+        R"({"layer": "bar", "nX": 200, "nY": 100, "x": [-100, 100, -100, 100], "y": [-100, 100, -100, 100],
+            "rows": [[-60, 40], [-20, 80], [20, -30], [60, 120, 10]]})",
+        R"({"layer": "bar", "nX": 150, "nY": 200, "x": [100, -100, 0, 50], "y": [-150, 50, 0, 100],
+            "rows": [[10, 20], [40, 60], [25, 110, 20]]})",
+        R"({"layer": "pillar", "nX": 200, "nY": 100, "x": [-100, 100, -100, 100], "y": [-100, 100, -100, 100],
+            "rows": [[-50, [20, 30, -10]], [50, [40, -60]]]})",
+        R"({"layer": "pillar", "nX": 200, "nY": 100, "x": [-100, 100, -100, 100], "y": [-50, 150, 0, 100],
+            "rows": [[-50, [20, 30, 10], 40], [50, [60, 30]]]})",
+        R"({"layer": "group", "overlap": 0, "nX": 200, "nY": 100, "x": [-100, 100, -100, 100],
+            "y": [-100, 100, -100, 100], "rows": [[-60, [40, 50, 60], 10], [40, [-30, 10], 10]]})",
+        R"({"layer": "group", "overlap": 0.5, "nX": 200, "nY": 150, "x": [-100, 100, -100, 100],
+            "y": [-100, 100, -100, 100], "rows": [[-60, [40, 50, 60], 20], [60, [-30, 10], 20]]})",
+        R"({"layer": "group", "overlap": -1, "nX": 200, "nY": 150, "x": [-100, 100, -100, 100],
+            "y": [-100, 100, -100, 100], "rows": [[-50, [40, 50], 12], [50, [-30, 10, 20], 12]]})",
+    };
+    constexpr int width = 400;
+    constexpr int height = 300;
+    const std::map<QString, win::DWORD> colours
+        = {{"background", testsupport::kWhite}, {"outline", rgbOfNumber(4)}, {"fill0", rgbOfNumber(1)},
+            {"fill1", rgbOfNumber(2)}, {"fill2", rgbOfNumber(3)}};
+    // The charts as drawn and as the script is given them.
+    std::vector<QImage> pictures;
+    QStringList arguments;
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        QJsonObject chart = QJsonDocument::fromJson(text).object();
+        ASSERT_FALSE(chart.isEmpty());
+        chart["width"] = width;
+        chart["height"] = height;
+        arguments << QString::fromUtf8(QJsonDocument(chart).toJson(QJsonDocument::Compact));
+        chartstest::ChartCanvas c(width, height);
+        Entries entries{{12, 4}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            entries.push_back({1 + i, chart["x"].toArray()[qsizetype(i)].toDouble()});
+            entries.push_back({25 + i, chart["y"].toArray()[qsizetype(i)].toDouble()});
+        }
+        const auto definition = definitionWith(c.g, entries);
+        const double x = chart["nX"].toDouble();
+        const double y = chart["nY"].toDouble();
+        const rt::ArrayRef data = usualOf(chart["rows"]).array();
+        const QString layer = chart["layer"].toString();
+        if (layer == "bar")
+            PAINTCHARTBAR(c.g, x, y, definition, data, 1);
+        else if (layer == "pillar")
+            graphics::PAINTCHARTPILLAR(c.g, x, y, definition, data, rows({1, 2, 3}));
+        else
+            graphics::PAINTCHARTMULTIBAR(
+                c.g, x, y, definition, data, rows({1, 2, 3}), usualOf(chart["overlap"]));
+        pictures.push_back(c.savedPicture("bar_facts_" + std::to_string(pictures.size()) + ".bmp"));
+        ASSERT_FALSE(pictures.back().isNull());
+    }
+    const QStringList facts = chartstest::scriptFacts("bar_facts.py", arguments);
+    ASSERT_FALSE(facts.isEmpty()) << "bar_facts.py failed";
+    std::vector<int> checked(pictures.size(), 0);
+    for (const QString& fact : facts) {
+        const QStringList part = fact.split(' ');
+        ASSERT_EQ(part.size(), 4);
+        const auto chart = std::size_t(part[0].toInt());
+        ASSERT_LT(chart, pictures.size());
+        ASSERT_TRUE(colours.contains(part[3])) << fact.toStdString();
+        EXPECT_EQ(rgbAt(pictures[chart], part[1].toInt(), part[2].toInt()), colours.at(part[3]))
+            << "chart " << chart << ": " << fact.toStdString();
+        ++checked[chart];
+    }
+    for (std::size_t chart = 0; chart < pictures.size(); ++chart)
+        EXPECT_GT(checked[chart], 0) << "no facts for chart " << chart;
 }
 
 } // namespace
