@@ -430,3 +430,60 @@ TEST(ChartBarPixels, EdgesWhereTheFormulasPutThem)
 }
 
 } // namespace
+
+namespace {
+
+using chartstest::PictureChart;
+using testsupport::expectMatchesReference;
+using testsupport::kitPixel;
+using testsupport::kWhite;
+
+TEST(ChartLayerPictures, Bars)
+{
+    PictureChart c;
+    const auto data
+        = rows({rows({10, 20}), rows({30, 45}), rows({50, -10}), rows({70, 60}), rows({90, 35, 10})});
+    PAINTCHARTBAR(c.g, c.nX, c.nY, c.definition, data, 1);
+    const QImage p = c.picture();
+    // Five rows: 200 / 5 x 0.6 = 24 units wide, outlined in black.
+    EXPECT_EQ(kitPixel(p, 60, 60), rgbOfNumber(1));
+    EXPECT_EQ(kitPixel(p, 60, 80), rgbOfNumber(16)) << "top edge";
+    EXPECT_EQ(kitPixel(p, 60, 81), kWhite);
+    EXPECT_EQ(kitPixel(p, 48, 60), rgbOfNumber(16)) << "left edge";
+    EXPECT_EQ(kitPixel(p, 47, 60), kWhite);
+    EXPECT_EQ(kitPixel(p, 140, 30), rgbOfNumber(1)) << "a bar hanging down";
+    EXPECT_EQ(kitPixel(p, 220, 60), rgbOfNumber(1)) << "an own width of 10";
+    EXPECT_EQ(kitPixel(p, 226, 60), kWhite);
+    expectMatchesReference(p, "bar_layer.png");
+}
+
+TEST(ChartLayerPictures, LineWithMarkers)
+{
+    PictureChart c;
+    c.g.SETMARKERSURFACE(6).SETMARKERSIZE(8);
+    const auto data = rows(
+        {rows({0, 10}), rows({20, 50}), rows({40, 30}), rows({60, 70}), rows({80, 40}), rows({100, 60})});
+    PAINTCHARTLINE(c.g, c.nX, c.nY, c.definition, data, 1, 4);
+    const QImage p = c.picture();
+    EXPECT_EQ(kitPixel(p, 60, 100), rgbOfNumber(4)) << "between the first two points";
+    EXPECT_EQ(kitPixel(p, 120, 100), rgbOfNumber(15)) << "a marker filled white";
+    EXPECT_EQ(kitPixel(p, 120, 130), kWhite);
+    expectMatchesReference(p, "line_layer.png");
+}
+
+TEST(ChartLayerPictures, SplineThroughFallingX)
+{
+    PictureChart c;
+    c.g.SETMARKERSURFACE(7).SETMARKERSIZE(6);
+    const auto data = rows({rows({100, 20}), rows({75, 60}), rows({50, 30}), rows({25, 50}), rows({0, 10})});
+    PAINTCHARTSPLINE(c.g, c.nX, c.nY, c.definition, data, 0.0, 1, 2);
+    const QImage p = c.picture();
+    // Reversed, the curve runs through all five points.
+    EXPECT_EQ(kitPixel(p, 40, 60), rgbOfNumber(2));
+    EXPECT_EQ(kitPixel(p, 140, 100), rgbOfNumber(2));
+    EXPECT_EQ(kitPixel(p, 190, 160), rgbOfNumber(2));
+    EXPECT_EQ(kitPixel(p, 100, 40 + 60), kWhite);
+    expectMatchesReference(p, "spline_layer.png");
+}
+
+} // namespace

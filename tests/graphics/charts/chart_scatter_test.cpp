@@ -144,3 +144,42 @@ TEST(ChartScatter, RowsWithoutDataAreLeftOutAndNothingFailsTheLayer)
 }
 
 } // namespace
+
+namespace {
+
+using chartstest::PictureChart;
+using testsupport::expectMatchesReference;
+
+TEST(ChartScatterPictures, ACloudInTheRowsColours)
+{
+    PictureChart c;
+    c.g.SETMARKERSURFACE(2).SETMARKERSIZE(5);
+    c.g.SETLINECOLOR(16);
+    const auto points = rt::Array::make();
+    // A deterministic cloud along a rising band; a colour every tenth row.
+    unsigned seed = 7;
+    for (int i = 0; i < 40; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double x = 2.5 * i;
+        const double y = 0.6 * x + double((seed >> 16) % 25);
+        if (i % 10 == 5)
+            points->push_back(rows({x, y, 1 + i / 10 * 3}));
+        else
+            points->push_back(rows({x, y}));
+    }
+    PAINTCHARTSCATTER(c.g, c.nX, c.nY, c.definition, points);
+    const QImage p = c.picture();
+    const auto centre = [&](int i) {
+        const rt::Array& row = *(*points)[std::size_t(i)].array();
+        return kitPixel(p, int(std::lround(PictureChart::worldX(row[0].number()))),
+            int(std::lround(PictureChart::worldY(row[1].number()))));
+    };
+    EXPECT_EQ(centre(0), rgbOfNumber(16)) << "before the first coloured row: the line colour";
+    EXPECT_EQ(centre(5), rgbOfNumber(1));
+    EXPECT_EQ(centre(9), rgbOfNumber(1));
+    EXPECT_EQ(centre(15), rgbOfNumber(4));
+    EXPECT_EQ(centre(39), rgbOfNumber(10));
+    expectMatchesReference(p, "scatter_layer.png");
+}
+
+} // namespace

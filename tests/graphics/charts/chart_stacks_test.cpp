@@ -197,3 +197,54 @@ TEST(ChartStacks, EachValuePositionTakesItsColour)
 }
 
 } // namespace
+
+namespace {
+
+using chartstest::PictureChart;
+using testsupport::expectMatchesReference;
+using testsupport::kitPixel;
+using testsupport::kWhite;
+
+const auto pictureRows = [] {
+    return rows(
+        {rows({20, rows({20, 15, 10})}), rows({50, rows({30, -10, 25})}), rows({80, rows({40, 20, 30})})});
+};
+
+TEST(ChartStackPictures, Pillars)
+{
+    PictureChart c;
+    PAINTCHARTPILLAR(c.g, c.nX, c.nY, c.definition, pictureRows(), rows({1, 4, 10}));
+    const QImage p = c.picture();
+    // The first column from 40 to 80, 110 and 130; three rows: 40 units wide.
+    EXPECT_EQ(kitPixel(p, 80, 60), rgbOfNumber(1));
+    EXPECT_EQ(kitPixel(p, 80, 95), rgbOfNumber(4));
+    EXPECT_EQ(kitPixel(p, 80, 120), rgbOfNumber(10));
+    EXPECT_EQ(kitPixel(p, 80, 130), rgbOfNumber(16));
+    EXPECT_EQ(kitPixel(p, 80, 131), kWhite);
+    EXPECT_EQ(kitPixel(p, 60, 60), rgbOfNumber(16)) << "left edge";
+    EXPECT_EQ(kitPixel(p, 59, 60), kWhite);
+    // The second: up to 100, down to 80, up to 130, the last segment over
+    // the one before.
+    EXPECT_EQ(kitPixel(p, 140, 70), rgbOfNumber(1));
+    EXPECT_EQ(kitPixel(p, 140, 90), rgbOfNumber(10));
+    EXPECT_EQ(kitPixel(p, 140, 120), rgbOfNumber(10));
+    expectMatchesReference(p, "pillar_layer.png");
+}
+
+TEST(ChartStackPictures, GroupsSideBySide)
+{
+    PictureChart c;
+    PAINTCHARTMULTIBAR(c.g, c.nX, c.nY, c.definition, pictureRows(), rows({1, 4, 10}), 0);
+    const QImage p = c.picture();
+    // Bars about 15.4 units wide, centred at x - w, x and x + w.
+    EXPECT_EQ(kitPixel(p, 65, 50), rgbOfNumber(1));
+    EXPECT_EQ(kitPixel(p, 80, 50), rgbOfNumber(4));
+    EXPECT_EQ(kitPixel(p, 95, 50), rgbOfNumber(10));
+    EXPECT_EQ(kitPixel(p, 80, 69), rgbOfNumber(4));
+    EXPECT_EQ(kitPixel(p, 80, 70), rgbOfNumber(16)) << "top edge";
+    EXPECT_EQ(kitPixel(p, 80, 71), kWhite);
+    EXPECT_EQ(kitPixel(p, 140, 30), rgbOfNumber(4)) << "a bar hanging down";
+    expectMatchesReference(p, "grouped_layer.png");
+}
+
+} // namespace

@@ -84,3 +84,38 @@ inline win::DWORD rgbOfNumber(int colour)
 }
 
 } // namespace chartstest
+
+namespace chartstest {
+
+// A chart for the reference pictures: 280 x 240 pixels, the X axis 200
+// units long for the values 0 to 100 and the Y axis 160 units for 0 to 80,
+// both from (40, 40), with a frame of plain lines and ticks every 10 values.
+// A value v lies 2v units from the reference point on either axis.
+struct PictureChart {
+    static constexpr double nX = 40;
+    static constexpr double nY = 40;
+
+    PictureChart()
+        : canvas(280, 240)
+        , g(canvas.g)
+        , definition(definitionWith(
+              g, {{1, 0}, {2, 200}, {3, 0}, {4, 100}, {25, 0}, {26, 160}, {27, 0}, {28, 80}, {12, 16}}))
+    {
+        g.SETLINECOLOR(16);
+        g.PAINTLINE(nX, nY, nX + 200, nY).PAINTLINE(nX, nY, nX, nY + 160);
+        for (double t = 20; t <= 200; t += 20)
+            g.PAINTLINE(nX + t, nY, nX + t, nY - 5);
+        for (double t = 20; t <= 160; t += 20)
+            g.PAINTLINE(nX, nY + t, nX - 5, nY + t);
+    }
+    QImage picture() const { return testsupport::pictureOf(canvas.device.GETMEMORYDC()); }
+    // The world point of the data point (x, y).
+    static double worldX(double x) { return nX + 2 * x; }
+    static double worldY(double y) { return nY + 2 * y; }
+
+    ChartCanvas canvas;
+    graphics::GRAPHICS& g;
+    rt::ArrayRef definition;
+};
+
+} // namespace chartstest
