@@ -97,8 +97,10 @@ GRAPHICS& PAINTCHARTLINE(GRAPHICS& g, double nX, double nY, const rt::ArrayRef& 
     // The first row is a segment of length zero at the first point: the line
     // group starts its polyline there and continues through the other rows.
     std::vector<double>& first = list.front();
-    first.push_back(first[0]);
-    first.push_back(first[1]);
+    const double x = first[0];
+    const double y = first[1];
+    first.push_back(x);
+    first.push_back(y);
     g.PAINTLINEGROUP(list);
     // The markers take each row's point, the first row's included.
     if (markersWanted(marker))
