@@ -17,10 +17,16 @@
 # window against convntvbin2polyvalid called directly (window_bench):
 # "run through the window vs direct: <ratio>" (window time / direct time;
 # target: at most 1.1), up to the run's last step, which repaints the result
-# views and is shown beside it.
+# views and is shown beside it. And the chart layers against the same pixels
+# drawn with QPainter on a QImage (charts_bench): a line of 100 000 points
+# against drawPolyline and a scatter of 100 000 pixels against setPixel,
+# printed as "chart line vs QPainter: <ratio>" and "chart scatter vs
+# QPainter: <ratio>", the layer's time divided by the plain one's (target:
+# at most 2 each), with the window layer's LineTo and SetPixelsV of the same
+# pixels beside them.
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench are
+#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench and charts_bench are
 #   (default build/default/bin)
 set -euo pipefail
 
@@ -31,7 +37,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,24p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,30p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -55,13 +61,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench and window_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench and charts_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench; do
+for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -114,6 +120,11 @@ echo "== gdi_bench (median of $repetitions repetitions)"
 echo "== views_bench (median of $repetitions repetitions)"
 "$bin/views_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/views.json" --benchmark_out_format=json
+
+# ---- Chart layers ---------------------------------------------------------
+echo "== charts_bench (median of $repetitions repetitions)"
+"$bin/charts_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/charts.json" --benchmark_out_format=json
 
 # ---- The data window --------------------------------------------------------
 echo "== window_bench (median of $repetitions repetitions)"
@@ -282,3 +293,19 @@ r=$(ratio "$ours" "$theirs")
 printf '%-44s %14s %14s %8s\n' "painting [ms]" "$ours" "$theirs" "$r"
 echo "validity view vs QPainter: $r"
 awk -v r="$r" 'BEGIN { if (r == "n/a") print "   NO RESULT"; else if (r + 0 <= 3) print "   ok"; else print "   ABOVE TARGET" }'
+
+echo
+echo "== Chart layers vs the same pixels drawn with QPainter on a QImage (ratio: layer time / plain time; target: at most 2)"
+printf '%-44s %14s %14s %8s %14s\n' case layer qt ratio "window layer"
+for pair in "line:line, 100 000 points [ms]:charts/line:qt/polyline:win/LineTo" \
+    "scatter:scatter, 100 000 pixels [ms]:charts/scatter:qt/setPixel:win/SetPixelsV"; do
+    IFS=: read -r name label layer qt floor <<<"$pair"
+    ours=$(bench_ms "$layer" "$work/charts.json")
+    theirs=$(bench_ms "$qt" "$work/charts.json")
+    r=$(ratio "$ours" "$theirs")
+    printf '%-44s %14s %14s %8s %14s\n' "$label" "$ours" "$theirs" "$r" "$(bench_ms "$floor" "$work/charts.json")"
+    echo "chart $name vs QPainter: $r"
+    awk -v r="$r" 'BEGIN { if (r == "n/a") print "   NO RESULT"; else if (r + 0 <= 2) print "   ok"; else print "   ABOVE TARGET" }'
+done
+echo "   The window layer's column: its LineTo and SetPixelsV of the same device pixels, which"
+echo "   every drawing of the kit goes through; the layers' time above it is theirs and the kit's."

@@ -122,6 +122,13 @@ public:
     ArrayRef array() const { return get<ArrayRef>(); }
     ObjectRef object() const { return get<ObjectRef>(); }
     CodeBlock block() const { return get<CodeBlock>(); }
+    // The array held, or null: for loops over many rows, without taking a
+    // share of the array as array() does.
+    const Array* arrayIf() const
+    {
+        const ArrayRef* array = std::get_if<ArrayRef>(&m_value);
+        return array ? array->get() : nullptr;
+    }
 
     // Values compare by value; arrays, objects and blocks by identity.
     bool operator==(const Usual& other) const { return m_value == other.m_value; }

@@ -28,6 +28,11 @@ TEST(RtUsual, ArraysAndObjectsAreSharedReferences)
     EXPECT_EQ((*inner)[0].number(), 2.0);
     EXPECT_EQ(slot, other);
     EXPECT_NE(slot, rt::Usual(rt::Array::of({2, "x"})));
+    // Lent without a share: the same array, and no array for other values.
+    EXPECT_EQ(slot.arrayIf(), inner.get());
+    EXPECT_EQ(inner.use_count(), 3);
+    for (const rt::Usual& none : {rt::Usual(), rt::Usual(1), rt::Usual("x"), rt::Usual(rt::ArrayRef())})
+        EXPECT_EQ(none.arrayIf(), nullptr);
 
     struct Colour {
         int rgb = 0;
