@@ -34,6 +34,8 @@ struct PdfWord {
     double yMin = 0;
     double xMax = 0;
     double yMax = 0;
+    double centreX() const { return (xMin + xMax) / 2.0; }
+    double centreY() const { return (yMin + yMax) / 2.0; }
 };
 // The words of every page in reading order, as pdftotext -bbox finds them.
 std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf);

@@ -3,8 +3,8 @@
 // pdftotext -bbox, each label checked against the place of its tick.
 #include "graphics/charts/chart_definition.h"
 #include "graphics/charts/chart_frame.h"
-#include "graphics/windows/gprinter.h"
 #include "pdf_reader.h"
+#include "printed_words.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 
@@ -20,58 +20,29 @@ namespace {
 
 using Entries = std::vector<std::pair<std::size_t, rt::Usual>>;
 
-// A job of one page whose drawing area is a square of 3600 device pixels
-// (600 per inch), 600 pixels from the left and 1320 from the bottom of the
-// page, with ten pixels per world unit.
-class ChartJob : public graphics::GPRINTER {
-public:
-    ChartJob(const gui::PRINTINGDEVICE& device, std::function<void(graphics::GRAPHICS&)> paint)
-        : GPRINTER("Chart", &device, 12.5, 20, 75, -1)
-        , m_paint(std::move(paint))
-    { }
-    bool PRINTEREXPOSE(const gui::PRINTEREXPOSEEVENT&) override
-    {
-        PAINTNEW();
-        return false;
-    }
-    void PAINT() override
-    {
-        _ODEVGRAPHICS->SETWORLDSYSTEM(10, 10);
-        m_paint(*_ODEVGRAPHICS);
-    }
-    graphics::GRAPHICS& graphics() { return *_ODEVGRAPHICS; }
+// Ten pixels per world unit on the printed page.
+constexpr double kFactor = 10.0;
 
-private:
-    std::function<void(graphics::GRAPHICS&)> m_paint;
-};
-
-// World units to page points (y from the top of the page), the page being
-// the printable area of 8 x 11 inches.
 struct PageMapping {
-    double originX, originY, pageHeight;
-    double x(double world) const { return (originX + 10 * world) * 72.0 / 600.0; }
-    double y(double world) const { return pageHeight - (originY + 10 * world) * 72.0 / 600.0; }
+    double x(double world) const { return chartstest::PrintedChart::pageX(world, kFactor); }
+    double y(double world) const { return chartstest::PrintedChart::pageY(world, kFactor); }
 };
 
-std::vector<testsupport::PdfWord> printedWords(const Entries& entries, PageMapping& mapping)
+std::vector<testsupport::PdfWord> printedWords(const Entries& entries, PageMapping&)
 {
     testsupport::TempDir dir;
-    const std::string file = (dir.path() / "chart.pdf").string();
-    gui::PRINTINGDEVICE device("PDF,PDF," + file);
-    device.PAPERWIDTH(2032);
-    device.PAPERHEIGHT(2794);
-    ChartJob job(device, [&](graphics::GRAPHICS& g) {
-        auto definition = rt::Array::make(graphics::kChartDefinitionSize);
-        for (const auto& [number, value] : entries)
-            (*definition)[number - 1] = value;
-        graphics::PAINTCHARTEMPTY(g, 180, 180, definition);
-    });
-    if (!job.START())
+    const auto file = dir.path() / "chart.pdf";
+    const bool printed = chartstest::printChart(
+        file,
+        [&](graphics::GRAPHICS& g) {
+            auto definition = rt::Array::make(graphics::kChartDefinitionSize);
+            for (const auto& [number, value] : entries)
+                (*definition)[number - 1] = value;
+            graphics::PAINTCHARTEMPTY(g, 180, 180, definition);
+        },
+        kFactor);
+    if (!printed)
         return {};
-    mapping.originX = job.graphics().area._OORIGIN.x;
-    mapping.originY = job.graphics().area._OORIGIN.y;
-    job.DESTROY();
-    mapping.pageHeight = testsupport::pdfPageSize(file).height();
     return testsupport::pdfWords(file);
 }
 

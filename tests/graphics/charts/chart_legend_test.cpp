@@ -545,7 +545,7 @@ TEST(LegendPrinted, RowsReadFromTheTopWithTheirLabelsInOneColumn)
         gap = 0.75 * g.GETSTRINGHEIGHT("A") / 2.0;
         x1 = 300 + gap;
     }));
-    const auto words = chartstest::printedWords(file);
+    const auto words = testsupport::pdfWords(file);
     std::vector<chartstest::PrintedWord> labels;
     for (const auto& w : words) {
         if (w.text == "First" || w.text == "Second" || w.text == "Third")

@@ -523,7 +523,7 @@ TEST(PieChartPrinted, LabelsReadAsTheyShouldWhereTheyShould)
         PAINTCHARTPIE(g, 1800, 1800, 1200,
             rt::Array::of({slice(1, "%", 4.0), slice(3, "%", 1.0, true), slice(0, "none", 11.0)}));
     }));
-    const auto words = chartstest::printedWords(file);
+    const auto words = testsupport::pdfWords(file);
     const auto find = [&](const std::string& text) {
         return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
     };
