@@ -26,18 +26,14 @@ using graphics::PAINTCHARTBAR;
 using graphics::PAINTCHARTLINE;
 using graphics::PAINTCHARTSPLINE;
 
+using chartstest::Entries;
+using chartstest::rows;
+
 namespace {
 
 constexpr double nX = 200;
 constexpr double nY = 150;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-using Entries = std::vector<std::pair<std::size_t, rt::Usual>>;
-
-rt::ArrayRef rows(std::initializer_list<rt::Usual> items)
-{
-    return rt::Array::of(items);
-}
 
 TEST(ChartBars, StandOnTheReferenceLevelWithTheirWidth)
 {

@@ -16,15 +16,13 @@ using graphics::PAINTCHARTSCATTER;
 using testsupport::kitPixel;
 using testsupport::kWhite;
 
+using chartstest::Entries;
+using chartstest::rows;
+
 namespace {
 
 constexpr double nX = 200;
 constexpr double nY = 150;
-
-rt::ArrayRef rows(std::initializer_list<rt::Usual> items)
-{
-    return rt::Array::of(items);
-}
 
 // The pixels of a picture not in white, as "x,y" texts, in kit rows.
 std::vector<std::string> paintedPixels(const QImage& picture)

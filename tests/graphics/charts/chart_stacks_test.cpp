@@ -18,17 +18,13 @@ using chartstest::rgbOfNumber;
 using graphics::PAINTCHARTMULTIBAR;
 using graphics::PAINTCHARTPILLAR;
 
+using chartstest::Entries;
+using chartstest::rows;
+
 namespace {
 
 constexpr double nX = 200;
 constexpr double nY = 150;
-
-using Entries = std::vector<std::pair<std::size_t, rt::Usual>>;
-
-rt::ArrayRef rows(std::initializer_list<rt::Usual> items)
-{
-    return rt::Array::of(items);
-}
 
 TEST(ChartPillars, StackTheValuesOfARowFromTheReferenceLevel)
 {

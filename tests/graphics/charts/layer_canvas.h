@@ -10,15 +10,24 @@
 #include "win/test/gdi_recorder.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 namespace chartstest {
 
+// Entries of a definition by number (from 1) and their values.
+using Entries = std::vector<std::pair<std::size_t, rt::Usual>>;
+
+// A runtime array of data rows, written as nested lists.
+inline rt::ArrayRef rows(std::initializer_list<rt::Usual> items)
+{
+    return rt::Array::of(items);
+}
+
 // A definition of 59 empty entries with the given ones set (numbered from
 // 1), completed as the frame completes it.
-inline rt::ArrayRef definitionWith(
-    graphics::GRAPHICS& g, const std::vector<std::pair<std::size_t, rt::Usual>>& entries = {})
+inline rt::ArrayRef definitionWith(graphics::GRAPHICS& g, const Entries& entries = {})
 {
     rt::ArrayRef definition = rt::Array::make(graphics::kChartDefinitionSize);
     for (const auto& [number, value] : entries)
