@@ -20,12 +20,6 @@ long long floorDiv(long long numerator, long long denominator)
     return quotient;
 }
 
-// The nearest whole value of numerator / (2 * half), ties downwards.
-long long nearest(long long numerator, long long half)
-{
-    return floorDiv(numerator + half - 1, 2 * half);
-}
-
 // The run of row y of the ellipse in `box`: sampled at pixel centres against
 // the ellipse that fills the pixels' squares, so that it reaches the box's
 // outermost pixels. Never empty: the box's first and last rows keep their
@@ -90,20 +84,38 @@ void appendLine(Trace& trace, QPoint from, QPoint to, const QRect& limit)
     long long last = majorSign > 0 ? high - majorFrom : majorFrom - low;
     first = std::max(first, 0LL);
     last = std::min(last, major - 1);
+    if (first > last)
+        return;
+    // The minor coordinate of step i is the nearest whole value of
+    // (2 * major * minorFrom + minorSign * 2 * i * minor) / (2 * major),
+    // ties downwards; it is kept as quotient and remainder and stepped on,
+    // so that no step divides.
+    const long long minorFrom = xMajor ? from.y() : from.x();
+    const long long minorSign = xMajor ? sy : sx;
+    const long long minor = xMajor ? dy : dx;
+    const long long denominator = 2 * major;
+    const long long increment = minorSign * 2 * minor; // |increment| <= denominator
+    const long long numerator = 2 * major * minorFrom + major - 1 + first * increment;
+    long long quotient = floorDiv(numerator, denominator);
+    long long remainder = numerator - quotient * denominator;
     for (long long i = first; i <= last; ++i) {
-        long long x;
-        long long y;
-        if (xMajor) {
-            x = from.x() + sx * i;
-            y = nearest(2 * dx * from.y() + sy * 2 * i * dy, dx);
-        } else {
-            y = from.y() + sy * i;
-            x = nearest(2 * dy * from.x() + sx * 2 * i * dx, dy);
+        const long long along = majorFrom + majorSign * i;
+        const long long x = xMajor ? along : quotient;
+        const long long y = xMajor ? quotient : along;
+        if (x >= limit.left() - 1 && x <= limit.right() + 1 && y >= limit.top() - 1
+            && y <= limit.bottom() + 1) {
+            trace.pixels.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            if (trace.withSteps)
+                trace.steps.push_back(start + i);
         }
-        if (x < limit.left() - 1 || x > limit.right() + 1 || y < limit.top() - 1 || y > limit.bottom() + 1)
-            continue;
-        trace.pixels.emplace_back(static_cast<int>(x), static_cast<int>(y));
-        trace.steps.push_back(start + i);
+        remainder += increment;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++quotient;
+        } else if (remainder < 0) {
+            remainder += denominator;
+            --quotient;
+        }
     }
 }
 

@@ -18,13 +18,25 @@ namespace win::detail {
 // along the pen, which places it in a dash pattern.
 struct Trace {
     std::vector<QPoint> pixels;
-    std::vector<long long> steps;
+    std::vector<long long> steps; // empty unless withSteps
     long long length = 0;
+    // A solid pen needs no steps: its pixels are all drawn alike.
+    bool withSteps = true;
 
     void add(QPoint pixel)
     {
         pixels.push_back(pixel);
-        steps.push_back(length++);
+        if (withSteps)
+            steps.push_back(length);
+        ++length;
+    }
+    // Empty again, keeping the memory for the next figure.
+    void restart(bool keepSteps)
+    {
+        pixels.clear();
+        steps.clear();
+        length = 0;
+        withSteps = keepSteps;
     }
 };
 
