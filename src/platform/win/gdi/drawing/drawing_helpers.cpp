@@ -54,7 +54,8 @@ long long drawPolyline(FigurePainter& painter, const std::vector<QPoint>& points
         painter.strokePath(pathThrough(points, false));
         return firstStep;
     }
-    Trace trace;
+    Trace& trace = painter.dc().lineTrace;
+    trace.restart(painter.penDashed());
     for (size_t i = 0; i + 1 < points.size(); ++i)
         appendLine(trace, points[i], points[i + 1], painter.limit());
     painter.strokeTrace(trace, firstStep);

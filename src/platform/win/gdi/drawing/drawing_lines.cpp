@@ -54,9 +54,11 @@ COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
 BOOL linesTo(const DcCall& call, const POINT* points, size_t count)
 {
     DcState& state = call.state();
-    std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
-    const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
-    device.insert(device.end(), rest.begin(), rest.end());
+    std::vector<QPoint> device;
+    device.reserve(count + 1);
+    device.push_back(call.mapping().toDevice(state.position.x, state.position.y));
+    for (size_t i = 0; i < count; ++i)
+        device.push_back(call.mapping().toDevice(points[i].x, points[i].y));
     call.device([&] { return flattened(device); });
     if (count > 0)
         state.position = points[count - 1];
@@ -292,9 +294,11 @@ BOOL PolyBezierTo(HDC hdc, const POINT* points, DWORD count)
     if (!call || !points || count < 3 || count % 3 != 0)
         return FALSE;
     DcState& state = call.state();
-    std::vector<QPoint> device{call.mapping().toDevice(state.position.x, state.position.y)};
-    const std::vector<QPoint> rest = devicePoints(call.mapping(), points, count);
-    device.insert(device.end(), rest.begin(), rest.end());
+    std::vector<QPoint> device;
+    device.reserve(count + 1);
+    device.push_back(call.mapping().toDevice(state.position.x, state.position.y));
+    for (size_t i = 0; i < count; ++i)
+        device.push_back(call.mapping().toDevice(points[i].x, points[i].y));
     call.device([&] { return flattened(device); });
     state.position = points[count - 1];
     const std::vector<QPoint> curve = flattenBeziers(device);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace win::detail {
 
@@ -111,12 +112,19 @@ bool FigurePainter::penInsideFrame() const
     return detail::penInsideFrame(m_dc->state.pen.object.get(), m_penWidth);
 }
 
+bool FigurePainter::penDashed() const
+{
+    const Pen* pen = m_dc->state.pen.object.get();
+    return pen && !penDashes(*pen, m_penWidth).empty();
+}
+
 void FigurePainter::strokeTrace(const Trace& trace, long long firstStep)
 {
     const Pen* pen = m_dc->state.pen.object.get();
     const std::vector<double> dashes = pen ? penDashes(*pen, m_penWidth) : std::vector<double>{};
     if (dashes.empty()) {
-        paintPen(spansOfPixels(trace.pixels), {});
+        if (!paintCopiedPixels(trace.pixels))
+            paintPen(spansOfPixels(trace.pixels), {});
         return;
     }
     std::vector<int> ends;
@@ -146,6 +154,33 @@ void FigurePainter::strokePath(const QPainterPath& path)
     if (!style.dashes.empty())
         gaps = subtract(strokeSpans(path, penStrokeStyle(*pen, m_penWidth, false), m_limit), on);
     paintPen(on, gaps);
+}
+
+bool FigurePainter::paintCopiedPixels(const std::vector<QPoint>& pixels)
+{
+    // Copying the pen's colour gives the same pixels in any order and any
+    // number of times, so a solid thin pen inside a box clip sets them
+    // directly, without first sorting them into runs.
+    const Pen* pen = m_dc->state.pen.object.get();
+    if (!pen || rop2() != ropIndexOfRop2(R2_COPYPEN) || !m_target->clipIsBox())
+        return false;
+    const uint32_t colour = pixelOf(pen->color, m_target->monochrome);
+    const QRect& box = m_target->clipBox();
+    int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
+    int top = left, bottom = right;
+    for (const QPoint& pixel : pixels) {
+        const int x = pixel.x(), y = pixel.y();
+        if (x < box.left() || x > box.right() || y < box.top() || y > box.bottom())
+            continue;
+        *m_target->at(x, y) = colour;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (left <= right)
+        m_target->changed(QRect(QPoint(left, top), QPoint(right, bottom)));
+    return true;
 }
 
 Spans FigurePainter::penCoverage(const Trace& trace) const

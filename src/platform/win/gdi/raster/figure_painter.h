@@ -45,6 +45,8 @@ public:
     bool penThin() const { return m_penWidth <= 1; }
     int penWidth() const { return m_penWidth; }
     bool penInsideFrame() const;
+    // The pen has a dash pattern: its traces need their steps.
+    bool penDashed() const;
 
     // A thin pen along the trace, its dash pattern going on from `firstStep`.
     void strokeTrace(const Trace& trace, long long firstStep);
@@ -69,6 +71,10 @@ public:
     void drawFigure(const Spans& figure, const Trace* thinOutline, const QPainterPath* wideOutline);
 
 private:
+    // Sets the pixels in the pen's colour when that gives the same picture
+    // as painting them in runs (a copying pen, a box clip); false otherwise.
+    bool paintCopiedPixels(const std::vector<QPoint>& pixels);
+
     void paintPen(const Spans& on, const Spans& gaps);
     // A span inside the clip.
     void paintInside(const Span& span, const FillSource& source, RopIndex rop);

@@ -16,22 +16,6 @@ uint32_t evaluateRop(uint32_t d, uint32_t s, uint32_t p, RopIndex index)
     return (result & 0x00FFFFFF) | kOpaque;
 }
 
-RopIndex ropIndexOfRop2(int rop2)
-{
-    if (rop2 < 1 || rop2 > 16)
-        return kRopNop;
-    // The binary code's table has bit 2p + d; spread it over the ternary one.
-    const unsigned table = static_cast<unsigned>(rop2 - 1);
-    RopIndex index = 0;
-    for (int term = 0; term < 8; ++term) {
-        const int p = (term >> 2) & 1;
-        const int d = term & 1;
-        if ((table >> (2 * p + d)) & 1)
-            index = static_cast<RopIndex>(index | (1u << term));
-    }
-    return index;
-}
-
 void applyRopSpan(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, const uint8_t* mask,
     int count, RopIndex index)
 {

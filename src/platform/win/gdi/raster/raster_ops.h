@@ -24,7 +24,22 @@ inline constexpr RopIndex kRopNop = 0xAA;
 
 // The index of a binary raster operation R2_BLACK..R2_WHITE, the pen taking
 // the pattern's place; R2_NOP for a value out of range.
-RopIndex ropIndexOfRop2(int rop2);
+// Inline and constant: every line and fill asks it.
+constexpr RopIndex ropIndexOfRop2(int rop2)
+{
+    if (rop2 < 1 || rop2 > 16)
+        return kRopNop;
+    // The binary code's table has bit 2p + d; spread it over the ternary one.
+    const unsigned table = static_cast<unsigned>(rop2 - 1);
+    RopIndex index = 0;
+    for (int term = 0; term < 8; ++term) {
+        const int p = (term >> 2) & 1;
+        const int d = term & 1;
+        if ((table >> (2 * p + d)) & 1)
+            index = static_cast<RopIndex>(index | (1u << term));
+    }
+    return index;
+}
 constexpr bool ropReadsSource(RopIndex index)
 {
     return (((index >> 2) ^ index) & 0x33) != 0;

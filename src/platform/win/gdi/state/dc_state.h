@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win/gdi/objects/drawing_object_data.h"
+#include "win/gdi/raster/rasterizer.h"
 #include "win/gdi/state/coordinate_mapping.h"
 #include "win/gdi/state/draw_target.h"
 #include "win/gdi/state/gdi_observer.h"
@@ -80,6 +81,9 @@ struct DeviceContext {
     // Where the next pixel of a thin dashed pen falls in its pattern; lines
     // drawn on from the current position go on with the pattern.
     long long dashStep = 0;
+    // The pixels of the last polyline, kept so that the next one finds its
+    // memory: a chart draws a hundred thousand lines one call after another.
+    Trace lineTrace;
     GdiObserver* observer = nullptr;
     KeptTarget kept;
     // The device of a Recording DC; it goes with the DC.
