@@ -27,10 +27,11 @@ struct Mapping {
 
     QPoint toDevice(int x, int y) const
     {
-        // Most DCs draw one logical unit to the pixel: no scaling then.
-        if (windowExt.cx == viewportExt.cx && windowExt.cy == viewportExt.cy && windowExt.cx != 0
-            && windowExt.cy != 0)
-            return {shifted(x, windowOrg.x, viewportOrg.x), shifted(y, windowOrg.y, viewportOrg.y)};
+        // Most DCs draw one logical unit to the pixel, many with y turned
+        // upwards: no scaling then.
+        if (unitStep(windowExt.cx, viewportExt.cx) && unitStep(windowExt.cy, viewportExt.cy))
+            return {shifted(x, windowOrg.x, viewportOrg.x, viewportExt.cx == windowExt.cx),
+                shifted(y, windowOrg.y, viewportOrg.y, viewportExt.cy == windowExt.cy)};
         return scaledToDevice(x, y);
     }
     QPoint toLogical(int x, int y) const;
@@ -54,9 +55,14 @@ struct Mapping {
     void makeIsotropic();
 
 private:
-    static int shifted(int value, int from, int to)
+    static bool unitStep(int window, int viewport)
     {
-        return clampedCoordinate(static_cast<long long>(value) - from + to);
+        return window != 0 && (viewport == window || viewport == -window);
+    }
+    static int shifted(int value, int from, int to, bool forwards)
+    {
+        const long long offset = static_cast<long long>(value) - from;
+        return clampedCoordinate((forwards ? offset : -offset) + to);
     }
     QPoint scaledToDevice(int x, int y) const;
 };
