@@ -86,6 +86,8 @@ public:
     // The RGB value: a number through CHANGENUM2RGB, a COLOR through
     // CHANGECOLOR2RGB; nothing for anything else.
     std::optional<win::DWORD> rgb() const;
+    // Names no colour: rgb() is empty. Inline, for the groups' rows.
+    bool empty() const { return std::holds_alternative<std::monostate>(m_value); }
 
 private:
     std::variant<std::monostate, double, gui::COLOR> m_value;

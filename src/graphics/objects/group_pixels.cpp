@@ -10,8 +10,10 @@ GroupPixels::GroupPixels(const GRAPHICS& g, const ColouredPointArray& rows, doub
     m_colours.reserve(rows.size());
     win::COLORREF current = g.colours._NLINECOLOR;
     for (const ColouredPoint& row : rows) {
-        if (const auto colour = row.colour.rgb())
-            current = *colour;
+        if (!row.colour.empty()) {
+            if (const auto colour = row.colour.rgb())
+                current = *colour;
+        }
         m_points.push_back({g.deviceX(row.x + dx), g.deviceY(row.y + dy)});
         m_colours.push_back(current);
     }
