@@ -1,0 +1,192 @@
+#include "graphics/objects/fractal_object.h"
+
+#include "graphics/context/colour_table.h"
+#include "graphics/context/kit_device.h"
+#include "graphics/context/whole.h"
+#include "graphics/objects/fractal_colours.h"
+#include "graphics/objects/fractal_iteration.h"
+#include "graphics/objects/fractal_order.h"
+#include "graphics/objects/fractal_parameters.h"
+#include "graphics/objects/fractal_zoom.h"
+#include "rt/dates.h"
+#include "win/gdi.h"
+
+#include <optional>
+#include <random>
+
+namespace graphics {
+
+namespace {
+
+// The raster mode of the drawing on one device context, given back at the end.
+class RasterModeHold {
+public:
+    void hold(win::HDC hdc, int32_t mode)
+    {
+        if (hdc == m_hdc)
+            return;
+        m_hdc = hdc;
+        m_previous = hdc ? win::SetROP2(hdc, mode) : 0;
+    }
+    void release()
+    {
+        if (m_hdc)
+            win::SetROP2(m_hdc, m_previous);
+        m_hdc = nullptr;
+    }
+
+private:
+    win::HDC m_hdc = nullptr;
+    int m_previous = 0;
+};
+
+// One solid brush, made again only when the colour changes.
+class RunBrush {
+public:
+    RunBrush() = default;
+    RunBrush(const RunBrush&) = delete;
+    RunBrush& operator=(const RunBrush&) = delete;
+    ~RunBrush() { release(); }
+
+    win::HBRUSH of(uint32_t colour)
+    {
+        if (!m_brush || colour != m_colour) {
+            release();
+            m_brush = win::CreateSolidBrush(colour);
+            m_colour = colour;
+        }
+        return m_brush;
+    }
+    void release()
+    {
+        if (m_brush)
+            win::DeleteObject(m_brush);
+        m_brush = nullptr;
+    }
+
+private:
+    win::HBRUSH m_brush = nullptr;
+    uint32_t m_colour = 0;
+};
+
+// The dotted frame of the next zoom window on one device context.
+void drawZoomFrame(win::HDC hdc, win::HPEN pen, const FractalFrame& f)
+{
+    const win::HGDIOBJ oldPen = win::SelectObject(hdc, pen);
+    const win::HGDIOBJ oldBrush = win::SelectObject(hdc, win::GetStockObject(win::NULL_BRUSH));
+    const win::COLORREF oldBk = win::SetBkColor(hdc, 0xFFFFFF);
+    win::Rectangle(hdc, f.left, f.bottom, f.right, f.top);
+    win::SelectObject(hdc, oldBrush);
+    win::SelectObject(hdc, oldPen);
+    win::SetBkColor(hdc, oldBk);
+}
+
+} // namespace
+
+OBJECTFRACTAL::OBJECTFRACTAL(GRAPHICS& graphics, double x, double y, double width, double height,
+    AlignCode align, rt::ArrayRef params, bool pumpMessages)
+    : OBJECTSHAPE(graphics)
+    , _FX(static_cast<float>(x))
+    , _FY(static_cast<float>(y))
+    , _FWIDTH(static_cast<float>(width))
+    , _FHEIGHT(static_cast<float>(height))
+    , _NALIGN(static_cast<uint16_t>(align))
+    , _APARAMS(fractalParameterArray(params))
+    , _LPUMP(pumpMessages && graphics._ODEVICE && graphics._ODEVICE->deviceType() == kScreenDevice)
+{ }
+
+OBJECTFRACTAL::~OBJECTFRACTAL()
+{
+    _APARAMS.reset();
+}
+
+void OBJECTFRACTAL::DRAW()
+{
+    GRAPHICS& g = graphics();
+    if (!g._ODEVICE)
+        return;
+
+    // Rand(Seconds()): every drawing seeds its own generator with the
+    // seconds of the day.
+    std::mt19937 engine(static_cast<uint32_t>(rt::Seconds() * 1000.0));
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const std::vector<ColorRow> table = g_colorTable;
+
+    const FractalSettings s = settleFractalParameters(*_APARAMS);
+
+    int32_t x0 = whole(double(_FX) * g.world._FFACTORX) + g.world._NOFFSETX;
+    int32_t y0 = whole(double(_FY) * g.world._FFACTORY) + g.world._NOFFSETY;
+    const int32_t w = whole(double(_FWIDTH) * g.world._FFACTORX);
+    const int32_t h = whole(double(_FHEIGHT) * g.world._FFACTORY);
+    if (_NALIGN > 0)
+        g.GETORIGINPOINT(x0, y0, w, h, _NALIGN);
+
+    FractalColouring colours(s, g.colours._NLINECOLOR, g.colours._NBACKGRCOLOR, table);
+
+    const FractalWindow window = fractalDrawingWindow(s, g.plane);
+    g.plane._R4TOPV = window.top;
+    g.plane._R4BOTTOMV = window.bottom;
+    g.plane._R4LEFTV = window.left;
+    g.plane._R4RIGHTV = window.right;
+
+    FractalPixelOrder order(s.pixelOrder, w, h, [&] { return uniform(engine); });
+    const bool zooms = fractalZoomScores(s.zoomMode);
+    const bool scores = zooms && order.order() != 4;
+    FractalDetailScore detail(s.detailMeasure, s.segments, w);
+
+    const int32_t rasterMode = g.attributes._NRASTERMODE;
+    RasterModeHold raster1, raster2;
+    win::HDC dc1 = SELECTDRAWDC(1);
+    win::HDC dc2 = SELECTDRAWDC(2);
+    raster1.hold(dc1, rasterMode);
+    raster2.hold(dc2, rasterMode);
+
+    const FractalRule rule{s.iterations, s.escapeLimit, s.factor, s.formula};
+    RunBrush brush;
+    bool stopped = false;
+    for (int32_t step = 0; step < h && !stopped; ++step) {
+        for (int32_t t = 0; t < w; ++t) {
+            const FractalPixel p = order.pixel(step, t);
+            const float x = fractalPlaneCoordinate(window.left, window.right, float(p.col), w);
+            const float y = fractalPlaneCoordinate(window.bottom, window.top, float(p.row), h);
+            const FractalOutcome outcome = s.mandelbrot
+                ? iterateFractalPoint(x, y, x, y, rule)
+                : iterateFractalPoint(x, y, s.constantReal, s.constantImaginary, rule);
+            if (scores)
+                detail.score(p.col, p.row, outcome.steps, s.iterations, order.positive());
+            const std::optional<uint32_t> colour = colours.colourOf(outcome);
+            if (!colour)
+                continue;
+            const win::RECT pixel{x0 + p.col, y0 + p.row, x0 + p.col + 1, y0 + p.row - 1};
+            const win::HBRUSH fill = brush.of(*colour);
+            if (dc1)
+                win::FillRect(dc1, &pixel, fill);
+            if (dc2)
+                win::FillRect(dc2, &pixel, fill);
+            if (*_LSTOP) {
+                stopped = true;
+                break;
+            }
+        }
+        if (*_LSTOP)
+            stopped = true;
+    }
+    brush.release();
+
+    if (zooms) {
+        const auto frame = fractalZoomStep(detail, window, w, h, s.frame == 1, g.plane);
+        if (frame) {
+            const FractalFrame f{frame->left + x0, frame->bottom + y0, frame->right + x0, frame->top + y0};
+            const win::HPEN pen = win::CreatePen(win::PS_DOT, 1, 0);
+            if (dc1)
+                drawZoomFrame(dc1, pen, f);
+            if (dc2)
+                drawZoomFrame(dc2, pen, f);
+            win::DeleteObject(pen);
+        }
+    }
+    raster1.release();
+    raster2.release();
+}
+
+} // namespace graphics
