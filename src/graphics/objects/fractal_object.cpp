@@ -7,10 +7,15 @@
 #include "graphics/objects/fractal_iteration.h"
 #include "graphics/objects/fractal_order.h"
 #include "graphics/objects/fractal_parameters.h"
+#include "graphics/objects/fractal_pump.h"
+#include "graphics/objects/fractal_registry.h"
 #include "graphics/objects/fractal_zoom.h"
+#include "gui/windows/window_guard.h"
 #include "rt/dates.h"
 #include "win/gdi.h"
+#include "win/message/post_message.h"
 
+#include <cstdint>
 #include <optional>
 #include <random>
 
@@ -81,6 +86,23 @@ void drawZoomFrame(win::HDC hdc, win::HPEN pen, const FractalFrame& f)
     win::SetBkColor(hdc, oldBk);
 }
 
+// The drawing context of the window after its messages were processed:
+// null when the window, or its drawing context, went meanwhile. The context
+// is known by its address only, never read before it is found again.
+GRAPHICS* contextStillThere(const gui::WindowGuard<gui::WINDOW>& guard, std::uintptr_t before)
+{
+    gui::WINDOW* window = guard.get();
+    if (!window || !window->HANDLE())
+        return nullptr;
+    const auto* device = dynamic_cast<const KitDevice*>(window);
+    if (!device)
+        return nullptr;
+    GRAPHICS* now = device->drawingContext();
+    if (!now || reinterpret_cast<std::uintptr_t>(now) != before || !now->_ODEVICE)
+        return nullptr;
+    return now;
+}
+
 } // namespace
 
 OBJECTFRACTAL::OBJECTFRACTAL(GRAPHICS& graphics, double x, double y, double width, double height,
@@ -102,39 +124,58 @@ OBJECTFRACTAL::~OBJECTFRACTAL()
 
 void OBJECTFRACTAL::DRAW()
 {
-    GRAPHICS& g = graphics();
-    if (!g._ODEVICE)
+    GRAPHICS* g = _OGRAPHICS;
+    if (!g || !g->_ODEVICE)
         return;
 
-    // Rand(Seconds()): every drawing seeds its own generator with the
-    // seconds of the day.
+    // A drawing that processes messages holds its window weakly: the window
+    // may be closed, and its drawing context freed, inside the pump.
+    gui::WindowGuard<gui::WINDOW> windowGuard;
+    win::HWND hwnd = nullptr;
+    bool pump = _LPUMP;
+    if (pump) {
+        gui::WINDOW* window = dynamic_cast<gui::WINDOW*>(g->_ODEVICE);
+        pump = window && window->HANDLE();
+        if (pump) {
+            windowGuard = gui::WindowGuard<gui::WINDOW>(*window);
+            hwnd = window->HANDLE();
+        }
+    }
+    std::optional<FractalRegistration> registration;
+    if (pump) {
+        g_fractalRegistry.stopDrawingsIn(hwnd);
+        registration.emplace(hwnd, _LSTOP);
+    }
+
+    // Rand(Seconds()): every drawing seeds its own generator with the time
+    // of day.
     std::mt19937 engine(static_cast<uint32_t>(rt::Seconds() * 1000.0));
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     const std::vector<ColorRow> table = g_colorTable;
 
     const FractalSettings s = settleFractalParameters(*_APARAMS);
 
-    int32_t x0 = whole(double(_FX) * g.world._FFACTORX) + g.world._NOFFSETX;
-    int32_t y0 = whole(double(_FY) * g.world._FFACTORY) + g.world._NOFFSETY;
-    const int32_t w = whole(double(_FWIDTH) * g.world._FFACTORX);
-    const int32_t h = whole(double(_FHEIGHT) * g.world._FFACTORY);
+    int32_t x0 = whole(double(_FX) * g->world._FFACTORX) + g->world._NOFFSETX;
+    int32_t y0 = whole(double(_FY) * g->world._FFACTORY) + g->world._NOFFSETY;
+    const int32_t w = whole(double(_FWIDTH) * g->world._FFACTORX);
+    const int32_t h = whole(double(_FHEIGHT) * g->world._FFACTORY);
     if (_NALIGN > 0)
-        g.GETORIGINPOINT(x0, y0, w, h, _NALIGN);
+        g->GETORIGINPOINT(x0, y0, w, h, _NALIGN);
 
-    FractalColouring colours(s, g.colours._NLINECOLOR, g.colours._NBACKGRCOLOR, table);
+    FractalColouring colours(s, g->colours._NLINECOLOR, g->colours._NBACKGRCOLOR, table);
 
-    const FractalWindow window = fractalDrawingWindow(s, g.plane);
-    g.plane._R4TOPV = window.top;
-    g.plane._R4BOTTOMV = window.bottom;
-    g.plane._R4LEFTV = window.left;
-    g.plane._R4RIGHTV = window.right;
+    const FractalWindow window = fractalDrawingWindow(s, g->plane);
+    g->plane._R4TOPV = window.top;
+    g->plane._R4BOTTOMV = window.bottom;
+    g->plane._R4LEFTV = window.left;
+    g->plane._R4RIGHTV = window.right;
 
     FractalPixelOrder order(s.pixelOrder, w, h, [&] { return uniform(engine); });
     const bool zooms = fractalZoomScores(s.zoomMode);
     const bool scores = zooms && order.order() != 4;
     FractalDetailScore detail(s.detailMeasure, s.segments, w);
 
-    const int32_t rasterMode = g.attributes._NRASTERMODE;
+    const int32_t rasterMode = g->attributes._NRASTERMODE;
     RasterModeHold raster1, raster2;
     win::HDC dc1 = SELECTDRAWDC(1);
     win::HDC dc2 = SELECTDRAWDC(2);
@@ -142,6 +183,8 @@ void OBJECTFRACTAL::DRAW()
     raster2.hold(dc2, rasterMode);
 
     const FractalRule rule{s.iterations, s.escapeLimit, s.factor, s.formula};
+    const std::uintptr_t context = reinterpret_cast<std::uintptr_t>(g);
+    std::optional<int> quit;
     RunBrush brush;
     bool stopped = false;
     for (int32_t step = 0; step < h && !stopped; ++step) {
@@ -159,6 +202,31 @@ void OBJECTFRACTAL::DRAW()
                 continue;
             const win::RECT pixel{x0 + p.col, y0 + p.row, x0 + p.col + 1, y0 + p.row - 1};
             const win::HBRUSH fill = brush.of(*colour);
+            if (pump) {
+                // Nothing of the window is held across the pump; afterwards
+                // the window, its drawing context and both device contexts
+                // are looked up again.
+                _OGRAPHICS = nullptr;
+                quit = APPLICATIONEXECCLOSEONQUIT();
+                g = contextStillThere(windowGuard, context);
+                if (!g) {
+                    // The window went: its device contexts went with it, so
+                    // nothing more is painted or given back to them.
+                    brush.release();
+                    if (quit)
+                        win::PostQuitMessage(*quit);
+                    return;
+                }
+                _OGRAPHICS = g;
+                if (quit) {
+                    stopped = true;
+                    break;
+                }
+                dc1 = SELECTDRAWDC(1);
+                dc2 = SELECTDRAWDC(2);
+                raster1.hold(dc1, rasterMode);
+                raster2.hold(dc2, rasterMode);
+            }
             if (dc1)
                 win::FillRect(dc1, &pixel, fill);
             if (dc2)
@@ -173,8 +241,9 @@ void OBJECTFRACTAL::DRAW()
     }
     brush.release();
 
-    if (zooms) {
-        const auto frame = fractalZoomStep(detail, window, w, h, s.frame == 1, g.plane);
+    // A drawing ended by WM_QUIT stores no zoom window: it did not finish.
+    if (zooms && !quit) {
+        const auto frame = fractalZoomStep(detail, window, w, h, s.frame == 1, g->plane);
         if (frame) {
             const FractalFrame f{frame->left + x0, frame->bottom + y0, frame->right + x0, frame->top + y0};
             const win::HPEN pen = win::CreatePen(win::PS_DOT, 1, 0);
@@ -187,6 +256,11 @@ void OBJECTFRACTAL::DRAW()
     }
     raster1.release();
     raster2.release();
+    registration.reset();
+    // The quit goes back to the queue for the application's loop once the
+    // drawing has unwound.
+    if (quit)
+        win::PostQuitMessage(*quit);
 }
 
 } // namespace graphics
