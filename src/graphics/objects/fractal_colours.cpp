@@ -75,6 +75,11 @@ float fractalRampShape(int32_t shape, float t)
 
 uint32_t fractalRamp(const RgbComponents& base, float t, int32_t shape, int32_t variant)
 {
+    // A base colour already at the end the ramp runs to stays as it is
+    // whatever the ratio (white towards white): no need to shape it.
+    const int32_t end = (variant & 1) ? 0 : 255;
+    if (base.red == end && base.green == end && base.blue == end)
+        return rgbValue(base);
     float s = fractalRampShape(shape, std::clamp(t, 0.0f, 1.0f));
     if (variant & 2)
         s = 1.0f - s;
@@ -108,12 +113,16 @@ FractalColouring::FractalColouring(const FractalSettings& settings, uint32_t lin
     , m_escapedBase(baseFor(settings.escapedScheme, settings.escapedVariant, lineColour, backgroundColour))
     , m_insideBase(baseFor(settings.insideScheme, settings.insideVariant, lineColour, backgroundColour))
     , m_table(table)
-{ }
+{
+    m_escapedColours.reserve(size_t(std::max(settings.iterations, 0)));
+    for (int32_t n = 1; n <= settings.iterations; ++n)
+        m_escapedColours.push_back(escaped(n));
+}
 
 std::optional<uint32_t> FractalColouring::colourOf(const FractalOutcome& outcome)
 {
     if (outcome.steps <= m_settings.iterations)
-        return escaped(outcome.steps);
+        return outcome.steps >= 1 ? m_escapedColours[size_t(outcome.steps - 1)] : escaped(outcome.steps);
     return inside(outcome.measure);
 }
 

@@ -64,6 +64,9 @@ private:
 
     FractalSettings m_settings;
     uint32_t m_background;
+    // The colour of each step count of an escaped pixel (index n - 1): it
+    // depends on n alone, so it is worked out once per drawing.
+    std::vector<std::optional<uint32_t>> m_escapedColours;
     RgbComponents m_escapedBase;
     RgbComponents m_insideBase;
     std::vector<ColorRow> m_table;

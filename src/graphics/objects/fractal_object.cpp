@@ -74,6 +74,45 @@ private:
     uint32_t m_colour = 0;
 };
 
+// Pixels of one device row in one colour, from left to right.
+class PixelRun {
+public:
+    // Adds the pixel when it continues the run.
+    bool extend(int32_t x, int32_t y, uint32_t colour)
+    {
+        if (!m_open || y != m_y || x != m_right || colour != m_colour)
+            return false;
+        ++m_right;
+        return true;
+    }
+    void start(int32_t x, int32_t y, uint32_t colour)
+    {
+        m_open = true;
+        m_left = x;
+        m_right = x + 1;
+        m_y = y;
+        m_colour = colour;
+    }
+    // The run's rectangle in the kit's y-up coordinates, {left x, top y,
+    // right x + 1, bottom y - 1}, and the run is closed; nothing when none
+    // is open.
+    std::optional<win::RECT> take()
+    {
+        if (!m_open)
+            return std::nullopt;
+        m_open = false;
+        return win::RECT{m_left, m_y, m_right, m_y - 1};
+    }
+    uint32_t colour() const { return m_colour; }
+
+private:
+    bool m_open = false;
+    int32_t m_left = 0;
+    int32_t m_right = 0;
+    int32_t m_y = 0;
+    uint32_t m_colour = 0;
+};
+
 // The dotted frame of the next zoom window on one device context.
 void drawZoomFrame(win::HDC hdc, win::HPEN pen, const FractalFrame& f)
 {
@@ -186,6 +225,21 @@ void OBJECTFRACTAL::DRAW()
     const std::uintptr_t context = reinterpret_cast<std::uintptr_t>(g);
     std::optional<int> quit;
     RunBrush brush;
+    PixelRun run;
+    FractalPumpGate gate;
+    // Painted pixels that follow each other in a device row in one colour
+    // are filled together: the same pixels in the same colour, with one
+    // call instead of one per pixel. A run is filled before any message is
+    // processed, so everything painted before a pump is on the device.
+    const auto flush = [&] {
+        if (const std::optional<win::RECT> box = run.take()) {
+            const win::HBRUSH fill = brush.of(run.colour());
+            if (dc1)
+                win::FillRect(dc1, &*box, fill);
+            if (dc2)
+                win::FillRect(dc2, &*box, fill);
+        }
+    };
     bool stopped = false;
     for (int32_t step = 0; step < h && !stopped; ++step) {
         for (int32_t t = 0; t < w; ++t) {
@@ -200,14 +254,14 @@ void OBJECTFRACTAL::DRAW()
             const std::optional<uint32_t> colour = colours.colourOf(outcome);
             if (!colour)
                 continue;
-            const win::RECT pixel{x0 + p.col, y0 + p.row, x0 + p.col + 1, y0 + p.row - 1};
-            const win::HBRUSH fill = brush.of(*colour);
-            if (pump) {
+            if (pump && gate.due()) {
+                flush();
                 // Nothing of the window is held across the pump; afterwards
                 // the window, its drawing context and both device contexts
                 // are looked up again.
                 _OGRAPHICS = nullptr;
                 quit = APPLICATIONEXECCLOSEONQUIT();
+                gate.ran();
                 g = contextStillThere(windowGuard, context);
                 if (!g) {
                     // The window went: its device contexts went with it, so
@@ -227,10 +281,10 @@ void OBJECTFRACTAL::DRAW()
                 raster1.hold(dc1, rasterMode);
                 raster2.hold(dc2, rasterMode);
             }
-            if (dc1)
-                win::FillRect(dc1, &pixel, fill);
-            if (dc2)
-                win::FillRect(dc2, &pixel, fill);
+            if (!run.extend(x0 + p.col, y0 + p.row, *colour)) {
+                flush();
+                run.start(x0 + p.col, y0 + p.row, *colour);
+            }
             if (*_LSTOP) {
                 stopped = true;
                 break;
@@ -239,6 +293,7 @@ void OBJECTFRACTAL::DRAW()
         if (*_LSTOP)
             stopped = true;
     }
+    flush();
     brush.release();
 
     // A drawing ended by WM_QUIT stores no zoom window: it did not finish.

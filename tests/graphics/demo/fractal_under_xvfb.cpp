@@ -64,11 +64,14 @@ int main(int argc, char** argv)
     g.SETWORLDSYSTEM(1.0, 1.0).SETWORLDORIGIN(0.0, 0.0);
     g.SETBACKGROUNDCOLOR(gui::COLOR(0xFFFFFF)).PAINTERASECANVAS();
     const int w = 560, h = 400;
+    // 256 steps a pixel: long enough to be interrupted well before its end.
+    const rt::ArrayRef params = rt::Array::make(22);
+    (*params)[4] = 256;
 
     Run run;
     QTimer::singleShot(0, [&] {
         // The interruption comes while the drawing processes its messages.
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(10, [&] {
             run.interruptedDuring = run.drawing;
             if (scenario == "close")
                 window->DESTROY();
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
                 window->_OGRAPHICS->PAINTFRACTAL(20, 20, 120, 90, 0, nullptr, true);
         });
         run.drawing = true;
-        g.PAINTFRACTAL(0, 0, w, h, 0, nullptr, true);
+        g.PAINTFRACTAL(0, 0, w, h, 0, params, true);
         run.drawing = false;
         run.returned = true;
         // The program goes on after the drawing: it ends its loop itself.

@@ -11,6 +11,7 @@
 #include "win/message/post_message.h"
 #include "windows/kit_window_support.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -166,18 +167,21 @@ bool quitWaiting(int* exitCode = nullptr)
 
 TEST_F(FractalPumpTest, WmQuitEndsTheDrawingAndIsPostedAgain)
 {
-    // Posted from the drawing's pump: the drawing ends early, and the quit
-    // is in the queue afterwards with its exit code.
-    atFirstPump([] { win::PostQuitMessage(7); });
+    // Posted from the drawing's pump, and delivered there: the drawing ends
+    // without painting the pixel in hand, and the quit is in the queue
+    // afterwards with its exit code.
+    atFirstPump([] {
+        win::PostQuitMessage(7);
+        QCoreApplication::sendPostedEvents();
+    });
     first->_OGRAPHICS->PAINTFRACTAL(0, 0, kWidth, kHeight, 0, allBlack(), true);
-    EXPECT_LT(blackPixels(*first), kWidth * kHeight);
+    EXPECT_EQ(blackPixels(*first), 0);
     EXPECT_EQ(g_fractalRegistry.rowsInUse(), 0u);
     int code = 0;
     ASSERT_TRUE(pumpUntil([&] { return quitWaiting(&code); }));
     EXPECT_EQ(code, 7);
 
-    // Already waiting at the first pump: not even the pixel in hand is
-    // painted, and the quit stays for the application's loop.
+    // Already waiting when the drawing starts: the same.
     first->_OGRAPHICS->PAINTFRACTAL(0, 20, kWidth, kHeight, 0, allBlack(), true);
     EXPECT_EQ(blackPixels(*first, 0, 20), 0);
     ASSERT_TRUE(pumpUntil([&] { return quitWaiting(&code); }));
