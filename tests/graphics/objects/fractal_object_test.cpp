@@ -2,6 +2,7 @@
 // separate script works it out, read back as the kit saves it; points that
 // are inside by analysis; the zoom window and its frame; the pixels left
 // out; one-pixel areas; and what the drawing leaves behind.
+#include "fractal_canvas.h"
 #include "graphics/context/graphics.h"
 #include "graphics/objects/fractal_object.h"
 #include "graphics/windows/gmemory.h"
@@ -25,40 +26,8 @@ using testsupport::kBlack;
 using testsupport::kBlue;
 using testsupport::kWhite;
 
-// One world unit is one pixel and the world origin is the lower-left corner.
-struct FractalCanvas : testsupport::MemoryCanvas {
-    FractalCanvas(int width, int height, win::COLORREF ground = kBlue)
-        : MemoryCanvas(width, height)
-    {
-        g.SETWORLDSYSTEM(1.0, 1.0);
-        g.SETWORLDORIGIN(0.0, 0.0);
-        const win::RECT all{0, 0, width, height};
-        const win::HBRUSH brush = win::CreateSolidBrush(ground);
-        // The memory DC's y-up rows: fill generously, the bitmap clips.
-        const win::RECT generous{-1, -height - 1, width + 1, height + 1};
-        win::FillRect(hdc(), &generous, brush);
-        win::FillRect(hdc(), &all, brush);
-        win::DeleteObject(brush);
-    }
-
-    QImage saved(const std::string& name)
-    {
-        const std::filesystem::path dir = TSQ_KIT_FRACTAL_WORK_DIR;
-        std::filesystem::create_directories(dir);
-        const std::filesystem::path file = dir / name;
-        std::filesystem::remove(file);
-        g.SETBMPCANVASTOFILE(file.string());
-        return picturetest::decodedByNetpbm("bmptopnm", file);
-    }
-};
-
-rt::ArrayRef paramsWith(std::initializer_list<std::pair<int, rt::Usual>> entries)
-{
-    rt::ArrayRef a = rt::Array::make(22);
-    for (const auto& [entry, value] : entries)
-        (*a)[size_t(entry - 1)] = value;
-    return a;
-}
+using fractaltest::FractalCanvas;
+using fractaltest::paramsWith;
 
 TEST(FractalObject, TheDefaultPictureIsWhatTheFormulasGive)
 {
