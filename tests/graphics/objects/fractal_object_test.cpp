@@ -161,6 +161,38 @@ TEST(FractalObject, ZoomModeOneWithRandomOrderFramesTheCentralQuarter)
     EXPECT_EQ(elsewhere, 0);
 }
 
+TEST(FractalObject, RepeatedZoomDrawingsZoomInAndModeFourRedrawsTheLastWindow)
+{
+    FractalCanvas canvas(60, 40);
+    GRAPHICS& g = canvas.g;
+    const rt::ArrayRef zoom = paramsWith({{18, 3}});
+    g.PAINTFRACTAL(0, 0, 60, 40, 0, zoom);
+    const graphics::PlaneWindow first = g.plane;
+    // The first drawing used entries 1 to 4 and left a smaller zoom window.
+    EXPECT_EQ(first._R4TOPV, 1.1f);
+    ASSERT_NE(first._R4TOP, 0.0f);
+    EXPECT_LT(first._R4TOP - first._R4BOTTOM, 2.2f);
+    EXPECT_LT(first._R4RIGHT - first._R4LEFT, 2.0f);
+    // The second draws that zoom window and zooms further.
+    g.PAINTFRACTAL(0, 0, 60, 40, 0, zoom);
+    const graphics::PlaneWindow second = g.plane;
+    EXPECT_EQ(second._R4TOPV, first._R4TOP);
+    EXPECT_EQ(second._R4LEFTV, first._R4LEFT);
+    EXPECT_LT(second._R4TOP - second._R4BOTTOM, first._R4TOP - first._R4BOTTOM);
+    // Mode 4 draws the window the last drawing drew, not the zoom window it
+    // left, and leaves the zoom window alone.
+    g.PAINTFRACTAL(0, 0, 60, 40, 0, paramsWith({{18, 4}}));
+    EXPECT_EQ(g.plane._R4TOPV, second._R4TOPV);
+    EXPECT_EQ(g.plane._R4BOTTOMV, second._R4BOTTOMV);
+    EXPECT_EQ(g.plane._R4LEFTV, second._R4LEFTV);
+    EXPECT_EQ(g.plane._R4RIGHTV, second._R4RIGHTV);
+    EXPECT_EQ(g.plane._R4TOP, second._R4TOP);
+    // Mode 2 draws the stored zoom window without touching it.
+    g.PAINTFRACTAL(0, 0, 60, 40, 0, paramsWith({{18, 2}}));
+    EXPECT_EQ(g.plane._R4TOPV, second._R4TOP);
+    EXPECT_EQ(g.plane._R4TOP, second._R4TOP);
+}
+
 TEST(FractalObject, ItLeavesTheDeviceContextAsItFoundIt)
 {
     FractalCanvas canvas(30, 30);
@@ -209,15 +241,6 @@ TEST(FractalObject, AreasOfNoSizeDrawNothing)
     canvas.g.PAINTFRACTAL(2, 2, -5, 5, 0, paramsWith({{11, 1}, {14, 1}}));
     EXPECT_EQ(testsupport::colourCount(canvas.picture(), kBlack, 0, 0, 10, 10), 0);
     EXPECT_EQ(canvas.g.plane._R4TOP, 0.0f);
-}
-
-TEST(FractalObject, AMemoryDeviceNeverPumpsMessages)
-{
-    FractalCanvas canvas(10, 10);
-    graphics::OBJECTFRACTAL object(canvas.g, 0, 0, 10, 10, 0, nullptr, true);
-    EXPECT_FALSE(object.pumpsMessages());
-    ASSERT_TRUE(object.parameters());
-    EXPECT_EQ(object.parameters()->size(), 22u);
 }
 
 } // namespace

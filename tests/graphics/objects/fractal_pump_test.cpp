@@ -5,7 +5,10 @@
 #include "graphics/objects/fractal_object.h"
 #include "graphics/objects/fractal_pump.h"
 #include "graphics/objects/fractal_registry.h"
+#include "graphics/windows/gmemory.h"
+#include "graphics/windows/gprinter.h"
 #include "graphics/windows/gtopappwindow.h"
+#include "gui/printing/printing_device.h"
 #include "kit_canvas.h"
 #include "win/message/message_loop.h"
 #include "win/message/post_message.h"
@@ -13,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,6 +90,30 @@ protected:
     std::unique_ptr<TestWindow<GTOPAPPWINDOW>> first;
     std::unique_ptr<TestWindow<GTOPAPPWINDOW>> second;
 };
+
+TEST_F(FractalPumpTest, OnlyAScreenWindowProcessesMessages)
+{
+    graphics::GMEMORY memory(10, 10);
+    gui::PRINTINGDEVICE pdf(
+        "PDF,PDF," + (std::filesystem::temp_directory_path() / "fractal_pump.pdf").string());
+    graphics::GPRINTER printer("Fractal", &pdf);
+    const struct {
+        const char* device;
+        GRAPHICS* g;
+        bool pumps;
+    } cases[] = {
+        {"window", first->_OGRAPHICS.get(), true},
+        {"memory", memory.drawingContext(), false},
+        {"printer", printer.drawingContext(), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.g) << c.device;
+        const OBJECTFRACTAL asked(*c.g, 0, 0, 10, 10, 0, nullptr, true);
+        EXPECT_EQ(asked.pumpsMessages(), c.pumps) << c.device;
+        const OBJECTFRACTAL notAsked(*c.g, 0, 0, 10, 10, 0, nullptr, false);
+        EXPECT_FALSE(notAsked.pumpsMessages()) << c.device;
+    }
+}
 
 TEST_F(FractalPumpTest, WithoutInterruptionEveryPixelIsPaintedAndTheRowFreed)
 {
