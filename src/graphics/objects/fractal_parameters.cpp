@@ -2,6 +2,8 @@
 
 #include "graphics/context/whole.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -15,7 +17,7 @@ std::optional<float> singleIn(const rt::Usual& entry, float low, float high)
 {
     if (!entry.isNumber())
         return std::nullopt;
-    const float value = static_cast<float>(entry.number());
+    const float value = singlePrecision(entry.number());
     if (!(value >= low && value <= high))
         return std::nullopt;
     return value;
@@ -52,6 +54,13 @@ int32_t settleInteger(rt::Usual& entry, int32_t low, int32_t high, int32_t fallb
 }
 
 } // namespace
+
+float singlePrecision(double value)
+{
+    if (std::isnan(value))
+        return static_cast<float>(value);
+    return static_cast<float>(std::clamp(value, double(-FLT_MAX), double(FLT_MAX)));
+}
 
 rt::ArrayRef fractalParameterArray(const rt::ArrayRef& params)
 {

@@ -40,6 +40,11 @@ struct FractalSettings {
     int32_t formula = 0;
 };
 
+// A number in single precision; beyond the single range it becomes the
+// largest single number of its sign (a plain conversion would be undefined
+// there), NaN stays NaN.
+float singlePrecision(double value);
+
 // The array the drawing works on: a new one of 22 nil entries for none,
 // otherwise the caller's own array, grown to 22 entries when it is shorter.
 // A longer array keeps its length.

@@ -234,11 +234,13 @@ TEST(FractalObject, TheAlignCodePlacesTheArea)
     EXPECT_EQ(testsupport::colourCount(picture, kBlack, 0, 0, 40, 40), 100);
 }
 
-TEST(FractalObject, AreasOfNoSizeDrawNothing)
+TEST(FractalObject, AreasOfNoSizeOrFarOffDrawNothing)
 {
     FractalCanvas canvas(10, 10, kWhite);
     canvas.g.PAINTFRACTAL(2, 2, 0, 5, 0, paramsWith({{11, 1}, {14, 1}, {18, 1}}));
     canvas.g.PAINTFRACTAL(2, 2, -5, 5, 0, paramsWith({{11, 1}, {14, 1}}));
+    // A reference point beyond single precision lies far off the device.
+    canvas.g.PAINTFRACTAL(1e300, -1e300, 5, 5, 0, paramsWith({{11, 1}, {14, 1}}));
     EXPECT_EQ(testsupport::colourCount(canvas.picture(), kBlack, 0, 0, 10, 10), 0);
     EXPECT_EQ(canvas.g.plane._R4TOP, 0.0f);
 }

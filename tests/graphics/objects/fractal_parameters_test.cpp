@@ -91,6 +91,8 @@ const EntryCase kEntryCases[] = {
     {"top as a logic", 0, true, double(1.1f)},
     {"bottom NaN", 1, std::nan(""), double(-1.1f)},
     {"right infinite", 2, HUGE_VAL, 0.5},
+    {"left beyond single precision", 3, -1e300, -1.5},
+    {"a constant beyond single precision", 6, 1e40, 4.0},
     {"steps 300", 4, 300, 64},
     {"steps 1", 4, 1, 64},
     {"steps at the bound", 4, 256, 256},
