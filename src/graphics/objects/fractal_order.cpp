@@ -6,6 +6,15 @@
 
 namespace graphics {
 
+namespace {
+
+// The largest buffer of the random order asked for: two gigapixels, far
+// beyond any device. A larger area falls back to rows as a failed
+// allocation does, without asking the allocator for absurd sizes.
+constexpr int64_t kLargestRandomBuffer = int64_t(1) << 31;
+
+} // namespace
+
 FractalPixelOrder::FractalPixelOrder(
     int32_t order, int32_t width, int32_t height, std::function<double()> random)
     : m_order(order)
@@ -18,9 +27,12 @@ FractalPixelOrder::FractalPixelOrder(
     m_row = (height >> 1) - 1;
     m_col = width >> 1;
     if (m_order == 4) {
+        const int64_t cells = int64_t(width) * int64_t(height);
         try {
-            if (width > 0 && height > 0)
-                m_taken.assign(size_t(int64_t(width) * int64_t(height)), 0);
+            if (cells > kLargestRandomBuffer)
+                m_order = 0;
+            else if (width > 0 && height > 0)
+                m_taken.assign(size_t(cells), 0);
         } catch (const std::bad_alloc&) {
             m_order = 0;
         } catch (const std::length_error&) {

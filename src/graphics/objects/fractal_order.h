@@ -19,7 +19,8 @@ struct FractalPixel {
 class FractalPixelOrder {
 public:
     // `random` gives numbers from 0 up to 1 for order 4. When the buffer of
-    // order 4 cannot be had, the order falls back to rows from the bottom up.
+    // order 4 cannot be had (or would exceed two gigapixels), the order
+    // falls back to rows from the bottom up.
     FractalPixelOrder(int32_t order, int32_t width, int32_t height, std::function<double()> random);
 
     // The order in use (4 may have fallen back to 0).
