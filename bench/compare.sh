@@ -17,16 +17,22 @@
 # window against convntvbin2polyvalid called directly (window_bench):
 # "run through the window vs direct: <ratio>" (window time / direct time;
 # target: at most 1.1), up to the run's last step, which repaints the result
-# views and is shown beside it. And the chart layers against the same pixels
+# views and is shown beside it. The chart layers against the same pixels
 # drawn with QPainter on a QImage (charts_bench): a line of 100 000 points
 # against drawPolyline and a scatter of 100 000 pixels against setPixel,
 # printed as "chart line vs QPainter: <ratio>" and "chart scatter vs
 # QPainter: <ratio>", the layer's time divided by the plain one's (target:
 # at most 2 each), with the window layer's LineTo and SetPixelsV of the same
-# pixels beside them.
+# pixels beside them. And the kit's fractal drawing (fractal_bench): the
+# default picture on a 1000 x 1000 memory device against the same
+# single-precision iteration and colours written into a QImage ("fractal vs
+# plain loop: <ratio>", target: at most 1.5), and on a window with message
+# processing against without ("fractal pumped vs not: <ratio>", target: at
+# most 1.3).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
-#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench and charts_bench are
+#   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench,
+#   charts_bench and fractal_bench are
 #   (default build/default/bin)
 set -euo pipefail
 
@@ -37,7 +43,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,30p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,36p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -61,13 +67,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench and charts_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench, charts_bench and fractal_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench fractal_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench; do
+for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench fractal_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -125,6 +131,12 @@ echo "== views_bench (median of $repetitions repetitions)"
 echo "== charts_bench (median of $repetitions repetitions)"
 "$bin/charts_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/charts.json" --benchmark_out_format=json
+
+# ---- Fractal drawing --------------------------------------------------------
+echo "== fractal_bench (median of $repetitions repetitions)"
+"$bin/fractal_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$work/fractal.json" --benchmark_out_format=json
 
 # ---- The data window --------------------------------------------------------
 echo "== window_bench (median of $repetitions repetitions)"
@@ -309,3 +321,19 @@ for pair in "line:line, 100 000 points [ms]:charts/line:qt/polyline:win/LineTo" 
 done
 echo "   The window layer's column: its LineTo and SetPixelsV of the same device pixels, which"
 echo "   every drawing of the kit goes through; the layers' time above it is theirs and the kit's."
+
+echo "== The kit's fractal drawing (ratios: the drawing's time / the other's)"
+printf '%-44s %14s %14s %8s %7s\n' case drawing other ratio target
+for pair in "1000 x 1000 memory vs plain loop [ms]:fractal/memory:fractal/plain_qimage:1.5" \
+    "600 x 600 window, pumped vs not [ms]:fractal/window_pumped:fractal/window:1.3"; do
+    IFS=: read -r label ours_name theirs_name goal <<<"$pair"
+    ours=$(bench_ms "$ours_name" "$work/fractal.json")
+    theirs=$(bench_ms "$theirs_name" "$work/fractal.json")
+    r=$(ratio "$ours" "$theirs")
+    verdict=$(awk -v r="$r" -v t="$goal" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= t + 0) print "ok"; else print "ABOVE TARGET" }')
+    printf '%-44s %14s %14s %8s %7s  %s\n' "$label" "$ours" "$theirs" "$r" "$goal" "$verdict"
+    case $ours_name in
+        fractal/memory) echo "fractal vs plain loop: $r" ;;
+        *) echo "fractal pumped vs not: $r" ;;
+    esac
+done

@@ -129,8 +129,8 @@ public:
     GRAPHICS& PAINTFLOODFILL(double x, double y);
     // The colour of a pixel of the refresh bitmap; 0xFFFFFFFF without one.
     uint32_t GETPOINTCOLOR(double x, double y);
-    // An escape-time fractal in the rectangle, driven by the caller's
-    // 22-entry parameter array; draws nothing until the fractal object exists.
+    // An escape-time fractal in the rectangle (OBJECTFRACTAL), driven by the
+    // caller's 22-entry parameter array, which it completes in place.
     GRAPHICS& PAINTFRACTAL(double x1, double y1, double x2, double y2, AlignCode align = 0,
         rt::ArrayRef params = nullptr, bool pumpMessages = false);
 

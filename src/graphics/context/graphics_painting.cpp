@@ -2,7 +2,10 @@
 #include "graphics/context/graphics.h"
 #include "graphics/context/paint_object.h"
 #include "graphics/objects/device_state_objects.h"
+#include "graphics/objects/fractal_object.h"
 #include "graphics/objects/shape_objects.h"
+
+#include <utility>
 
 namespace graphics {
 
@@ -84,8 +87,12 @@ uint32_t GRAPHICS::GETPOINTCOLOR(double x, double y)
     return reader.GETCOLOR();
 }
 
-GRAPHICS& GRAPHICS::PAINTFRACTAL(double, double, double, double, AlignCode, rt::ArrayRef, bool)
+GRAPHICS& GRAPHICS::PAINTFRACTAL(
+    double x, double y, double w, double h, AlignCode align, rt::ArrayRef params, bool pumpMessages)
 {
+    // The drawing may process messages, and the window and this context may
+    // be gone when it returns: nothing of them is touched afterwards.
+    paintObject<OBJECTFRACTAL>(*this, x, y, w, h, align, std::move(params), pumpMessages);
     return *this;
 }
 
