@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace gui {
@@ -271,6 +272,47 @@ std::vector<std::string> SERIALMT::FINDALLPORTS()
     return found;
 }
 
+bool SERIALMT::ENABLEEVENTS(win::DWORD nMask)
+{
+    if (m_eventsOn)
+        return false;
+    // A thread that ended by itself is joined before the next one starts.
+    if (m_watch.joinable())
+        m_watch.join();
+    m_watchBlock.port = m_port.get();
+    m_watchBlock.window = m_notifyWindow;
+    m_watchBlock.mask = nMask;
+    m_watchBlock.stop = 0;
+    m_watchBlock.finished = 0;
+    try {
+        m_watch
+            = std::jthread([this](std::stop_token stop) { COMMWATCHPROC(m_watchBlock, std::move(stop)); });
+    } catch (const std::system_error&) {
+        m_watchBlock.finished = 1;
+        return fail(SERIAL_EVENTS, "CreateThread");
+    }
+    m_eventsOn = true;
+    return true;
+}
+
+bool SERIALMT::DISABLEEVENTS()
+{
+    if (!m_eventsOn)
+        return true;
+    m_watchBlock.stop = 1;
+    // Clearing the mask ends the thread's wait. A port that is not open has
+    // no mask; its thread ended after its box, or ends when the join below
+    // drops the box.
+    if (m_port && !m_port->SetCommMask(0))
+        return fail(SERIAL_EVENTS, "SetCommMask");
+    // Blocks until the thread has ended: no spinning, and afterwards nothing
+    // of the block or the port is in use.
+    m_watch.request_stop();
+    m_watch.join();
+    m_eventsOn = false;
+    return true;
+}
+
 int SERIALMT::GETERROR(std::string& cDesc)
 {
     cDesc = std::exchange(m_errorDesc, std::string());
@@ -281,6 +323,8 @@ bool SERIALMT::CLOSE()
 {
     if (!m_isOpen)
         return true;
+    if (m_eventsOn && !DISABLEEVENTS())
+        return false;
     if (!m_port->PurgeComm(kPurgeAll))
         return fail(SERIAL_CLOSE, "PurgeComm");
     const bool closed = m_port->CloseHandle();
@@ -296,6 +340,16 @@ void SERIALMT::DESTROY()
     if (m_destroyed)
         return;
     CLOSE();
+    // Whatever CLOSE could not do, the thread ends before the block and the
+    // port go: it is told to stop, its wait is ended, and it is joined.
+    if (m_watch.joinable()) {
+        m_watchBlock.stop = 1;
+        m_watch.request_stop();
+        if (m_port)
+            m_port->SetCommMask(0);
+        m_watch.join();
+    }
+    m_eventsOn = false;
     m_destroyed = true;
 }
 

@@ -18,6 +18,7 @@
 // watch thread is joined, never left running, before anything it uses goes.
 #pragma once
 
+#include "gui/io/serial_watch.h"
 #include "win/core/basic_types.h"
 #include "win/serial/comm_port.h"
 
@@ -26,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace gui {
@@ -92,6 +94,16 @@ public:
     // closed afterwards, its error that of the last OPEN.
     std::vector<std::string> FINDALLPORTS();
 
+    // Starts the watch thread for the events of nMask (EV_RXCHAR, EV_TXEMPTY);
+    // FALSE when events are on already (no error) or the thread could not be
+    // made ("CreateThread"). On a port that is not open the thread shows
+    // "SetCommMask failed!" and ends.
+    bool ENABLEEVENTS(win::DWORD nMask);
+    // Stops the watch thread and joins it; TRUE when it has ended or events
+    // were off, FALSE ("SetCommMask") when the port's mask could not be
+    // cleared.
+    bool DISABLEEVENTS();
+
     // Returns the code and the text of the last failure and clears both.
     int GETERROR(std::string& cDesc);
     std::string ERRORCODE() const { return std::to_string(m_errorCode); }
@@ -99,7 +111,8 @@ public:
     bool ISOPEN() const { return m_isOpen; }
     bool ISWRITING() const { return m_isWriting; }
 
-    // Stops the watch thread, purges and closes; TRUE when not open.
+    // Stops the watch thread first, then purges and closes; TRUE when not
+    // open.
     bool CLOSE();
     // Closes the port and joins the watch thread; the object is not used
     // afterwards but by its destructor.
@@ -110,6 +123,10 @@ public:
     const std::string& DEVICE() const { return m_device; }
 
 private:
+    // The block outlives the thread: the thread is joined before the block
+    // or the port goes.
+    CommWatchBlock m_watchBlock;
+    std::jthread m_watch;
     std::unique_ptr<win::CommPort> m_port;
     // Set by an OPEN whose device did not open: the invalid handle that
     // "Port not open" looks for.
