@@ -128,8 +128,9 @@ struct LineCase {
 class SerialPortLines : public SerialPort, public testing::WithParamInterface<LineCase> { };
 
 // The pseudo-terminal's far end reads the near end's settings. A
-// pseudo-terminal drops PARENB (the kernel clears it), so the parity shows in
-// PARODD and CMSPAR alone.
+// pseudo-terminal always carries eight bits without parity (the kernel sets
+// CS8 and clears PARENB), so the parity shows in PARODD and CMSPAR alone, and
+// the data bits not at all.
 TEST_P(SerialPortLines, ReachTheDevice)
 {
     const LineCase& c = GetParam();
@@ -147,11 +148,11 @@ TEST_P(SerialPortLines, ReachTheDevice)
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialPort, SerialPortLines,
-    testing::Values(LineCase{"Defaults", {9600, 8, 0, 0}, B9600, CS8, PARODD | CMSPAR | CSTOPB},
-        LineCase{"Odd", {19200, 7, 1, 0}, B19200, CS7 | PARODD, CMSPAR | CSTOPB},
-        LineCase{"Even", {4800, 8, 2, 2}, B4800, CS8 | CSTOPB, PARODD | CMSPAR},
-        LineCase{"Mark", {2400, 7, 3, 0}, B2400, CS7 | PARODD | CMSPAR, CSTOPB},
-        LineCase{"Space", {300, 8, 4, 2}, B300, CS8 | CMSPAR | CSTOPB, PARODD}),
+    testing::Values(LineCase{"Defaults", {9600, 8, 0, 0}, B9600, 0, PARODD | CMSPAR | CSTOPB},
+        LineCase{"Odd", {19200, 7, 1, 0}, B19200, PARODD, CMSPAR | CSTOPB},
+        LineCase{"Even", {4800, 8, 2, 2}, B4800, CSTOPB, PARODD | CMSPAR},
+        LineCase{"Mark", {2400, 7, 3, 0}, B2400, PARODD | CMSPAR, CSTOPB},
+        LineCase{"Space", {300, 8, 4, 2}, B300, CMSPAR | CSTOPB, PARODD}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(SerialQueueSizes, AreAtLeastSixteenAndNegativeMeansDefault)
