@@ -124,10 +124,8 @@ bool SERIALMT::OPEN(std::string cPort, std::int64_t nBaud, std::int64_t nByteSiz
 
     // A port the object holds goes first, and its watch with it: nothing may
     // keep using a device that is released.
-    if (m_isOpen && !CLOSE()) {
-        if (m_isOpen)
-            return false;
-    }
+    if (m_isOpen && !CLOSE() && m_isOpen)
+        return false;
     clearError();
     const std::optional<std::string> device = win::commDevicePath(number, m_portSettings);
     m_port = device ? win::CommPort::Open(*device) : nullptr;

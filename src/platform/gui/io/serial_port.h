@@ -22,6 +22,7 @@
 #include "win/core/basic_types.h"
 #include "win/serial/comm_port.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -136,7 +137,8 @@ private:
     std::string m_device;
     bool m_eventsOn = false;
     bool m_isOpen = false;
-    bool m_isWriting = false;
+    // Read by other threads while WRITE runs.
+    std::atomic<bool> m_isWriting = false;
     bool m_destroyed = false;
     std::uint16_t m_errorCode = SERIAL_NO_ERROR;
     std::string m_errorDesc;

@@ -5,6 +5,7 @@
 #include "pseudo_terminals.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <thread>
 
 namespace {
 
@@ -301,7 +303,12 @@ TEST_F(SerialPort, AWriteThatTimesOutLeavesNothingPending)
     const auto serial = port();
     ASSERT_TRUE(serial->OPEN("COM3", 9600, 8, 0, 0, 0, 5, 100, 0, 0));
     const std::string lots(8u << 20, 'x');
+    // While the write waits, another thread sees it writing.
+    std::atomic<bool> sawWriting = false;
+    std::jthread watcher([&] { sawWriting = waitUntil([&] { return serial->ISWRITING(); }); });
     EXPECT_FALSE(serial->WRITE(lots));
+    watcher.join();
+    EXPECT_TRUE(sawWriting);
     EXPECT_EQ(serial->ERRORCODE(), "4");
     EXPECT_EQ(serial->ERRORDESC(), "Write incomplete");
     EXPECT_FALSE(serial->ISWRITING());
