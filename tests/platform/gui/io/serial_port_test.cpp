@@ -157,6 +157,20 @@ INSTANTIATE_TEST_SUITE_P(SerialPort, SerialPortLines,
         LineCase{"Space", {300, 8, 4, 2}, B300, CMSPAR | CSTOPB, PARODD}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+TEST(SerialPortOpen, WithoutArgumentsOpensComOneAt9600EightNoneOne)
+{
+    PseudoTerminal com1;
+    PortSettings settings;
+    settings.map("COM1", com1.device());
+    SERIALMT serial(nullptr, settings.file());
+    ASSERT_TRUE(serial.OPEN()) << serial.ERRORDESC();
+    EXPECT_EQ(serial.DEVICE(), com1.device());
+    termios line{};
+    ASSERT_EQ(::tcgetattr(com1.peer(), &line), 0);
+    EXPECT_EQ(::cfgetospeed(&line), speed_t{B9600});
+    EXPECT_EQ(line.c_cflag & (PARODD | CMSPAR | CSTOPB), 0u);
+}
+
 TEST(SerialQueueSizes, AreAtLeastSixteenAndNegativeMeansDefault)
 {
     const std::array<std::pair<std::int64_t, win::DWORD>, 5> cases{
