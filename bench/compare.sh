@@ -28,11 +28,15 @@
 # single-precision iteration and colours written into a QImage ("fractal vs
 # plain loop: <ratio>", target: at most 1.5), and on a window with message
 # processing against without ("fractal pumped vs not: <ratio>", target: at
-# most 1.3).
+# most 1.3). And the serial port's WRITE and READ over a pseudo-terminal
+# pair against a plain write and read loop on the same kind of pair
+# (serial_bench): "serial WRITE vs plain write" and "serial READ vs plain
+# read", throughput ratios (target: at least 0.8), with the processor time of
+# the watch thread's idle second (target: nothing measurable).
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
 #   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench,
-#   charts_bench and fractal_bench are
+#   charts_bench, fractal_bench and serial_bench are
 #   (default build/default/bin)
 set -euo pipefail
 
@@ -43,7 +47,7 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,36p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,40p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
 
 while (($#)); do
     case $1 in
@@ -67,13 +71,13 @@ done
 [[ $repetitions =~ ^[1-9][0-9]*$ ]] || die "--repetitions wants a positive number, not '$repetitions'"
 
 if ((build)); then
-    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench, charts_bench and fractal_bench (preset default)"
+    echo "== Building sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench, charts_bench, fractal_bench and serial_bench (preset default)"
     (cd "$repo" && cmake --preset default >/dev/null &&
-        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench fractal_bench) ||
+        cmake --build --preset default --target sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench fractal_bench serial_bench) ||
         die "the build failed (the top CMakeLists.txt adds bench/ only with TSQ_BENCH on and without sanitizers)"
 fi
 bin=${bin:-$repo/build/default/bin}
-for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench fractal_bench; do
+for program in sondrik_bench proj_anchor gdi_bench views_bench window_bench charts_bench fractal_bench serial_bench; do
     [[ -x $bin/$program ]] || die "$bin/$program is missing; build it or drop --no-build"
 done
 
@@ -146,6 +150,13 @@ sync
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_enable_random_interleaving=true \
     --benchmark_out="$work/window.json" --benchmark_out_format=json
+
+# ---- The serial port --------------------------------------------------------
+echo "== serial_bench (median of $repetitions repetitions)"
+# Interleaved, so that a change of the machine's load meets both sides.
+"$bin/serial_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$work/serial.json" --benchmark_out_format=json
 
 # ---- PROJ -----------------------------------------------------------------
 echo "== proj_anchor (median of $repetitions repetitions)"
@@ -337,3 +348,20 @@ for pair in "1000 x 1000 memory vs plain loop [ms]:fractal/memory:fractal/plain_
         *) echo "fractal pumped vs not: $r" ;;
     esac
 done
+
+echo "== The serial port over a pseudo-terminal pair vs a plain write/read loop on the same kind of pair"
+echo "   (ratio: the port's throughput / the plain loop's; target: at least 0.8)"
+printf '%-44s %14s %14s %8s\n' case "port [B/s]" "plain [B/s]" ratio
+for pair in "WRITE 64 KiB:serial/WRITE:plain/write:serial WRITE vs plain write" \
+    "READ 64 KiB:serial/READ:plain/read:serial READ vs plain read"; do
+    IFS=: read -r label ours_name theirs_name summary <<<"$pair"
+    ours=$(bench_field "${ours_name}/real_time_median" bytes_per_second "$work/serial.json")
+    theirs=$(bench_field "${theirs_name}/real_time_median" bytes_per_second "$work/serial.json")
+    r=$(ratio "$ours" "$theirs")
+    printf '%-44s %14s %14s %8s\n' "$label" "$(rate "$ours")" "$(rate "$theirs")" "$r"
+    echo "$summary: $r"
+    echo "   $(check "$r" 0.8)"
+done
+idle=$(bench_field "watch/idle/real_time_median" cpu_ms_per_s "$work/serial.json" |
+    awk '{ if ($1 == "n/a") print $1; else printf "%.3f\n", $1 }')
+echo "watch thread idle: $idle ms of processor time per second (the whole process's, while it waits)"

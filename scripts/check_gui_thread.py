@@ -30,6 +30,9 @@ THREAD_SAFE_FILES = {
     "system/profile.cpp",
     "system/system_info.cpp",
     "system/user_language.cpp",
+    # The serial port is a device, used by its owner's thread and its watch.
+    "serial/comm_names.cpp",
+    "serial/comm_port.cpp",
 }
 THREAD_SAFE = {
     "GetSysColor",

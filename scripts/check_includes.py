@@ -37,7 +37,7 @@ WIN_ROOT = PurePosixPath("src/platform/win")
 # Printing lies right above GDI, which is all it needs, so that the print
 # dialog (dialogs/) can make printer DCs. Metafiles lie above it: their DCs
 # keep display lists as a printer's do, and the player draws through GDI. The
-# serial port comes after menus when it is built.
+# serial port comes after menus: its watch posts messages and shows a box.
 WIN_CONCERNS = [
     "core",
     "system",
@@ -51,6 +51,7 @@ WIN_CONCERNS = [
     "controls",
     "dialogs",
     "menus",
+    "serial",
     "shell",
     "help",
 ]
@@ -222,11 +223,12 @@ class FolderOrder:
 # The GUI class library: the drawing tools, then the printer, then the window
 # with all that a window holds (its controls' base and the status bar, slider,
 # menu and help display it knows by type), then the controls it does not know,
-# then the dialogs.
+# then the dialogs, then the files and devices (the log file, the serial
+# port), which no window knows.
 GUI_ORDER = FolderOrder(
     root=PurePosixPath("src/platform/gui"),
     spelled="gui/",
-    floors=[("drawing",), ("printing",), ("windows",), ("controls",), ("dialogs",)],
+    floors=[("drawing",), ("printing",), ("windows",), ("controls",), ("dialogs",), ("io",)],
     floor_shared=False,
     why="gui's folders include only those before them",
 )

@@ -54,11 +54,14 @@ class IncludeRules(unittest.TestCase):
                     "src/platform/win/dialogs/modal.cpp": '#include "win/test/modal_script.h"\n',
                     "src/platform/win/layer_state.cpp": '#include "win/dialogs/modal.h"\n',
                     "src/platform/win/test/modal_script.cpp": '#include "win/layer_state.h"\n',
+                    "src/platform/win/serial/comm_watch.cpp": '#include "win/dialogs/message_box.h"\n',
+                    "src/platform/win/menus/menus.cpp": '#include "win/serial/comm_port.h"\n',
                 }
             ),
             [
                 "src/platform/win/dialogs/modal.cpp:1",
                 "src/platform/win/gdi/drawing/blits.cpp:2",
+                "src/platform/win/menus/menus.cpp:1",
                 "src/platform/win/paint/paint_cycle.cpp:2",
             ],
         )
@@ -121,6 +124,8 @@ class IncludeRules(unittest.TestCase):
             ("controls/list_box.cpp", "gui/dialogs/boxes.h", True),
             ("dialogs/palette_dialog.cpp", "gui/windows/window.h", False),
             ("dialogs/boxes.cpp", "gui/controls/list_box.h", False),
+            ("io/serial_port.cpp", "gui/windows/window.h", False),
+            ("dialogs/boxes.cpp", "gui/io/log_file.h", True),
             ("windows/window.cpp", "gui/window.h", True),  # the top of gui/ holds no header
             ("menus/menu.cpp", "gui/drawing/font.h", True),  # a folder with no place
         ]

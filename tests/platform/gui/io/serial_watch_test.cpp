@@ -1,0 +1,250 @@
+// The serial port's watch thread: WM_COMMNOTIFY for bytes that arrive and
+// for output that ran empty, while the message loop pumps; starting and
+// stopping it, and that stopping never waits for a box nobody will close.
+#include "gui/io/serial_port.h"
+#include "gui/windows/app_window.h"
+#include "pseudo_terminals.h"
+#include "pump_until.h"
+#include "win/core/message_numbers.h"
+#include "win/dialogs/message_box.h"
+#include "win/test/modal_script.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using gui::SERIALMT;
+using serialtest::PortSettings;
+using serialtest::PseudoTerminal;
+using testsupport::pumpUntil;
+
+// A window that keeps the wParam of every WM_COMMNOTIFY it gets.
+class NotifiedWindow : public gui::TOPAPPWINDOW {
+public:
+    win::LRESULT DISPATCH(gui::EVENT& event) override
+    {
+        if (event.MESSAGE() == win::WM_COMMNOTIFY) {
+            EXPECT_EQ(event.LPARAM(), 0);
+            notes.push_back(event.WPARAM());
+        }
+        return TOPAPPWINDOW::DISPATCH(event);
+    }
+    std::vector<win::WPARAM> notes;
+
+    bool has(win::WPARAM note) const { return std::find(notes.begin(), notes.end(), note) != notes.end(); }
+};
+
+// Runs the loop for a while in which nothing is expected to come.
+void pumpQuietly()
+{
+    pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+}
+
+class SerialWatch : public testing::Test {
+protected:
+    PseudoTerminal com1;
+    PortSettings settings;
+    NotifiedWindow window;
+    std::unique_ptr<SERIALMT> serial;
+
+    void SetUp() override
+    {
+        settings.map("COM1", com1.device());
+        serial = std::make_unique<SERIALMT>(window.HANDLE(), settings.file());
+    }
+};
+
+TEST_F(SerialWatch, PostsOneForBytesReceivedAndFourForOutputSent)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    com1.send("in");
+    ASSERT_TRUE(pumpUntil([&] { return window.has(1); }));
+    std::string got;
+    EXPECT_TRUE(serial->READ(got, 2));
+    EXPECT_EQ(got, "in");
+    ASSERT_TRUE(serial->WRITE("out"));
+    ASSERT_TRUE(pumpUntil([&] { return window.has(4); }));
+    EXPECT_EQ(com1.receiveCount(3), "out");
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
+// Each arrival is one event, even while earlier bytes wait unread: the thread
+// is woken by new bytes, not by bytes that are there.
+TEST_F(SerialWatch, UnreadBytesDoNotKeepPosting)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    com1.send("unread");
+    ASSERT_TRUE(pumpUntil([&] { return window.has(1); }));
+    pumpQuietly();
+    EXPECT_LE(window.notes.size(), 2u);
+    com1.send("more");
+    const std::size_t before = window.notes.size();
+    ASSERT_TRUE(pumpUntil([&] { return window.notes.size() > before; }));
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
+TEST_F(SerialWatch, EventsOutsideTheMaskPostNothing)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_CTS));
+    com1.send("bytes");
+    ASSERT_TRUE(serial->WRITE("bytes"));
+    pumpQuietly();
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    EXPECT_TRUE(window.notes.empty());
+}
+
+TEST_F(SerialWatch, StartsOnceAndStopsWhenOn)
+{
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    EXPECT_FALSE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    EXPECT_EQ(serial->ERRORCODE(), "0");
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    // Stopped, it posts nothing more; started again, it does.
+    com1.send("x");
+    pumpQuietly();
+    EXPECT_TRUE(window.notes.empty());
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    com1.send("y");
+    EXPECT_TRUE(pumpUntil([&] { return window.has(1); }));
+}
+
+TEST_F(SerialWatch, CloseStopsTheThreadBeforeTheDeviceGoes)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    EXPECT_TRUE(serial->CLOSE());
+    EXPECT_FALSE(serial->ISOPEN());
+    com1.send("late");
+    pumpQuietly();
+    EXPECT_TRUE(window.notes.empty());
+    // The events are off with the port.
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    EXPECT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+}
+
+TEST_F(SerialWatch, DestroyingTheObjectEndsTheThreadFirst)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    serial.reset();
+    com1.send("late");
+    pumpQuietly();
+    EXPECT_TRUE(window.notes.empty());
+}
+
+// The threads of this process, by id.
+std::set<std::string> threads()
+{
+    std::set<std::string> ids;
+    if (DIR* dir = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(dir))
+            if (entry->d_name[0] != '.')
+                ids.insert(entry->d_name);
+        ::closedir(dir);
+    }
+    return ids;
+}
+
+// The scheduler's state of a thread: 'S' while it sleeps in a wait.
+char stateOf(const std::string& thread)
+{
+    std::ifstream stat("/proc/self/task/" + thread + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name = text.rfind(')');
+    return name == std::string::npos || name + 2 >= text.size() ? '?' : text[name + 2];
+}
+
+// An idle watch thread blocks in its wait; one that spun would be running
+// whenever it is looked at.
+TEST_F(SerialWatch, AnIdleThreadSleeps)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    const std::set<std::string> before = threads();
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    com1.send("wake");
+    ASSERT_TRUE(pumpUntil([&] { return window.has(1); }));
+    ASSERT_TRUE(serial->WRITE("wake"));
+    ASSERT_TRUE(pumpUntil([&] { return window.has(4); }));
+    std::string watch;
+    for (const std::string& thread : threads())
+        if (!before.count(thread))
+            watch = thread;
+    ASSERT_FALSE(watch.empty());
+    int sleeping = 0;
+    for (int look = 0; look < 20; ++look) {
+        sleeping += stateOf(watch) == 'S';
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(sleeping, 20);
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
+TEST_F(SerialWatch, OnAPortThatIsNotOpenTheThreadShowsItsBoxAndEnds)
+{
+    win::test::ModalScript script;
+    script.answer(win::IDOK);
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    ASSERT_TRUE(pumpUntil([&] { return script.calls().size() == 1; }));
+    EXPECT_EQ(script.calls()[0].kind, "MessageBoxA");
+    EXPECT_EQ(script.calls()[0].text, "SetCommMask failed!");
+    EXPECT_EQ(script.calls()[0].caption, "CommWatchProc Error");
+    EXPECT_EQ(script.calls()[0].flags, 0u);
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    EXPECT_EQ(serial->ERRORCODE(), "0");
+}
+
+// Runs `act` on the GUI thread when a call from another thread reaches it,
+// before that call runs: the other thread is then waiting for it.
+class OnQueuedCall : public QObject {
+public:
+    explicit OnQueuedCall(std::function<void()> act)
+        : m_act(std::move(act))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~OnQueuedCall() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_act && watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+            std::exchange(m_act, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+// The thread's box waits for the GUI thread while the GUI thread waits for
+// the thread in DISABLEEVENTS: the join drops the box, and nobody is asked.
+TEST_F(SerialWatch, StoppingTheThreadWhileItsBoxWaitsDropsTheBox)
+{
+    win::test::ModalScript script;
+    bool stopped = false;
+    const OnQueuedCall stop([&] { stopped = serial->DISABLEEVENTS(); });
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR));
+    ASSERT_TRUE(pumpUntil([&] { return stopped; }));
+    pumpQuietly();
+    EXPECT_TRUE(script.calls().empty());
+}
+
+} // namespace
