@@ -258,6 +258,13 @@ TEST_F(SerialPort, AHugeReadIsCappedAndThrowsNothing)
 // only, so nothing else there needs memory meanwhile.
 TEST_F(SerialPort, AReadBufferThatCannotBeHadIsReadMemAlloc)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    // The sanitizer's allocator reserves its shadow memory up front and
+    // aborts instead of failing an allocation: memory cannot be starved here.
+    GTEST_SKIP() << "memory cannot be starved under AddressSanitizer";
+#endif
+#endif
     const auto serial = port();
     ASSERT_TRUE(serial->OPEN("COM3"));
     // Should the buffer be had after all, the read ends at once.
