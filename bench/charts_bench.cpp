@@ -3,13 +3,13 @@
 // against one drawPolyline with a pen of width 1, and a scatter layer of
 // 100 000 points drawn as pixels against QImage::setPixel; and the window
 // layer's LineTo and SetPixelsV of the same pixels, the floor of both.
+#include "application_main.h"
 #include "graphics/charts/chart_definition.h"
 #include "graphics/charts/chart_layers.h"
 #include "graphics/charts/chart_scatter.h"
 #include "graphics/windows/gmemory.h"
 #include "win/gdi.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -152,11 +152,5 @@ BENCHMARK(BM_WinSetPixelsV)->Name("win/SetPixelsV")->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    data();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInApplication(argc, argv, [] { data(); });
 }

@@ -4,10 +4,10 @@
 // without processing messages after every painted pixel (each followed by
 // one round of the event loop, which shows the picture). compare.sh divides
 // the drawing's times by the plain loop's and by the unpumped drawing's.
+#include "application_main.h"
 #include "graphics/windows/gmemory.h"
 #include "graphics/windows/gtopappwindow.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -88,23 +88,14 @@ void kitWindow(benchmark::State& state, bool pump)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-
-    benchmark::RegisterBenchmark("fractal/memory", kitMemory)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("fractal/plain_qimage", plainQImage)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("fractal/window", [](benchmark::State& s) {
-        kitWindow(s, false);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("fractal/window_pumped", [](benchmark::State& s) {
-        kitWindow(s, true);
-    })->Unit(benchmark::kMillisecond);
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInApplication(argc, argv, [] {
+        benchmark::RegisterBenchmark("fractal/memory", kitMemory)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("fractal/plain_qimage", plainQImage)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("fractal/window", [](benchmark::State& s) {
+            kitWindow(s, false);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("fractal/window_pumped", [](benchmark::State& s) {
+            kitWindow(s, true);
+        })->Unit(benchmark::kMillisecond);
+    });
 }

@@ -3,10 +3,10 @@
 // fillRect) and a million single pixels (SetPixelV, and SetPixelsV for all of
 // them at once, against QImage::setPixel). compare.sh divides each Qt time by
 // the layer's.
+#include "application_main.h"
 #include "memory_canvas.h"
 #include "win/gdi.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -126,22 +126,12 @@ void qimageSetPixel(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    // The layer lives in a QApplication; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    spots();
-
-    benchmark::RegisterBenchmark("gdi/FillRect", layerFillRect)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("qt/fillRect", qpainterFillRect)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("gdi/SetPixelV", layerSetPixelV)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("gdi/SetPixelsV", layerSetPixelsV)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("qt/setPixel", qimageSetPixel)->Unit(benchmark::kMillisecond);
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInApplication(argc, argv, [] {
+        spots();
+        benchmark::RegisterBenchmark("gdi/FillRect", layerFillRect)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("qt/fillRect", qpainterFillRect)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("gdi/SetPixelV", layerSetPixelV)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("gdi/SetPixelsV", layerSetPixelsV)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("qt/setPixel", qimageSetPixel)->Unit(benchmark::kMillisecond);
+    });
 }

@@ -3,11 +3,11 @@
 // DC and the metafile closed (in memory, and written to a file), beside the
 // same Rectangle calls on a memory DC. The goal: the metafile within twice
 // the memory bitmap's time.
+#include "application_main.h"
 #include "memory_canvas.h"
 #include "win/gdi.h"
 #include "win/metafile/metafile_dc.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
@@ -92,27 +92,18 @@ void metafile(benchmark::State& state, const std::string& file)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    // The layer lives in a QApplication; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    boxes();
     const char* temporary = std::getenv("TMPDIR");
     const std::string file = std::string(temporary && *temporary ? temporary : "/tmp") + "/metafile_bench_"
         + std::to_string(getpid()) + ".emf";
-
-    benchmark::RegisterBenchmark("gdi/Rectangle on a memory bitmap", memoryBitmap)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("metafile/Rectangle and close, memory", metafile, std::string())
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("metafile/Rectangle and close, file", metafile, file)
-        ->Unit(benchmark::kMillisecond);
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = bench::runInApplication(argc, argv, [&] {
+        boxes();
+        benchmark::RegisterBenchmark("gdi/Rectangle on a memory bitmap", memoryBitmap)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("metafile/Rectangle and close, memory", metafile, std::string())
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("metafile/Rectangle and close, file", metafile, file)
+            ->Unit(benchmark::kMillisecond);
+    });
     std::remove(file.c_str());
-    return 0;
+    return result;
 }

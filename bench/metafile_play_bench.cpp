@@ -2,11 +2,11 @@
 // drawing the same rectangles straight onto it. The player checks, maps and
 // hands on every record; the goal is to stay within three times the direct
 // drawing.
+#include "application_main.h"
 #include "memory_canvas.h"
 #include "win/gdi.h"
 #include "win/test/emf_builder.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <vector>
@@ -99,19 +99,9 @@ void drawDirectly(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    // The layer lives in a QApplication; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    metafileBytes();
-
-    benchmark::RegisterBenchmark("metafile/PlayEnhMetaFile", playMetafile)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("metafile/DrawnDirectly", drawDirectly)->Unit(benchmark::kMillisecond);
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runInApplication(argc, argv, [] {
+        metafileBytes();
+        benchmark::RegisterBenchmark("metafile/PlayEnhMetaFile", playMetafile)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("metafile/DrawnDirectly", drawDirectly)->Unit(benchmark::kMillisecond);
+    });
 }
