@@ -34,8 +34,8 @@ PointArray worldPoints(const ChartPlacement& place, const rt::Array& rows)
         const rt::Array* row = rowOf(item);
         if (!row)
             continue;
-        if (const auto point = dataPointOf(*row))
-            list.push_back({place.worldX(point->x), place.worldY(point->y)});
+        if (DataPoint point; dataPointOf(*row, point))
+            list.push_back({place.worldX(point.x), place.worldY(point.y)});
     }
     return list;
 }
@@ -71,14 +71,14 @@ GRAPHICS& PAINTCHARTBAR(GRAPHICS& g, double nX, double nY, const rt::ArrayRef& d
         const rt::Array* row = rowOf(item);
         if (!row)
             continue;
-        const auto point = dataPointOf(*row);
-        if (!point)
+        DataPoint point;
+        if (!dataPointOf(*row, point))
             continue;
         const double width = ownWidthOf(*row).value_or(defaultWidth);
-        const double x = place->worldX(point->x);
+        const double x = place->worldX(point.x);
         // The bar stands on the reference level, where the frame draws the X
         // axis, and hangs down from it for a value below it.
-        g.PAINTRECTANGLEALIGNED(x - width / 2, nY, x + width / 2, place->worldY(point->y), 1);
+        g.PAINTRECTANGLEALIGNED(x - width / 2, nY, x + width / 2, place->worldY(point.y), 1);
     }
     return g;
 }

@@ -45,20 +45,20 @@ inline const rt::Array* rowOf(const rt::Usual& row)
     return row.arrayIf();
 }
 
-// Elements 1 and 2 of a row {x, y, ...} when both are finite numbers.
+// Elements 1 and 2 of a row {x, y, ...}, when both are finite numbers. The
+// point is filled in place rather than handed back in an optional: copying
+// an optional's two halves as one stalled the scatter layer on every row.
 struct DataPoint {
-    double x;
-    double y;
+    double x = 0;
+    double y = 0;
 };
-inline std::optional<DataPoint> dataPointOf(const rt::Array& row)
+inline bool dataPointOf(const rt::Array& row, DataPoint& point)
 {
-    if (row.size() < 2)
-        return std::nullopt;
-    const auto x = finiteNumberOf(row[0]);
-    const auto y = finiteNumberOf(row[1]);
-    if (!x || !y)
-        return std::nullopt;
-    return DataPoint{*x, *y};
+    if (row.size() < 2 || !row[0].isNumber() || !row[1].isNumber())
+        return false;
+    point.x = row[0].number();
+    point.y = row[1].number();
+    return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
 // A row's own width: element 3 when it is a finite number of at least 0.0.

@@ -25,10 +25,10 @@ GRAPHICS& PAINTCHARTSCATTER(
         const rt::Array* row = rowOf(item);
         if (!row)
             continue;
-        const auto point = dataPointOf(*row);
-        if (!point)
+        DataPoint point;
+        if (!dataPointOf(*row, point))
             continue;
-        list.emplace_back(place->worldX(point->x), place->worldY(point->y),
+        list.emplace_back(place->worldX(point.x), place->worldY(point.y),
             row->size() >= 3 ? colourOf((*row)[2]) : ColorArgument());
     }
     if (list.empty())
