@@ -11,6 +11,7 @@
 #include "graphics/context/colour_table.h"
 #include "graphics/context/graphics_state.h"
 #include "graphics/context/kit_device.h"
+#include "graphics/context/whole.h"
 #include "graphics/shapefile/shapefile.h"
 #include "gui/drawing/geometry.h"
 #include "rt/usual.h"
@@ -106,8 +107,9 @@ public:
     double effectiveTextAngle() const;
 
     // Device pixels of a world point and of a world length.
-    int32_t deviceX(double x) const;
-    int32_t deviceY(double y) const;
+    // Inline: the point and marker groups ask them for every row.
+    int32_t deviceX(double x) const { return whole(x * world._FFACTORX) + world._NOFFSETX; }
+    int32_t deviceY(double y) const { return whole(y * world._FFACTORY) + world._NOFFSETY; }
     int32_t deviceWidth(double w) const;
     int32_t deviceHeight(double h) const;
 

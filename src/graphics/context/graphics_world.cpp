@@ -103,16 +103,6 @@ double GRAPHICS::GETWORLDPOINTY(double points) const
     return (points / world._FFACTORY) * (area._NPIXPROINCHY / 72.0);
 }
 
-int32_t GRAPHICS::deviceX(double x) const
-{
-    return whole(x * world._FFACTORX) + world._NOFFSETX;
-}
-
-int32_t GRAPHICS::deviceY(double y) const
-{
-    return whole(y * world._FFACTORY) + world._NOFFSETY;
-}
-
 int32_t GRAPHICS::deviceWidth(double w) const
 {
     return whole(w * world._FFACTORX);

@@ -16,7 +16,13 @@ inline int32_t whole(double value)
     constexpr double limit = 1.0e9;
     if (std::isnan(value))
         return 0;
-    return static_cast<int32_t>(std::lround(std::clamp(value, -limit, limit)));
+    // Halves away from zero as lround, without its library call: the
+    // fraction after truncation is exact for any value within the limit.
+    const double clamped = std::clamp(value, -limit, limit);
+    const auto truncated = static_cast<int64_t>(clamped);
+    const double fraction = clamped - static_cast<double>(truncated);
+    // Without branches: pixel coordinates fall on either side at random.
+    return static_cast<int32_t>(truncated + (fraction >= 0.5) - (fraction <= -0.5));
 }
 
 } // namespace graphics
