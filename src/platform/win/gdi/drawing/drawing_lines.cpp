@@ -137,8 +137,11 @@ int SetPixelsV(HDC hdc, const POINT* points, const COLORREF* colors, int count)
     const auto paintRun = [&] {
         if (runLength == 0)
             return;
-        applyRopSpan(
-            target->at(runStart.x(), runStart.y()), nullptr, run.data(), nullptr, runLength, kPatCopy);
+        // The pixels are copied as they are: the pattern-copy operation of a
+        // solid colour gives its opaque pixel.
+        uint32_t* const destination = target->at(runStart.x(), runStart.y());
+        for (int i = 0; i < runLength; ++i)
+            destination[i] = run[static_cast<size_t>(i)];
         if (shown)
             changed |= QRect(runStart, QSize(runLength, 1));
         runLength = 0;
