@@ -431,6 +431,11 @@ bool WINDOW::ISICONIC() const
     return m_hwnd && win::IsIconic(m_hwnd);
 }
 
+bool WINDOW::ISZOOMED() const
+{
+    return m_hwnd && win::IsZoomed(m_hwnd);
+}
+
 bool WINDOW::ISENABLED() const
 {
     return m_hwnd && win::IsWindowEnabled(m_hwnd);
@@ -472,6 +477,12 @@ void WINDOW::REPAINT()
     // A data window's form surface covers its canvas: the picture is there.
     if (const win::HWND holder = controlParentHandle(); holder && holder != m_hwnd)
         win::InvalidateRect(holder, nullptr, win::TRUE);
+}
+
+void WINDOW::UPDATE()
+{
+    if (m_hwnd)
+        win::UpdateWindow(m_hwnd);
 }
 
 void WINDOW::SETFOCUS()

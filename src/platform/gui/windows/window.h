@@ -129,6 +129,9 @@ public:
 
     bool ISVISIBLE() const;
     bool ISICONIC() const;
+    // Maximised: a top-level window on the screen, a document window inside
+    // its shell's client window.
+    bool ISZOOMED() const;
     bool ISENABLED() const;
     // Shows the window in one of the library's show states (show_states.h).
     virtual void SHOW(int showState = SHOWNORMAL);
@@ -139,6 +142,9 @@ public:
     // too); the EXPOSE that follows comes from the message loop, never from
     // inside this call.
     void REPAINT();
+    // Paints what is invalid now (UpdateWindow): the EXPOSE runs inside the
+    // call.
+    void UPDATE();
     void SETFOCUS();
 
     std::string CAPTION() const;
