@@ -4,18 +4,20 @@
 
 namespace graphics {
 
-GroupPixels::GroupPixels(const GRAPHICS& g, const ColouredPointArray& rows, double dx, double dy)
+GroupPixels::GroupPixels(const GRAPHICS& g, std::size_t expected)
+    : m_graphics(&g)
+    , m_current(g.colours._NLINECOLOR)
 {
-    m_points.reserve(rows.size());
-    m_colours.reserve(rows.size());
-    win::COLORREF current = g.colours._NLINECOLOR;
+    m_points.reserve(expected);
+    m_colours.reserve(expected);
+}
+
+GroupPixels::GroupPixels(const GRAPHICS& g, const ColouredPointArray& rows, double dx, double dy)
+    : GroupPixels(g, rows.size())
+{
     for (const ColouredPoint& row : rows) {
-        if (!row.colour.empty()) {
-            if (const auto colour = row.colour.rgb())
-                current = *colour;
-        }
-        m_points.push_back({g.deviceX(row.x + dx), g.deviceY(row.y + dy)});
-        m_colours.push_back(current);
+        takeColour(row.colour);
+        add(row.x + dx, row.y + dy);
     }
 }
 

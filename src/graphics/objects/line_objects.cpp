@@ -48,7 +48,10 @@ void OBJECTCROSS::DRAW()
 void OBJECTPOINTGROUP::DRAW()
 {
     const GRAPHICS& g = graphics();
-    const GroupPixels pixels(g, *m_points, m_dx, m_dy);
+    std::optional<GroupPixels> fromRows;
+    if (!m_gathered)
+        fromRows.emplace(g, *m_points, m_dx, m_dy);
+    const GroupPixels& pixels = m_gathered ? *m_gathered : *fromRows;
     if (pixels.empty())
         return;
     forEachPass(*this, [&](win::HDC hdc) {

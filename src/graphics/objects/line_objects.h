@@ -4,7 +4,11 @@
 // segments with the line pen.
 #pragma once
 
+#include "graphics/objects/group_pixels.h"
 #include "graphics/objects/objectshape.h"
+
+#include <optional>
+#include <utility>
 
 namespace graphics {
 
@@ -46,11 +50,18 @@ public:
         , m_dx(dx)
         , m_dy(dy)
     { }
+    // Pixels that the caller gathered in device coordinates of this drawing
+    // context already (a chart layer that reads its rows only once).
+    OBJECTPOINTGROUP(GRAPHICS& graphics, GroupPixels pixels)
+        : OBJECTSHAPE(graphics)
+        , m_gathered(std::move(pixels))
+    { }
     void DRAW() override;
 
 private:
-    const ColouredPointArray* m_points; // not owned
-    double m_dx, m_dy;
+    const ColouredPointArray* m_points = nullptr; // not owned
+    double m_dx = 0.0, m_dy = 0.0;
+    std::optional<GroupPixels> m_gathered;
 };
 
 class OBJECTLINE : public OBJECTSHAPE {
