@@ -8,7 +8,8 @@
 #include "win/gdi/objects/selection.h"
 #include "win/gdi/state/recording.h"
 
-#include <array>
+#include <algorithm>
+#include <limits>
 
 namespace win {
 
@@ -126,43 +127,30 @@ int SetPixelsV(HDC hdc, const POINT* points, const COLORREF* colors, int count)
     if (!target)
         return 0;
     const Mapping& mapping = dc->state.mapping;
-    const bool shown = target->surfaces != nullptr;
-    // A run of pixels side by side on one row, in the order given: a pixel
-    // given twice starts a new run, so that the later colour stays.
-    constexpr int kLongestRun = 256;
-    std::array<uint32_t, kLongestRun> run;
-    int runLength = 0;
-    QPoint runStart;
-    QRect changed;
-    const auto paintRun = [&] {
-        if (runLength == 0)
-            return;
-        // The pixels are copied as they are: the pattern-copy operation of a
-        // solid colour gives its opaque pixel.
-        uint32_t* const destination = target->at(runStart.x(), runStart.y());
-        for (int i = 0; i < runLength; ++i)
-            destination[i] = run[static_cast<size_t>(i)];
-        if (shown)
-            changed |= QRect(runStart, QSize(runLength, 1));
-        runLength = 0;
-    };
+    // Each pixel is written as it comes, so that a pixel given twice keeps
+    // the later colour; the pixels are copied as they are (the pattern-copy
+    // operation of a solid colour gives its opaque pixel). A shown surface
+    // learns of the box around them once.
     int set = 0;
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i) {
         const QPoint device = mapping.toDevice(points[i].x, points[i].y);
-        if (!target->contains(device.x(), device.y()))
+        const int x = device.x();
+        const int y = device.y();
+        if (!target->contains(x, y))
             continue;
         ++set;
-        const bool goesOn = runLength > 0 && runLength < kLongestRun && device.y() == runStart.y()
-            && device.x() == runStart.x() + runLength;
-        if (!goesOn) {
-            paintRun();
-            runStart = device;
-        }
-        run[static_cast<size_t>(runLength++)] = pixelOf(colors[i] & 0xFFFFFF, target->monochrome);
+        *target->at(x, y) = pixelOf(colors[i] & 0xFFFFFF, target->monochrome);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    paintRun();
-    if (!changed.isEmpty())
-        target->changed(changed);
+    if (set > 0 && target->surfaces != nullptr)
+        target->changed(QRect(QPoint(left, top), QPoint(right, bottom)));
     return set;
 }
 
