@@ -41,7 +41,7 @@ bool AppWindowCore::mayPaint() const
 
 void AppWindowCore::refreshChildren()
 {
-    forEachChildObject(controlHolder(), [](win::HWND child, gui::WINDOW& object) {
+    forEachChildObject(childWalkParent(), [](win::HWND child, gui::WINDOW& object) {
         if (!object.ISVISIBLE())
             return;
         if (repaintsItself(object))
@@ -53,7 +53,7 @@ void AppWindowCore::refreshChildren()
 
 void AppWindowCore::refreshExposedChildren(const gui::BOUNDINGBOX& area)
 {
-    forEachChildObject(controlHolder(), [this, &area](win::HWND child, gui::WINDOW& object) {
+    forEachChildObject(childWalkParent(), [this, &area](win::HWND child, gui::WINDOW& object) {
         if (!object.ISVISIBLE())
             return;
         if (repaintsItself(object)) {

@@ -23,6 +23,8 @@ protected:
     // buttons that overlap the area, the latter over their box copied from
     // the refresh bitmap.
     void refreshExposedChildren(const gui::BOUNDINGBOX& area) override;
+    // The window whose children the two walks visit.
+    virtual win::HWND childWalkParent() const { return controlHolder(); }
 };
 
 class GTOPAPPWINDOW : public KitWindow<gui::TOPAPPWINDOW, AppWindowCore> {

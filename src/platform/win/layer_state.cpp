@@ -5,6 +5,7 @@
 #include "win/dialogs/dialog_manager.h"
 #include "win/menus/window_menu.h"
 #include "win/paint/paint_cycle.h"
+#include "win/window/mdi_client.h"
 
 #include <QCoreApplication>
 
@@ -51,6 +52,7 @@ LayerState::LayerState(QObject* application)
     g_current = this;
     gdi.setSurfaceProvider(&surfaces);
     addStandardControls(classes);
+    addMdiClientClass(classes);
     application->installEventFilter(&inputGate);
     help.service = &helpViewers;
     // Post routines run at the start of QApplication's destructor, while

@@ -194,9 +194,9 @@ void EventBridge::reportSize(HWND hwnd)
     if (!entry)
         return;
     const QWidget* window = outerWidget(*entry);
-    const WPARAM type = window->isMinimized() ? SIZE_MINIMIZED
-        : window->isMaximized()               ? SIZE_MAXIMIZED
-                                              : SIZE_RESTORED;
+    const WPARAM type = window->isMinimized()               ? SIZE_MINIMIZED
+        : window->isMaximized() || entry->maximisedInClient ? SIZE_MAXIMIZED
+                                                            : SIZE_RESTORED;
     const QSize size = type == SIZE_MINIMIZED ? QSize(0, 0) : entry->widget->size();
     if (type == entry->reported.sizeType && size == entry->reported.size)
         return;

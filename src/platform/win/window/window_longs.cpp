@@ -30,7 +30,7 @@ DWORD heldStyle(const WindowEntry& entry)
         style |= WS_DISABLED;
     if (widget.isMinimized())
         style |= WS_MINIMIZE;
-    if (widget.isMaximized())
+    if (widget.isMaximized() || entry.maximisedInClient)
         style |= WS_MAXIMIZE;
     return style;
 }

@@ -3,6 +3,7 @@
 
 #include "win/core/gui_thread.h"
 #include "win/core/message_numbers.h"
+#include "win/window/mdi_client.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
 #include "win/window/window_enabling.h"
@@ -94,7 +95,11 @@ BOOL ShowWindow(HWND hwnd, int command)
         const bool wasShowing = entry->showing;
         entry->showing = true;
         ++entry->shows;
-        applyShowCommand(widget, command);
+        // A document window is maximised inside its MDI client, not on the screen.
+        if (show && detail::isDocumentWindow(hwnd))
+            detail::showDocumentWindow(hwnd, command);
+        else
+            applyShowCommand(widget, command);
         if ((entry = detail::windowTable().find(hwnd)))
             entry->showing = wasShowing;
     }
@@ -123,8 +128,9 @@ BOOL IsZoomed(HWND hwnd)
 {
     if (!detail::checkGuiThread())
         return FALSE;
-    const QWidget* widget = widgetFor(hwnd);
-    return widget && widget->isMaximized() ? TRUE : FALSE;
+    const detail::WindowEntry* entry = detail::windowTable().find(hwnd);
+    const QWidget* widget = entry ? detail::outerWidget(*entry) : nullptr;
+    return widget && (widget->isMaximized() || entry->maximisedInClient) ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)

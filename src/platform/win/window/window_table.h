@@ -45,7 +45,8 @@ struct ReportedState {
 
 // A top-level window's normal place as the layer set it or the user's last
 // frame drag left it, so that a change Qt reports can be told apart (see
-// size_move.h).
+// size_move.h); a maximised document window's place before it was maximised
+// (see mdi_client.h).
 struct Placement {
     std::optional<QPoint> position; // the frame's, on the screen
     std::optional<QSize> size; // the Qt window's (see window_frame.h)
@@ -88,6 +89,9 @@ struct WindowEntry {
     bool showing = false;
     // ShowWindow's calls so far: whether a procedure applied a state itself.
     unsigned shows = 0;
+    // A document window maximised inside its MDI client (see mdi_client.h):
+    // Qt keeps no maximised state for a widget inside another.
+    bool maximisedInClient = false;
     // SetWindowRgn's region in window coordinates; none when unset.
     std::optional<QRegion> region;
     Placement placement;
