@@ -11,6 +11,7 @@
 #include "win/window/qt_bridge.h"
 #include "win/window/window_state.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -244,7 +245,8 @@ TEST(KitSplitWindow, AFrameDragPaintsOnceAtItsEnd)
 {
     auto& tracker = win::detail::eventBridge().sizeMove();
     const auto quiet = tracker.quietPeriod();
-    tracker.setQuietPeriod(20ms);
+    // Long enough that no step of the drag below ends it early.
+    tracker.setQuietPeriod(1s);
     KitSplit s;
     s.split.setSize({300, 200});
     ASSERT_TRUE(testsupport::settlePainting(s.split.HANDLE()));
@@ -253,11 +255,16 @@ TEST(KitSplitWindow, AFrameDragPaintsOnceAtItsEnd)
     QWidget* frame = win::widgetOf(s.split.HANDLE());
 
     bool stillDuringDrag = true;
+    int step = 0;
     for (const int width : {320, 340, 360}) {
         frame->resize(width, frame->height() + 10);
-        testsupport::pumpUntil([] { return true; });
+        ++step;
+        ASSERT_TRUE(pumpUntil([&] { return count(s.heard, "split", win::WM_SIZING) == step; }));
+        // The paint cycle runs meanwhile.
+        QCoreApplication::processEvents();
         stillDuringDrag = stillDuringDrag && s.kit.SIZE() == kitBefore && s.kit.paints() == 0;
     }
+    EXPECT_EQ(count(s.heard, "split", win::WM_EXITSIZEMOVE), 0) << "the drag went on";
     ASSERT_TRUE(pumpUntil([&] { return count(s.heard, "split", win::WM_EXITSIZEMOVE) > 0; }));
     ASSERT_TRUE(testsupport::settlePainting(s.split.HANDLE()));
     tracker.setQuietPeriod(quiet);
