@@ -209,6 +209,14 @@ TEST(KitSplitWindow, NothingRepaintsWhatItDoesNotCount)
         {"an ordinary release with wParam 99", true, false,
             [](KitSplit& s) { win::SendMessageA(s.split.HANDLE(), win::WM_LBUTTONUP, 99, 0); }, false},
         {"an empty pane", true, true, [](KitSplit& s) { s.releaseSplitter(); }, true},
+        // The panes counted at SHOW outnumber the layout's now.
+        {"a layout made smaller after SHOW", true, false,
+            [](KitSplit& s) {
+                s.split.setLayout({1, 1});
+                s.settled();
+                s.releaseSplitter();
+            },
+            true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
