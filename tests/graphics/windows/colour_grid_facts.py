@@ -56,4 +56,5 @@ def main():
             print("pixel", px, py, current)
 
 
-main()
+if __name__ == "__main__":
+    main()
