@@ -3,18 +3,23 @@
 // for an older runtime, a plain data page fitted only when maximised, a frame
 // drag held back and caught up once at its end (its paint messages
 // validated), and the messages it leaves alone.
+#include "demo/tab_demo.h"
 #include "graphics/context/kit_functions.h"
 #include "graphics/windows/gdatawindow.h"
 #include "graphics/windows/gtabwindow.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "gui/windows/form_window.h"
 #include "kit_window_support.h"
+#include "settle_painting.h"
 #include "win/controls/tab_control.h"
+#include "win/paint/window_capture.h"
+#include "win/system/system_colors.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_state.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <algorithm>
@@ -371,6 +376,49 @@ TEST_F(TabWindowTest, DestroyTakesTheTabControlAndIsSafeTwice)
     EXPECT_EQ(first.HANDLE(), nullptr);
     // With no tab control, nothing is fitted.
     window.GDATAWINTAB();
+}
+
+// The picture the user sees: the coded pages tell which of their pixels
+// lies at each pixel of the tab window.
+TEST(TabWindowPicture, DataPageLeavesTheRightColumnAndBottomRowOfTheDisplayAreaToTheSurface)
+{
+    kitdemo::TabDemo window;
+    win::RECT outer{0, 0, 320, 220};
+    win::AdjustWindowRectEx(
+        &outer, static_cast<win::DWORD>(win::GetWindowLongA(window.HANDLE(), win::GWL_STYLE)), win::FALSE, 0);
+    win::SetWindowPos(window.HANDLE(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+        win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    window.SHOW();
+    ASSERT_TRUE(testsupport::settlePainting(window.HANDLE()));
+
+    win::RECT display{0, 0, 320, 220};
+    win::SendMessageA(
+        window.tabs().HANDLE(), win::TCM_ADJUSTRECT, win::FALSE, reinterpret_cast<win::LPARAM>(&display));
+    ASSERT_EQ(display, (win::RECT{2, win::kTabStripHeight + 2, 318, 218}));
+    const auto pixel = [&window](int x, int y) {
+        const QImage picture = win::detail::captureClient(window.HANDLE());
+        return static_cast<win::COLORREF>(
+            qRed(picture.pixel(x, y)) | qGreen(picture.pixel(x, y)) << 8 | qBlue(picture.pixel(x, y)) << 16);
+    };
+    const int height = display.bottom - display.top;
+    // The kit page lies over the whole display area: its pixel (0, 0) at the
+    // area's lower-left corner, its top-right pixel at the area's.
+    EXPECT_EQ(pixel(display.left, display.bottom - 1), kitdemo::codeOf(0, 0));
+    EXPECT_EQ(pixel(display.right - 1, display.top), kitdemo::codeOf(315, height - 1));
+
+    window.tabs().SELECTTAB("DATA");
+    window.GDATAWINTAB();
+    ASSERT_TRUE(testsupport::settlePainting(window.HANDLE()));
+    // One pixel left: the area's left column shows page column 1; one pixel
+    // shorter: the row above the area's bottom row shows page row 0, the top
+    // row page row height - 2.
+    EXPECT_EQ(pixel(display.left, display.bottom - 2), kitdemo::codeOf(1, 0));
+    EXPECT_EQ(pixel(display.left, display.top), kitdemo::codeOf(1, height - 2));
+    EXPECT_EQ(pixel(display.right - 2, display.top), kitdemo::codeOf(315, height - 2));
+    // The area's right column and bottom row are the surface's face colour.
+    const win::COLORREF face = win::GetSysColor(win::COLOR_BTNFACE);
+    EXPECT_EQ(pixel(display.right - 1, display.top + 5), face);
+    EXPECT_EQ(pixel(display.left + 5, display.bottom - 1), face);
 }
 
 } // namespace
