@@ -107,7 +107,12 @@ void CONTROL::setOwnerAlignment(uint32_t alignment)
     m_ownerAlignment = alignment;
     if (OWNER())
         OWNER()->alignControls();
+    if (OWNER() && alignment == OA_FILL)
+        OWNER()->fillOwnerControls();
 }
+
+void CONTROL::notified(EVENT&)
+{ }
 
 void CONTROL::storeCaption(std::string_view caption)
 {

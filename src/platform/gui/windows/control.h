@@ -29,8 +29,11 @@ using ControlId = std::variant<int, RESOURCEID>;
 // OA_NO leaves it where the window layer keeps it, at its distance from the
 // owner's upper-left corner; OA_LEFTBOTTOM keeps it at its distance from the
 // owner's left and lower edges, so that it stays in place in the library's
-// y-up coordinates. Other values act as OA_NO.
+// y-up coordinates. OA_FILL gives the control the owner's whole canvas
+// (the owner's RESIZE does, see WINDOW::fillOwnerControls). Other values act
+// as OA_NO.
 inline constexpr uint32_t OA_NO = 0;
+inline constexpr uint32_t OA_FILL = 10;
 inline constexpr uint32_t OA_LEFTBOTTOM = 0xC080;
 
 // The kit's message with which a check box or radio button asks its owner to
@@ -62,7 +65,7 @@ public:
     bool USEHLFORTOOLTIP() const { return m_useHyperLabelForTooltip; }
     void setUseHLForTooltip(bool use);
 
-    // How the control follows its owner's size (OA_NO, OA_LEFTBOTTOM).
+    // How the control follows its owner's size (OA_NO, OA_FILL, OA_LEFTBOTTOM).
     uint32_t OWNERALIGNMENT() const { return m_ownerAlignment; }
     void setOwnerAlignment(uint32_t alignment);
 
@@ -77,6 +80,9 @@ public:
     // The brush the control's background is filled with; null: the class's.
     virtual BRUSH* BACKGROUND() const { return m_background.get(); }
     virtual void setBackground(std::shared_ptr<BRUSH> brush);
+
+    // A WM_NOTIFY from the control's window reached its owner; nothing here.
+    virtual void notified(EVENT& event);
 
     // The owner's answer to the control's colour request (WM_CTLCOLOR*), given
     // the window class's answer: the text colour and background brush.

@@ -7,6 +7,7 @@
 #include "gui/windows/slider.h"
 #include "gui/windows/statusbar.h"
 #include "win/controls/edit_control.h"
+#include "win/core/notify_header.h"
 #include "win/dialogs/dialog_manager.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
@@ -163,6 +164,12 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
     case win::WM_HSCROLL:
         slideMessage(event);
         break;
+    case win::WM_NOTIFY:
+        // A tab control's selection change, say.
+        if (const auto* header = reinterpret_cast<const win::NMHDR*>(event.LPARAM()))
+            if (auto* control = dynamic_cast<CONTROL*>(GetObjectByHandle(header->hwndFrom)))
+                control->notified(event);
+        break;
     case win::WM_MENUSELECT:
         menuSelect(event);
         return 0;
@@ -293,7 +300,33 @@ win::LRESULT WINDOW::controlColourMessage(EVENT& event)
 void WINDOW::EXPOSE(EXPOSEEVENT*)
 { }
 void WINDOW::RESIZE(EVENT&)
+{
+    fillOwnerControls();
+}
+
+void WINDOW::TABSELECT(EVENT&)
 { }
+
+void WINDOW::fillOwnerControls()
+{
+    win::RECT client{};
+    if (!win::GetClientRect(controlParentHandle(), &client))
+        return;
+    for (WINDOW* child : GETALLCHILDREN()) {
+        auto* control = dynamic_cast<CONTROL*>(child);
+        if (!control || control->OWNERALIGNMENT() != OA_FILL)
+            continue;
+        win::RECT now{};
+        win::GetWindowRect(control->HANDLE(), &now);
+        win::POINT topLeft{now.left, now.top};
+        win::ScreenToClient(controlParentHandle(), &topLeft);
+        // Only a change: a control told its own size again would repaint.
+        if (topLeft.x != 0 || topLeft.y != 0 || now.right - now.left != client.right
+            || now.bottom - now.top != client.bottom)
+            win::SetWindowPos(control->HANDLE(), nullptr, 0, 0, client.right, client.bottom,
+                win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    }
+}
 void WINDOW::MOUSEBUTTONDOWN(MOUSEEVENT&)
 { }
 void WINDOW::MOUSEBUTTONUP(MOUSEEVENT&)

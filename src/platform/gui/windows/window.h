@@ -73,7 +73,8 @@ public:
     // The value the current message returns when a hook sets it.
     win::LRESULT EventReturnValue = 0;
 
-    // Hooks; empty here.
+    // Hooks; empty here but RESIZE, which fills the canvas with the controls
+    // that ask for it (fillOwnerControls).
     virtual void EXPOSE(EXPOSEEVENT* event);
     virtual void RESIZE(EVENT& event);
     // The mouse over the window's client area: a button pressed or released
@@ -239,6 +240,15 @@ public:
     // call, and keeps the height for the next. Every WM_SIZE but a
     // minimise calls it; so does a control given an alignment.
     void alignControls();
+
+    // Tab controls (gui/controls/tab_control.h). TABSELECT: the user selected
+    // another tab of one of the window's tab controls, which shows its page
+    // already; the event is the control's WM_NOTIFY (TCN_SELCHANGE). Nothing
+    // here. fillOwnerControls: gives every control of the window whose
+    // OWNERALIGNMENT is OA_FILL the whole canvas; RESIZE calls it, so a
+    // window that holds its RESIZE back keeps such controls still meanwhile.
+    virtual void TABSELECT(EVENT& event);
+    void fillOwnerControls();
 
     // Disables or enables at once every control registered as conditional.
     void DISABLECONDITIONALCONTROLS();

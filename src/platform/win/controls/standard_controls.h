@@ -1,6 +1,7 @@
 // The standard controls every program finds registered: "Button", "Static",
 // "Edit" and "ListBox" (class names compare without case), the status bar
-// (status_bar.h) and the trackbar (trackbar.h). Buttons and statics are windows of the layer with their own
+// (status_bar.h), the trackbar (trackbar.h) and the tab control
+// (tab_control.h). Buttons and statics are windows of the layer with their own
 // procedures that paint through GDI, as user32 paints them; edits are Qt's
 // QLineEdit and QPlainTextEdit, list boxes Qt's QListWidget.
 //
@@ -68,8 +69,8 @@ namespace win::detail {
 
 class ClassRegistry;
 
-// Registers "Button", "Static", "Edit", "ListBox", the status bar and the
-// trackbar for good; the composition root does it once, when the layer starts.
+// Registers "Button", "Static", "Edit", "ListBox", the status bar, the
+// trackbar and the tab control for good; the composition root does it once, when the layer starts.
 void addStandardControls(ClassRegistry& registry);
 
 } // namespace win::detail
