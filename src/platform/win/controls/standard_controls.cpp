@@ -2,6 +2,7 @@
 #include "win/controls/standard_controls.h"
 
 #include "win/controls/status_bar.h"
+#include "win/controls/toolbar.h"
 #include "win/controls/trackbar.h"
 #include "win/window/class_registry.h"
 
@@ -33,6 +34,7 @@ void addStandardControls(ClassRegistry& registry)
     add(registry, "Edit", &editProcedure, 2 * sizeof(LONG_PTR), &makeEditWidget);
     addStatusBarClass(registry);
     addTrackbarClass(registry);
+    addToolbarClass(registry);
     add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
 }
 
