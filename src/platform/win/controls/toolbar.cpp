@@ -7,7 +7,6 @@
 #include "win/controls/standard_images.h"
 #include "win/gdi/objects/qt_images.h"
 #include "win/message/post_message.h"
-#include "win/system/system_colors.h"
 #include "win/window/class_registry.h"
 #include "win/window/default_window_proc.h"
 #include "win/window/qt_bridge.h"
@@ -47,11 +46,6 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setContentsMargins(0, 0, 0, 0);
         setToolButtonStyle(Qt::ToolButtonIconOnly);
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        colours.setColor(QPalette::Window, QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
-        setPalette(colours);
         setIconSize(m_bitmapSize);
     }
 
