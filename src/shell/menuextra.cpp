@@ -2,8 +2,11 @@
 
 #include "shell/menu_mnemonics.h"
 #include "win/menus/accelerators.h"
+#include "win/resources/bitmap_loading.h"
+#include "win/resources/module_resources.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace frame {
 
@@ -29,7 +32,22 @@ std::string textAt(const rt::Array& row, std::size_t index)
     return index < row.size() ? nameOf(row[index]) : std::string();
 }
 
+// A toolbar image as a whole number; a number too large to be one (or not a
+// number at all) names no image of any strip.
+int imageNumber(double value)
+{
+    constexpr double kNoImage = 1'000'000;
+    return std::abs(value) < kNoImage ? static_cast<int>(value) : static_cast<int>(kNoImage);
+}
+
 } // namespace
+
+MENEXTBR::MENEXTBR()
+{
+    setButtonStyle(1);
+    ENABLEBANDS(true);
+    setButtonSize({16, 16});
+}
 
 std::shared_ptr<MENUEXTRA> MENUEXTRA::create(gui::WINDOW& owner, rt::ArrayRef table,
     const rt::Usual& language, const rt::Usual& texts, const rt::Usual& autoUpdate,
@@ -45,6 +63,7 @@ std::shared_ptr<MENUEXTRA> MENUEXTRA::create(gui::WINDOW& owner, rt::ArrayRef ta
         menu->SPRACHE(number);
     else
         menu->attachToOwner();
+    menu->buildToolbar(bitmapName);
     return menu;
 }
 
@@ -99,10 +118,13 @@ void MENUEXTRA::fillRows(const rt::Usual& bitmapName)
             for (std::size_t i = had; i < kRowFields; ++i)
                 row[i] = defaults[i];
         }
-        // Images are checked, never shown: no toolbar is built.
         rt::Usual& image = field(row, Field::Image);
         if (!image.isNumber() || (image.number() < 0 && !bitmapName.isText()))
             image = rt::Usual();
+        if (image.isNumber()) {
+            m_hasImages = true;
+            m_hasOwnImages = m_hasOwnImages || image.number() < 0;
+        }
     }
 }
 
@@ -162,6 +184,43 @@ void MENUEXTRA::buildAccelerators()
     setAccelerator(std::make_shared<MENUEXACC>(m_acceleratorTable));
 }
 
+void MENUEXTRA::buildToolbar(const rt::Usual& bitmapName)
+{
+    gui::WINDOW* owner = gui::WINDOW::GetObjectByHandle(m_owner);
+    if (!m_hasImages || !owner)
+        return;
+    auto toolbar = std::make_unique<MENEXTBR>();
+    std::shared_ptr<gui::BITMAP> bitmap;
+    if (m_hasOwnImages) {
+        const std::string name = nameOf(bitmapName);
+        bitmap = std::make_shared<gui::BITMAP>(static_cast<win::HBITMAP>(win::LoadImageA(
+            win::GetModuleHandleA(nullptr), name.c_str(), win::IMAGE_BITMAP, 0, 0, win::LR_LOADMAP3DCOLORS)));
+    }
+    bool separatorArmed = false;
+    int ownNumber = kFirstOwnToolbarButton;
+    for (std::size_t i = 0; i < m_table->size(); ++i) {
+        rt::Array& row = *(*m_table)[i].array();
+        if (isHeader(i) && field(row, Field::BarPosition).number() > 0)
+            separatorArmed = true;
+        const rt::Usual& image = field(row, Field::Image);
+        if (!image.isNumber())
+            continue;
+        if (separatorArmed)
+            toolbar->APPENDSEPARATOR();
+        separatorArmed = false;
+        if (image.number() >= 0)
+            toolbar->APPENDITEM(imageNumber(image.number()), m_ids[i]);
+        else
+            toolbar->APPENDITEM(ownNumber++, m_ids[i], bitmap, imageNumber(-image.number()));
+        // The button shows what the row holds, as the operations keep it.
+        if (field(row, Field::Checked).logic())
+            toolbar->PRESSITEM(m_ids[i]);
+        if (field(row, Field::Disabled).logic())
+            toolbar->DISABLEITEM(m_ids[i]);
+    }
+    owner->setToolbar(std::move(toolbar));
+}
+
 void MENUEXTRA::attachToOwner()
 {
     if (gui::WINDOW* owner = gui::WINDOW::GetObjectByHandle(m_owner))
@@ -202,6 +261,16 @@ void MENUEXTRA::setRowState(std::size_t index, Field which, bool on)
         on ? gui::MENU::CHECKITEM(id) : gui::MENU::UNCHECKITEM(id);
     else
         on ? gui::MENU::DISABLEITEM(id) : gui::MENU::ENABLEITEM(id);
+    if (!field(*(*m_table)[index].array(), Field::Image).isNumber())
+        return;
+    const gui::WINDOW* owner = gui::WINDOW::GetObjectByHandle(m_owner);
+    gui::TOOLBAR* toolbar = owner ? owner->TOOLBAR() : nullptr;
+    if (!toolbar)
+        return;
+    if (which == Field::Checked)
+        on ? toolbar->PRESSITEM(id) : toolbar->UNPRESSITEM(id);
+    else
+        on ? toolbar->DISABLEITEM(id) : toolbar->ENABLEITEM(id);
 }
 
 void MENUEXTRA::setState(int id, Field which, bool on)

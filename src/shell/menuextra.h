@@ -13,12 +13,20 @@
 // the menu's state through its own reference. The menu keeps its own
 // reference, so clearing the caller's leaves the menu whole.
 //
-// No toolbar is built: toolbar images are only checked (a negative one needs a
-// bitmap name, anything but a number is dropped).
+// The toolbar: when a row keeps a toolbar image (a negative one needs a
+// bitmap name, anything but a number is dropped), the menu gives its owner a
+// MENEXTBR: a button per row with an image, in row order, and a separator
+// before the first button after each popup header but the first. An image
+// n >= 0 is the standard image n; a negative one, image -n of the bitmap
+// resource of that name, counted from 1, on a button with its own number
+// (133, 134, ... in row order). The buttons send the rows' ids, and start
+// in the state of their rows. A check mark shows the button pressed, a grey
+// entry greys it.
 #pragma once
 
 #include "gui/windows/accelerator.h"
 #include "gui/windows/menu.h"
+#include "gui/windows/toolbar.h"
 #include "gui/windows/window.h"
 #include "rt/usual.h"
 
@@ -31,6 +39,8 @@ namespace frame {
 inline constexpr int kMenuIdBase = 24500;
 inline constexpr int kNoMenuItem = 65535;
 inline constexpr std::size_t kMaxMenuAccelerators = 20;
+// The own number of the first toolbar button with a bitmap image.
+inline constexpr int kFirstOwnToolbarButton = 133;
 
 // MENUEXACC: an accelerator object around a table that exists already.
 class MENUEXACC : public gui::ACCELERATOR {
@@ -38,6 +48,13 @@ public:
     explicit MENUEXACC(win::HACCEL table)
         : ACCELERATOR(table)
     { }
+};
+
+// MENEXTBR: the menu's toolbar, images alone (button style 1) of 16 x 16
+// pixels, bands enabled.
+class MENEXTBR : public gui::TOOLBAR {
+public:
+    MENEXTBR();
 };
 
 class MENUEXTRA : public gui::MENU, public std::enable_shared_from_this<MENUEXTRA> {
@@ -98,6 +115,8 @@ private:
     void fillRows(const rt::Usual& bitmapName);
     void buildBar();
     void buildAccelerators();
+    // Gives the owner a toolbar when a row keeps an image.
+    void buildToolbar(const rt::Usual& bitmapName);
     // Sets the check or disabled field of row `id` to `on` and shows it.
     void setState(int id, Field which, bool on);
     void setRowState(std::size_t index, Field which, bool on);
@@ -109,6 +128,8 @@ private:
     win::HWND m_owner = nullptr; // weak: the window may go first
     win::HACCEL m_acceleratorTable = nullptr;
     std::uint16_t m_mnemonicMode = 1;
+    bool m_hasImages = false;
+    bool m_hasOwnImages = false; // negative ones, from the bitmap
 };
 
 } // namespace frame

@@ -67,6 +67,8 @@ TEST_F(ShellTest, ConstructionLeavesTheShellReadyButHidden)
     EXPECT_EQ(bar->itemText("SB_DATE"), rt::DToC(rt::Date::Today()));
     EXPECT_FALSE(bar->ERRORMESSAGEBEEP());
     EXPECT_EQ(bar->TIMEOUT(), 7);
+    // No entry of the shell's menu has a toolbar image: no toolbar.
+    EXPECT_EQ(made.TOOLBAR(), nullptr);
 
     ASSERT_NE(made.HELPDISPLAY(), nullptr);
     EXPECT_EQ(made.HELPDISPLAY()->fileName(), frame::g_root + "tessaric_e.chm");

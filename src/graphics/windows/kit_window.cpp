@@ -5,6 +5,7 @@
 #include "graphics/objects/objectshape.h"
 #include "graphics/windows/kit_messages.h"
 #include "gui/windows/control.h"
+#include "gui/windows/toolbar.h"
 #include "win/gdi.h"
 #include "win/message/timers.h"
 
@@ -127,6 +128,14 @@ void KitWindowCore::followSharedMessage(const gui::EVENT& event)
 gui::DIMENSION KitWindowCore::canvasSize() const
 {
     return m_window.CANVASAREA().size;
+}
+
+win::LONG KitWindowCore::ownToolbarHeight() const
+{
+    const gui::TOOLBAR* toolbar = m_window.TOOLBAR();
+    if (!toolbar || !toolbar->HANDLE() || toolbar->ISEMPTY() || toolbar->OWNER() != &m_window)
+        return 0;
+    return toolbar->SIZE().height;
 }
 
 void KitWindowCore::DRAW(OBJECTSHAPE& object)

@@ -80,6 +80,8 @@ public:
     GRAPHICS* drawingContext() const override { return _OGRAPHICS.get(); }
     int deviceType() const override { return _NDEVICETYP; }
     gui::DIMENSION canvasSize() const override;
+    // The height of the window's toolbar when it has buttons; 0 without.
+    win::LONG ownToolbarHeight() const override;
     // Draws with a device context of the window that holds the controls (a
     // data window's form surface), in the kit's y-up mapping. The context is
     // kept from one drawing to the next, so the clip region of a repaint

@@ -3,6 +3,7 @@
 // timer, and DISPATCH's results.
 #include "graphics/windows/gtopappwindow.h"
 #include "gui/windows/control.h"
+#include "gui/windows/toolbar.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
 #include "win/message/timers.h"
@@ -138,6 +139,24 @@ TEST_F(KitWindowTest, HiddenWindowDoesNotPaint)
     // The drawing area was brought up to date all the same.
     EXPECT_NE(window->_OGRAPHICS->surfaces._PREFRESHMEMDC, nullptr);
     EXPECT_EQ(window->_OGRAPHICS->area._ODIM, kSize);
+}
+
+TEST_F(KitWindowTest, AnOwnToolbarWithButtonsTakesItsStripOffTheTop)
+{
+    auto window = make<GCHILDAPPWINDOW>({400, 300});
+    const gui::DIMENSION canvas = window->CANVASAREA().size;
+    auto toolbar = std::make_unique<gui::TOOLBAR>();
+    toolbar->setButtonSize({16, 16});
+    window->setToolbar(std::move(toolbar));
+    window->PAINTNEW();
+    EXPECT_EQ(window->_OGRAPHICS->area._NTOPSPACE, 0) << "an empty toolbar";
+    EXPECT_EQ(window->_OGRAPHICS->area._ODIM, canvas);
+
+    window->TOOLBAR()->APPENDITEM(0, 24501);
+    ASSERT_EQ(window->TOOLBAR()->SIZE().height, 28);
+    window->PAINTNEW();
+    EXPECT_EQ(window->_OGRAPHICS->area._NTOPSPACE, 28);
+    EXPECT_EQ(window->_OGRAPHICS->area._ODIM, (gui::DIMENSION{canvas.width, canvas.height - 28}));
 }
 
 TEST_F(KitWindowTest, CanvasOfTenPixelsOrLessIsNotPainted)

@@ -6,6 +6,7 @@
 #include "gui/windows/help_display.h"
 #include "gui/windows/slider.h"
 #include "gui/windows/statusbar.h"
+#include "gui/windows/toolbar.h"
 #include "win/controls/edit_control.h"
 #include "win/core/notify_header.h"
 #include "win/dialogs/dialog_manager.h"
@@ -134,6 +135,8 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             alignControls();
         if (m_statusBar && m_statusBar->HANDLE())
             win::SendMessageA(m_statusBar->HANDLE(), win::WM_SIZE, event.WPARAM(), event.LPARAM());
+        if (m_toolbar && m_toolbar->HANDLE())
+            win::SendMessageA(m_toolbar->HANDLE(), win::WM_SIZE, event.WPARAM(), event.LPARAM());
         RESIZE(event);
         return result;
     }
@@ -158,6 +161,8 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             menuCommand(event);
             return 0;
         }
+        if (toolbarCommand(event))
+            return 0;
         if (controlNotification(event))
             return 0;
         break;
@@ -354,6 +359,8 @@ void WINDOW::DESTROY()
 {
     if (m_statusBar)
         m_statusBar->DESTROY();
+    if (m_toolbar)
+        m_toolbar->DESTROY();
     if (m_helpDisplay)
         m_helpDisplay->DESTROY();
     if (!m_hwnd)

@@ -47,6 +47,7 @@ class ICON;
 class MENU;
 class POINTER;
 class STATUSBAR;
+class TOOLBAR;
 struct DialogTemplate;
 
 class WINDOW {
@@ -235,6 +236,15 @@ public:
     gui::STATUSBAR* STATUSBAR() const { return m_statusBar.get(); }
     void setStatusBar(std::unique_ptr<gui::STATUSBAR> statusBar);
 
+    // The toolbar at the top of the client area, or null. The window owns
+    // it as it owns the status bar (a new one replaces the one before, which
+    // is destroyed) and forwards its WM_SIZE; assigning makes the toolbar's
+    // control. CANVASAREA stays the whole client area; the toolbar's
+    // CLIENTAREA is the canvas below it. A click on a button runs the
+    // method named like the label the window's menu has for its id.
+    gui::TOOLBAR* TOOLBAR() const { return m_toolbar.get(); }
+    void setToolbar(std::unique_ptr<gui::TOOLBAR> toolbar);
+
     // Moves the controls that follow their owner's size (CONTROL's
     // OWNERALIGNMENT) by the change of the canvas height since the last
     // call, and keeps the height for the next. Every WM_SIZE but a
@@ -277,6 +287,8 @@ protected:
     void makeDialog();
 
     void registerMethod(std::string name, std::function<void()> method);
+    // The owner of a window object made before its owner was known (a toolbar).
+    void setOwnerWindow(WINDOW* owner) { m_owner = owner; }
 
     // WM_PAINT of this window: BeginPaint, the EXPOSE of `painter` with the
     // update area, EndPaint.
@@ -315,6 +327,8 @@ private:
     // WM_COMMAND of a menu item or an accelerator; WM_MENUSELECT.
     void menuCommand(const EVENT& event);
     void menuSelect(const EVENT& event);
+    // WM_COMMAND from the window's toolbar: a menu command by its id.
+    bool toolbarCommand(const EVENT& event);
 
     win::HWND m_hwnd = nullptr;
     WINDOW* m_owner = nullptr;
@@ -325,6 +339,7 @@ private:
     std::vector<CONTROL*> m_conditionalControls; // not owned
     std::shared_ptr<POINTER> m_pointer;
     std::unique_ptr<gui::STATUSBAR> m_statusBar;
+    std::unique_ptr<gui::TOOLBAR> m_toolbar;
     std::shared_ptr<gui::MENU> m_menu;
     std::shared_ptr<gui::FONT> m_font;
     std::shared_ptr<gui::ICON> m_icons[2]; // small, big

@@ -1,5 +1,6 @@
-// The menu property of WINDOW and the menu's messages.
+// The menu and toolbar properties of WINDOW and their messages.
 #include "gui/windows/menu.h"
+#include "gui/windows/toolbar.h"
 #include "gui/windows/window.h"
 
 namespace gui {
@@ -21,6 +22,24 @@ void WINDOW::menuCommand(const EVENT& event)
     const HYPERLABEL* label = menu ? menu->HYPERLABEL(win::LOWORD(event.WPARAM())) : nullptr;
     if (label)
         callMethod(std::string(label->NAMESYM));
+}
+
+void WINDOW::setToolbar(std::unique_ptr<gui::TOOLBAR> toolbar)
+{
+    if (m_toolbar && m_toolbar != toolbar)
+        m_toolbar->DESTROY();
+    m_toolbar = std::move(toolbar);
+    if (m_toolbar && m_hwnd)
+        m_toolbar->attachTo(*this);
+}
+
+bool WINDOW::toolbarCommand(const EVENT& event)
+{
+    if (!m_toolbar || !m_toolbar->HANDLE()
+        || reinterpret_cast<win::HWND>(event.LPARAM()) != m_toolbar->HANDLE())
+        return false;
+    menuCommand(event);
+    return true;
 }
 
 void WINDOW::menuSelect(const EVENT& event)

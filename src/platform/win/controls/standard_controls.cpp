@@ -3,6 +3,7 @@
 
 #include "win/controls/status_bar.h"
 #include "win/controls/tab_control.h"
+#include "win/controls/toolbar.h"
 #include "win/controls/trackbar.h"
 #include "win/window/class_registry.h"
 
@@ -35,6 +36,7 @@ void addStandardControls(ClassRegistry& registry)
     addStatusBarClass(registry);
     addTrackbarClass(registry);
     addTabControlClass(registry);
+    addToolbarClass(registry);
     add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
 }
 

@@ -4,10 +4,13 @@
 #include "win/core/last_error.h"
 #include "win/gdi/objects/bitmaps.h"
 #include "win/gdi/objects/dib_layout.h"
+#include "win/gdi/objects/qt_images.h"
 #include "win/gdi/state/device_contexts.h"
 #include "win/resources/bmp_file.h"
 #include "win/resources/module_resources.h"
+#include "win/system/system_colors.h"
 
+#include <QImage>
 #include <algorithm>
 #include <filesystem>
 
@@ -92,6 +95,44 @@ HANDLE loadBitmapFile(LPCSTR path, int width, int height, bool dibSection)
     return section;
 }
 
+// LR_LOADMAP3DCOLORS on a loaded bitmap, in place.
+HANDLE mapThreeDColours(HANDLE loaded)
+{
+    const auto bitmap = static_cast<HBITMAP>(loaded);
+    QImage picture = imageFromBitmap(bitmap);
+    if (picture.isNull())
+        return loaded;
+    const std::pair<QRgb, int> greys[] = {
+        {qRgb(128, 128, 128), COLOR_3DSHADOW},
+        {qRgb(192, 192, 192), COLOR_3DFACE},
+        {qRgb(223, 223, 223), COLOR_3DLIGHT},
+    };
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            for (const auto& [grey, index] : greys) {
+                if ((row[x] & 0xFFFFFFu) == (grey & 0xFFFFFFu)) {
+                    const COLORREF colour = GetSysColor(index);
+                    row[x] = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+                    break;
+                }
+            }
+        }
+    }
+    BITMAPINFO header;
+    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.bmiHeader.biWidth = picture.width();
+    header.bmiHeader.biHeight = -picture.height();
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    const HDC screen = CreateCompatibleDC(nullptr);
+    SetDIBits(
+        screen, bitmap, 0, static_cast<UINT>(picture.height()), picture.constBits(), &header, DIB_RGB_COLORS);
+    DeleteDC(screen);
+    return loaded;
+}
+
 } // namespace
 
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name)
@@ -107,13 +148,18 @@ HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int heigh
         return nullptr;
     if (type != IMAGE_BITMAP)
         return nullptr;
-    if (flags & LR_LOADFROMFILE)
-        return loadBitmapFile(name, width, height, (flags & LR_CREATEDIBSECTION) != 0);
-    detail::DibLayout layout;
-    if (!packedBitmapOf(module, name, layout) || (width && width != layout.width)
-        || (height && height != layout.height))
-        return nullptr;
-    return loadBitmap(module, name, (flags & LR_CREATEDIBSECTION) != 0);
+    const bool dibSection = (flags & LR_CREATEDIBSECTION) != 0;
+    HANDLE loaded = nullptr;
+    if (flags & LR_LOADFROMFILE) {
+        loaded = loadBitmapFile(name, width, height, dibSection);
+    } else {
+        detail::DibLayout layout;
+        if (!packedBitmapOf(module, name, layout) || (width && width != layout.width)
+            || (height && height != layout.height))
+            return nullptr;
+        loaded = loadBitmap(module, name, dibSection);
+    }
+    return loaded && (flags & LR_LOADMAP3DCOLORS) ? mapThreeDColours(loaded) : loaded;
 }
 
 } // namespace win

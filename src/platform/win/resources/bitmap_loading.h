@@ -15,6 +15,10 @@ inline constexpr UINT IMAGE_CURSOR = 2;
 inline constexpr UINT LR_DEFAULTCOLOR = 0x0000;
 inline constexpr UINT LR_LOADFROMFILE = 0x0010;
 inline constexpr UINT LR_DEFAULTSIZE = 0x0040;
+// The greys of a classic button picture become the system's 3-D colours:
+// RGB(128, 128, 128) COLOR_3DSHADOW, RGB(192, 192, 192) COLOR_3DFACE and
+// RGB(223, 223, 223) COLOR_3DLIGHT, so the picture sits on any button face.
+inline constexpr UINT LR_LOADMAP3DCOLORS = 0x1000;
 inline constexpr UINT LR_CREATEDIBSECTION = 0x2000;
 inline constexpr UINT LR_SHARED = 0x8000;
 

@@ -3,6 +3,7 @@
 #include "gdi_test_support.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/resources/module_resources.h"
+#include "win/system/system_colors.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,6 +22,16 @@ const char* const kPicture[] = {
     "rgbr",
     "gbrg",
     "wwww",
+};
+
+// The three greys of a classic button picture and a red.
+const char* const kGreys[] = {
+    "4 1 4 1",
+    "d c #808080",
+    "g c #C0C0C0",
+    "l c #DFDFDF",
+    "r c #FF0000",
+    "dglr",
 };
 
 const char* const kTransparent[] = {
@@ -122,6 +133,38 @@ TEST(BitmapResources, LoadAsBitmapsOfTheScreensDepth)
     EXPECT_EQ(LoadBitmapA(module, "bmpNowhere"), nullptr);
     EXPECT_EQ(LoadImageA(module, "bmpTest8", IMAGE_BITMAP, 8, 8, 0), nullptr);
     EXPECT_EQ(LoadImageA(module, "bmpTest8", IMAGE_ICON, 0, 0, 0), nullptr);
+}
+
+TEST(BitmapResources, ThreeDColoursReplaceTheGreysOnRequest)
+{
+    addOnce("bmpGreys", kGreys, 24);
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    struct Case {
+        const char* name;
+        UINT flags;
+        COLORREF dark, grey, light;
+    };
+    const Case cases[] = {
+        {"as they are", LR_DEFAULTCOLOR, RGB(128, 128, 128), RGB(192, 192, 192), RGB(223, 223, 223)},
+        {"mapped", LR_LOADMAP3DCOLORS, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DFACE),
+            GetSysColor(COLOR_3DLIGHT)},
+        {"mapped in a section", LR_LOADMAP3DCOLORS | LR_CREATEDIBSECTION, GetSysColor(COLOR_3DSHADOW),
+            GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_3DLIGHT)},
+    };
+    // The scheme's face is no grey of the picture, so the mapping shows.
+    ASSERT_NE(GetSysColor(COLOR_3DFACE), RGB(192, 192, 192));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto bitmap
+            = static_cast<HBITMAP>(LoadImageA(module, "bmpGreys", IMAGE_BITMAP, 0, 0, each.flags));
+        ASSERT_NE(bitmap, nullptr);
+        const QImage picture = imageFromBitmap(bitmap);
+        EXPECT_EQ(Canvas::colorAt(picture, 0, 0), each.dark);
+        EXPECT_EQ(Canvas::colorAt(picture, 1, 0), each.grey);
+        EXPECT_EQ(Canvas::colorAt(picture, 2, 0), each.light);
+        EXPECT_EQ(Canvas::colorAt(picture, 3, 0), kRed) << "other colours stay";
+        DeleteObject(bitmap);
+    }
 }
 
 } // namespace
