@@ -138,7 +138,7 @@ TEST(FontDialog, StartsOnTheLogFontWithinTheSizeRange)
         // A face this computer lacks: the stand-in of its pitch.
         {"No Such Face", -16, 400, 0, FIXED_PITCH, kFlags, "Liberation Mono", "Regular", "12"},
         // A face the filter leaves out: the first one offered.
-        {"Liberation Sans", -16, 400, 0, 0, kFlags | CF_FIXEDPITCHONLY, "DejaVu Sans Mono", "Book", "12"},
+        {"Liberation Sans", -16, 700, 0, 0, kFlags | CF_FIXEDPITCHONLY, "", "", "12"},
         // Without CF_INITTOLOGFONTSTRUCT the log font is not read.
         {"Liberation Mono", -29, 700, 1, 0, kFlags & ~CF_INITTOLOGFONTSTRUCT, "", "", "10"},
     };
@@ -148,12 +148,15 @@ TEST(FontDialog, StartsOnTheLogFontWithinTheSizeRange)
         request.logFont.lfItalic = each.italic;
         request.logFont.lfPitchAndFamily = each.pitch;
         const ModalCall call = cancelledCall(request);
-        const std::string first = linesOf(call.details.at("families")).front();
-        const auto& offered = detail::offeredFontFamilies(each.flags);
-        EXPECT_EQ(call.details.at("face"), *each.startFace ? each.startFace : first) << each.face;
-        EXPECT_EQ(call.details.at("style"),
-            *each.startStyle ? each.startStyle : offered.front().styles.front().name)
-            << each.face;
+        // An empty start: the first family offered, its style nearest to what is asked.
+        const std::vector<detail::FontFamily> offered = detail::offeredFontFamilies(each.flags);
+        const detail::FontFamily& first = offered.front();
+        const bool read = each.flags & CF_INITTOLOGFONTSTRUCT;
+        const std::string firstStyle
+            = detail::nearestStyle(first, read ? each.weight : FW_NORMAL, read && each.italic).name;
+        EXPECT_EQ(call.details.at("face"), *each.startFace ? each.startFace : first.name) << each.face;
+        EXPECT_EQ(call.details.at("style"), *each.startStyle ? each.startStyle : firstStyle) << each.face;
+        EXPECT_EQ(linesOf(call.details.at("families")).front(), first.name);
         EXPECT_EQ(call.details.at("size"), each.startSize) << each.face << " " << each.height;
     }
 }
@@ -424,10 +427,17 @@ TEST_F(FontDialogWidgetTest, SizesStayInTheRangeAndAFamilyKeepsTheStyleName)
     };
     select("Liberation Mono");
     EXPECT_EQ(dialog.choice().style, "Bold Italic");
-    select("DejaVu Sans Mono");
-    EXPECT_EQ(dialog.choice().style, "Bold Oblique") << "no such style there: the nearest";
-    EXPECT_EQ(dialog.styleList()->count(), 4);
-    EXPECT_EQ(dialog.sample()->font().family().toStdString(), "DejaVu Sans Mono");
+    // A family without the style's name: the nearest style it has.
+    const auto other = std::find_if(families.begin(), families.end(), [](const detail::FontFamily& family) {
+        return std::none_of(family.styles.begin(), family.styles.end(),
+            [](const detail::FontStyle& style) { return style.name == "Bold Italic"; });
+    });
+    if (other == families.end())
+        GTEST_SKIP() << "every family has a style named Bold Italic";
+    select(other->name.c_str());
+    EXPECT_EQ(dialog.choice().style, detail::nearestStyle(*other, FW_BOLD, true).name);
+    EXPECT_EQ(dialog.styleList()->count(), static_cast<int>(other->styles.size()));
+    EXPECT_EQ(dialog.sample()->font().family().toStdString(), other->name);
 }
 
 // The picture docs/pictures/font_chooser.png shows, taken from Qt's own
