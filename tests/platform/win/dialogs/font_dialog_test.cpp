@@ -2,7 +2,6 @@
 // starts, its size limits, a cancel, bad records and scripts, and the dialog
 // itself. fontconfig's own tools (fc-list, fc-match) say which faces and
 // fixed-pitch families exist and what a Windows face stands for.
-#include "picture_facts.h"
 #include "picture_files.h"
 #include "skip_or_fail.h"
 #include "win/dialogs/font_dialog.h"
@@ -14,7 +13,6 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -440,17 +438,13 @@ TEST_F(FontDialogWidgetTest, SizesStayInTheRangeAndAFamilyKeepsTheStyleName)
     EXPECT_EQ(dialog.sample()->font().family().toStdString(), other->name);
 }
 
-// The picture docs/pictures/font_chooser.png shows, taken from Qt's own
-// rendering of the dialog (it is a Qt dialog, not a window of the layer) and
-// left in the build tree.
-TEST_F(FontDialogWidgetTest, PictureShowsTheListsAndTheSample)
+// Qt's own rendering of the dialog (it is a Qt dialog, not a window of the
+// layer); font_chooser_under_xvfb.cpp takes the picture for the docs.
+TEST_F(FontDialogWidgetTest, PictureShowsTheSample)
 {
-    dialog.resize(460, 320);
     dialog.show();
     const QImage picture = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto folder = std::filesystem::path(TSQ_WIN_DIFFERING_DIR).parent_path() / "pictures";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(picture.save(QString::fromStdString((folder / "font_chooser.png").string())));
+    ASSERT_FALSE(picture.isNull());
 
     // The sample's text is drawn dark on the light face of its box.
     const QRect sample(dialog.sample()->mapTo(&dialog, QPoint(0, 0)), dialog.sample()->size());
