@@ -41,16 +41,6 @@ std::string faceOf(const LOGFONTA& logFont)
     return std::string(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
 }
 
-const detail::FontFamily* familyNamed(
-    const std::vector<detail::FontFamily>& families, const std::string& name)
-{
-    const auto found = std::find_if(families.begin(), families.end(), [&](const detail::FontFamily& family) {
-        return QString::fromStdString(family.name).compare(QString::fromStdString(name), Qt::CaseInsensitive)
-            == 0;
-    });
-    return found == families.end() ? nullptr : &*found;
-}
-
 detail::FontChoice startOf(
     const CHOOSEFONTA& request, const std::vector<detail::FontFamily>& families, const SizeRange& sizes)
 {
@@ -60,10 +50,10 @@ detail::FontChoice startOf(
     int points = kStartPoints;
     if (request.Flags & CF_INITTOLOGFONTSTRUCT) {
         const LOGFONTA& logFont = *request.lpLogFont;
-        if (const detail::FontFamily* named = familyNamed(families, faceOf(logFont)))
+        if (const detail::FontFamily* named = detail::familyOfFace(families, faceOf(logFont)))
             family = named;
         else if (const detail::FontFamily* standIn
-            = familyNamed(families, detail::familyOf(logFont).toStdString()))
+            = detail::familyOfFace(families, detail::familyOf(logFont).toStdString()))
             family = standIn;
         weight = logFont.lfWeight;
         italic = logFont.lfItalic != 0;
@@ -112,21 +102,11 @@ ModalCall modalCallOf(const CHOOSEFONTA& request, const std::vector<detail::Font
     return call;
 }
 
-// The face name in a LOGFONTA's 31 bytes, never cutting a UTF-8 character.
-void setFaceName(LOGFONTA& logFont, const std::string& face)
-{
-    std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
-    while (length > 0 && length < face.size() && (static_cast<unsigned char>(face[length]) & 0xC0) == 0x80)
-        --length;
-    std::memset(logFont.lfFaceName, 0, sizeof logFont.lfFaceName);
-    std::memcpy(logFont.lfFaceName, face.data(), length);
-}
-
 void writeChoice(
     CHOOSEFONTA& request, const detail::FontFamily& family, const detail::FontStyle& style, int points)
 {
     LOGFONTA& logFont = *request.lpLogFont;
-    setFaceName(logFont, family.name);
+    detail::setFaceName(logFont, family.name);
     logFont.lfHeight = detail::heightOfPoints(points);
     logFont.lfWidth = 0;
     logFont.lfWeight = style.weight;
@@ -241,6 +221,23 @@ std::vector<FontFamily> offeredFontFamilies(DWORD flags)
     return families;
 }
 
+const FontFamily* familyOfFace(const std::vector<FontFamily>& families, const std::string& face)
+{
+    const QString wanted = QString::fromStdString(face);
+    const auto named = [&](const FontFamily& family) {
+        return QString::fromStdString(family.name).compare(wanted, Qt::CaseInsensitive) == 0;
+    };
+    auto found = std::find_if(families.begin(), families.end(), named);
+    // A face name cut to fit a LOGFONTA still names its family.
+    if (found == families.end() && !face.empty() && face.size() + 4 > LF_FACESIZE) {
+        found = std::find_if(families.begin(), families.end(), [&](const FontFamily& family) {
+            return family.name.size() > face.size()
+                && QString::fromStdString(family.name).startsWith(wanted, Qt::CaseInsensitive);
+        });
+    }
+    return found == families.end() ? nullptr : &*found;
+}
+
 const FontStyle& nearestStyle(const FontFamily& family, LONG weight, bool italic)
 {
     const LONG wanted = weight == FW_DONTCARE ? FW_NORMAL : weight;
@@ -249,6 +246,15 @@ const FontStyle& nearestStyle(const FontFamily& family, LONG weight, bool italic
             return std::make_tuple(a.italic != italic, std::abs(a.weight - wanted))
                 < std::make_tuple(b.italic != italic, std::abs(b.weight - wanted));
         });
+}
+
+void setFaceName(LOGFONTA& logFont, const std::string& face)
+{
+    std::size_t length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+    while (length > 0 && length < face.size() && (static_cast<unsigned char>(face[length]) & 0xC0) == 0x80)
+        --length;
+    std::memset(logFont.lfFaceName, 0, sizeof logFont.lfFaceName);
+    std::memcpy(logFont.lfFaceName, face.data(), length);
 }
 
 std::string fontChoiceText(const FontChoice& choice)

@@ -137,9 +137,18 @@ struct FontFamily {
 // The families the dialog offers for the flags (see above).
 std::vector<FontFamily> offeredFontFamilies(DWORD flags);
 
+// The family of a LOGFONTA's face, by name without regard to case; a face
+// that fills the LOGFONTA's 31 bytes (less a cut UTF-8 character) names the
+// first longer family it begins. Null when none.
+const FontFamily* familyOfFace(const std::vector<FontFamily>& families, const std::string& face);
+
 // The style of the family nearest a weight and slant: the slant first, then
 // the weight (FW_DONTCARE counts as FW_NORMAL). The family has styles.
 const FontStyle& nearestStyle(const FontFamily& family, LONG weight, bool italic);
+
+// Writes the face into the LOGFONTA's 31 bytes and a zero, cut before a
+// UTF-8 character that would not fit whole.
+void setFaceName(LOGFONTA& logFont, const std::string& face);
 
 // The choice a modal answer carries, none for a text of another form.
 struct FontChoice {

@@ -77,6 +77,9 @@ TEST(DlgFontSel, StartsOnTheFaceStyleOrFontTextGiven)
         // A short text reads what is there.
         {"12", std::nullopt, {"", 0, 0, 12, false}},
         {longFace, std::nullopt, {longFace.substr(0, 31), -13, 0, 400, false}},
+        // Never half a character.
+        {"Zbcdefghij Klmnopqrst Uvwxyz Aé Bold", std::nullopt,
+            {"Zbcdefghij Klmnopqrst Uvwxyz A", -13, 0, 400, false}},
     };
     for (const Case& each : cases) {
         const DLGFONTSEL chooser(nullptr, each.font, each.style);

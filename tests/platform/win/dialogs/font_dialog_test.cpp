@@ -271,6 +271,46 @@ TEST(FontDialog, OffersTheFacesAndFixedPitchFamiliesFcListKnows)
     }
 }
 
+TEST(FontDialog, AFaceNamesItsFamilyAlsoWhenCutToFitALogFont)
+{
+    // Longer than 31 bytes; the second's 31st byte would split its "é", so
+    // a LOGFONTA keeps 30 of them.
+    const std::string longName = "Abcdefghij Klmnopqrst Uvwxyz Abcd";
+    const std::string accented = "Zbcdefghij Klmnopqrst Uvwxyz Aé Bold";
+    const std::vector<detail::FontFamily> families{
+        {"Liberation Sans", false, {}}, {longName, false, {}}, {accented, false, {}}};
+    struct Case {
+        std::string face;
+        std::string family; // empty: none
+    };
+    const Case cases[] = {
+        {"liberation sans", "Liberation Sans"}, {"Liberation", ""}, {"", ""},
+        {longName.substr(0, 31), longName}, {accented.substr(0, 30), accented},
+        {"Abcdefghij Klmnopqrst", ""}, // too short to have been cut
+    };
+    for (const Case& each : cases) {
+        const detail::FontFamily* found = detail::familyOfFace(families, each.face);
+        EXPECT_EQ(found ? found->name : std::string(), each.family) << each.face;
+    }
+}
+
+TEST(FontDialog, AFaceNameIsCutBeforeACharacterThatDoesNotFit)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Liberation Mono", "Liberation Mono"},
+        {"Abcdefghij Klmnopqrst Uvwxyz Abcd", "Abcdefghij Klmnopqrst Uvwxyz Ab"},
+        {"Zbcdefghij Klmnopqrst Uvwxyz Aé Bold", "Zbcdefghij Klmnopqrst Uvwxyz A"},
+        {"Zbcdefghij Klmnopqrst Uvwxyz é Bold", "Zbcdefghij Klmnopqrst Uvwxyz é"},
+        {"", ""},
+    };
+    for (const auto& [face, kept] : cases) {
+        LOGFONTA logFont;
+        std::memset(logFont.lfFaceName, 'x', sizeof logFont.lfFaceName);
+        detail::setFaceName(logFont, face);
+        EXPECT_EQ(std::string(logFont.lfFaceName), kept) << face;
+    }
+}
+
 TEST(FontDialog, StylesKnowTheirWeightAndSlant)
 {
     const auto families = detail::offeredFontFamilies(kFlags);
