@@ -331,6 +331,7 @@ TEST(FontDialog, StylesKnowTheirWeightAndSlant)
 TEST(FontDialog, EverySizeReadsBackFromItsHeight)
 {
     EXPECT_EQ(detail::heightOfPoints(4), -5);
+    EXPECT_EQ(detail::heightOfPoints(5), -7) << "rounded as MulDiv rounds";
     EXPECT_EQ(detail::heightOfPoints(10), -13);
     EXPECT_EQ(detail::heightOfPoints(12), -16);
     EXPECT_EQ(detail::heightOfPoints(22), -29);
