@@ -36,6 +36,13 @@ FONT::FONT(int family, int points, std::string faceName)
     , m_faceName(std::move(faceName))
 { }
 
+FONT::FONT(int family, DIMENSION size, std::string faceName)
+    : m_height(size.height)
+    , m_width(size.width)
+    , m_pitchAndFamily(familyByte(family))
+    , m_faceName(std::move(faceName))
+{ }
+
 FONT::~FONT()
 {
     changed();

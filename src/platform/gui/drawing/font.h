@@ -2,6 +2,7 @@
 // asked for HANDLE() and makes it anew after a change.
 #pragma once
 
+#include "gui/drawing/geometry.h"
 #include "win/gdi/text/fonts.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ public:
     // A font of the family, `points` high at 96 DPI, of the face (empty: the
     // family decides).
     FONT(int family = FONTANY, int points = 0, std::string faceName = {});
+    // A font of the family whose LOGFONT width and height are the size's, as
+    // they are (a negative height asks for the character height).
+    FONT(int family, DIMENSION size, std::string faceName);
     ~FONT();
     FONT(const FONT&) = delete;
     FONT& operator=(const FONT&) = delete;
@@ -85,6 +89,11 @@ public:
         m_pitchAndFamily = static_cast<win::BYTE>((m_pitchAndFamily & 0xF0) | (fixed ? 0x01 : 0x02));
         changed();
     }
+
+    // HEIGHT2 and WIDTH2: the LOGFONT height and width the font keeps, the
+    // values GETLOGFONTSTRUCT gives.
+    int32_t HEIGHT2() const { return m_height; }
+    int32_t WIDTH2() const { return m_width; }
 
     bool bold() const { return m_weight >= 700; }
     bool pitchFixed() const { return (m_pitchAndFamily & 0x03) == 0x01; }

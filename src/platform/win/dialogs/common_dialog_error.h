@@ -8,6 +8,7 @@ namespace win {
 
 // Codes every common dialog gives.
 inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+inline constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 
 DWORD CommDlgExtendedError();
 

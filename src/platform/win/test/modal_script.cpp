@@ -3,6 +3,7 @@
 #include "win/dialogs/colour_dialog.h"
 #include "win/dialogs/file_dialogs.h"
 #include "win/dialogs/folder_dialog.h"
+#include "win/dialogs/font_dialog.h"
 
 namespace win::test {
 
@@ -42,6 +43,12 @@ ModalScript& ModalScript::chooseColour(COLORREF colour)
 ModalScript& ModalScript::chooseFolder(const std::string& folder)
 {
     m_answers.push_back(folderChoiceAnswer(folder));
+    return *this;
+}
+
+ModalScript& ModalScript::chooseFont(const std::string& family, const std::string& style, int points)
+{
+    m_answers.push_back(fontChoiceAnswer(family, style, points));
     return *this;
 }
 

@@ -38,6 +38,9 @@ public:
     // Queues a folder dialog's choice (see folder_dialog.h): the folder,
     // absolute or relative to where the dialog opens; answer(0) cancels.
     ModalScript& chooseFolder(const std::string& folder);
+    // Queues a font dialog's choice (see font_dialog.h): the family and
+    // style as the dialog names them, the size in points; answer(0) cancels.
+    ModalScript& chooseFont(const std::string& family, const std::string& style, int points);
 
     // Every call so far, answered or not, oldest first.
     const std::vector<ModalCall>& calls() const { return m_calls; }
