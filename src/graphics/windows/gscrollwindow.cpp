@@ -4,6 +4,7 @@
 #include "win/paint/paint_cycle.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace graphics {
 
@@ -12,10 +13,19 @@ namespace {
 constexpr int kThumbEnd = 100;
 
 // (difference x position) / 100 in the kit's rounding; the product in 64 bits,
-// as a large area times 100 leaves 32.
+// as a large area times 100 leaves 32, and the result kept within 32.
 int32_t offsetOf(int32_t difference, int position)
 {
-    return whole(static_cast<double>(int64_t(difference) * position) / 100.0);
+    const double offset = static_cast<double>(int64_t(difference) * position) / 100.0;
+    return whole(std::clamp(offset, double(INT32_MIN), double(INT32_MAX)));
+}
+
+// offset x 100 / difference, a thumb position; kept just beyond 0 and 100,
+// where the thumb stops anyway, so that an offset far beyond a small
+// difference still converts to an integer.
+double shareOf(int32_t offset, int32_t difference)
+{
+    return std::clamp(offset * 100.0 / difference, -1.0, kThumbEnd + 1.0);
 }
 
 } // namespace
@@ -221,7 +231,7 @@ void GSCROLLWINDOW::EXPOSE(gui::EXPOSEEVENT* event)
     if (_OHORZSCROLL) {
         const int32_t free = _NAREAWIDTH - canvas.width;
         if (free > 0) {
-            int thumb = whole(graphics.surfaces._NSCROLLOFFSX * 100.0 / free);
+            int thumb = whole(shareOf(graphics.surfaces._NSCROLLOFFSX, free));
             if (thumb > kThumbEnd) {
                 thumb = kThumbEnd;
                 graphics.surfaces._NSCROLLOFFSX = free;
@@ -234,7 +244,7 @@ void GSCROLLWINDOW::EXPOSE(gui::EXPOSEEVENT* event)
     if (_OVERTSCROLL) {
         const int32_t free = _NAREAHEIGHT - canvas.height;
         if (free > 0) {
-            int thumb = whole(kThumbEnd - graphics.surfaces._NSCROLLOFFSY * 100.0 / free);
+            int thumb = whole(kThumbEnd - shareOf(graphics.surfaces._NSCROLLOFFSY, free));
             if (thumb <= 0) {
                 thumb = 0;
                 graphics.surfaces._NSCROLLOFFSY = free;
