@@ -77,9 +77,14 @@ void OBJECTREFRESHBMPGEN::DRAW()
     const win::HDC window = SELECTDRAWDC(1);
     if (!window)
         return;
+    // An area too large for a bitmap leaves the context without a refresh
+    // bitmap, never with a memory DC that has none.
+    const win::HBITMAP bitmap = win::CreateCompatibleBitmap(window, x0 + width, y0 + height + topSpace);
+    if (!bitmap)
+        return;
     g.surfaces._PREFRESHMEMDC = win::CreateCompatibleDC(window);
     setKitMapping(g.surfaces._PREFRESHMEMDC, width, height, topSpace);
-    g.surfaces._PREFRESHBMP = win::CreateCompatibleBitmap(window, x0 + width, y0 + height + topSpace);
+    g.surfaces._PREFRESHBMP = bitmap;
     g.surfaces._PREFRESHBMPOLD
         = static_cast<win::HBITMAP>(win::SelectObject(g.surfaces._PREFRESHMEMDC, g.surfaces._PREFRESHBMP));
 

@@ -4,12 +4,14 @@
 #include "gui/drawing/pointer.h"
 #include "gui/windows/control.h"
 #include "gui/windows/help_display.h"
+#include "gui/windows/scroll_bar.h"
 #include "gui/windows/slider.h"
 #include "gui/windows/statusbar.h"
 #include "gui/windows/toolbar.h"
 #include "win/controls/edit_control.h"
 #include "win/core/notify_header.h"
 #include "win/dialogs/dialog_manager.h"
+#include "win/gdi.h"
 #include "win/paint/paint_cycle.h"
 #include "win/resources/cursors.h"
 #include "win/system/system_colors.h"
@@ -18,6 +20,7 @@
 #include "win/window/window_cursor.h"
 #include "win/window/window_geometry.h"
 #include "win/window/window_props.h"
+#include "win/window/window_scroll_bars.h"
 
 #include <algorithm>
 
@@ -167,7 +170,15 @@ win::LRESULT WINDOW::DISPATCH(EVENT& event)
             return 0;
         break;
     case win::WM_HSCROLL:
-        slideMessage(event);
+        // A window's own bar sends without a control's window.
+        if (event.LPARAM() == 0)
+            windowScroll(event);
+        else
+            slideMessage(event);
+        break;
+    case win::WM_VSCROLL:
+        if (event.LPARAM() == 0)
+            windowScroll(event);
         break;
     case win::WM_NOTIFY:
         // A tab control's selection change, say.
@@ -302,6 +313,76 @@ win::LRESULT WINDOW::controlColourMessage(EVENT& event)
     return control->answerColourRequest(reinterpret_cast<win::HDC>(event.WPARAM()), result);
 }
 
+void WINDOW::windowScroll(const EVENT& event)
+{
+    const bool vertical = event.MESSAGE() == win::WM_VSCROLL;
+    SCROLLEVENT scroll(
+        event, true, scrollPositionOf(event.HWND(), vertical ? win::SB_VERT : win::SB_HORZ, event.WPARAM()));
+    if (vertical)
+        VERTICALSCROLL(scroll);
+    else
+        HORIZONTALSCROLL(scroll);
+}
+
+void WINDOW::HORIZONTALSCROLL(SCROLLEVENT& event)
+{
+    if (event.ISWINDOWSCROLL() && event.TYPE() != SCROLLEND && m_scrollBars[win::SB_HORZ])
+        m_scrollBars[win::SB_HORZ]->setThumbPosition(event.POSITION());
+}
+
+void WINDOW::VERTICALSCROLL(SCROLLEVENT& event)
+{
+    if (event.ISWINDOWSCROLL() && event.TYPE() != SCROLLEND && m_scrollBars[win::SB_VERT])
+        m_scrollBars[win::SB_VERT]->setThumbPosition(event.POSITION());
+}
+
+std::shared_ptr<WINDOWSCROLLBAR> WINDOW::ENABLEHORIZONTALSCROLL(bool on)
+{
+    return enableScroll(win::SB_HORZ, on);
+}
+
+std::shared_ptr<WINDOWSCROLLBAR> WINDOW::ENABLEVERTICALSCROLL(bool on)
+{
+    return enableScroll(win::SB_VERT, on);
+}
+
+std::shared_ptr<WINDOWSCROLLBAR> WINDOW::enableScroll(int bar, bool on)
+{
+    if (!m_hwnd)
+        return nullptr;
+    std::shared_ptr<WINDOWSCROLLBAR>& kept = m_scrollBars[bar];
+    if (!on) {
+        if (kept)
+            kept->detach();
+        kept.reset();
+        win::ShowScrollBar(m_hwnd, bar, win::FALSE);
+        return nullptr;
+    }
+    // Kept before it shows: the window hears of its smaller canvas while
+    // it is shown, and a RESIZE that asks for the bar then gets this one.
+    if (!kept)
+        kept = std::make_shared<WINDOWSCROLLBAR>(m_hwnd, bar);
+    const std::shared_ptr<WINDOWSCROLLBAR> shown = kept;
+    win::ShowScrollBar(m_hwnd, bar, win::TRUE);
+    return shown;
+}
+
+void WINDOW::CANVASERASE()
+{
+    const win::HWND canvas = controlParentHandle();
+    win::RECT client{};
+    if (!canvas || !win::GetClientRect(canvas, &client))
+        return;
+    auto brush = reinterpret_cast<win::HBRUSH>(win::GetClassLongA(canvas, win::GCL_HBRBACKGROUND));
+    if (!brush)
+        brush = win::GetSysColorBrush(win::COLOR_BTNFACE);
+    const win::HDC dc = win::GetDC(canvas);
+    if (!dc)
+        return;
+    win::FillRect(dc, &client, brush);
+    win::ReleaseDC(canvas, dc);
+}
+
 void WINDOW::EXPOSE(EXPOSEEVENT*)
 { }
 void WINDOW::RESIZE(EVENT&)
@@ -357,6 +438,11 @@ void WINDOW::BUTTONCLICK(CONTROL& button)
 
 void WINDOW::DESTROY()
 {
+    for (std::shared_ptr<WINDOWSCROLLBAR>& bar : m_scrollBars) {
+        if (bar)
+            bar->detach();
+        bar.reset();
+    }
     if (m_statusBar)
         m_statusBar->DESTROY();
     if (m_toolbar)

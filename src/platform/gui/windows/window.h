@@ -49,6 +49,8 @@ class POINTER;
 class STATUSBAR;
 class TOOLBAR;
 struct DialogTemplate;
+class SCROLLEVENT;
+class WINDOWSCROLLBAR;
 
 class WINDOW {
 public:
@@ -268,6 +270,26 @@ public:
     void DISABLECONDITIONALCONTROLS(std::span<CONTROL* const> stayingOn);
     void addConditionalControl(CONTROL& control);
     void removeConditionalControl(CONTROL& control);
+
+    // The window's own scroll bars (scroll_bar.h). TRUE shows the bar, made
+    // on first use with the range 0 to 100, and gives it; FALSE removes it
+    // and gives null. Showing or removing a bar changes the canvas, which
+    // the window hears of at once (RESIZE). The user's scrolling raises
+    // HORIZONTALSCROLL or VERTICALSCROLL; here they move the window's bar to
+    // the event's POSITION.
+    std::shared_ptr<WINDOWSCROLLBAR> ENABLEHORIZONTALSCROLL(bool on);
+    std::shared_ptr<WINDOWSCROLLBAR> ENABLEVERTICALSCROLL(bool on);
+    virtual void HORIZONTALSCROLL(SCROLLEVENT& event);
+    virtual void VERTICALSCROLL(SCROLLEVENT& event);
+    // Fills the canvas (a data window's form surface) with the window's
+    // background, its class brush.
+    void CANVASERASE();
+
+private:
+    std::shared_ptr<WINDOWSCROLLBAR> enableScroll(int bar, bool on);
+    // WM_HSCROLL or WM_VSCROLL of the window's own bar.
+    void windowScroll(const EVENT& event);
+    std::shared_ptr<WINDOWSCROLLBAR> m_scrollBars[2]; // win::SB_HORZ, win::SB_VERT
 
 protected:
     explicit WINDOW(WINDOW* owner);

@@ -13,6 +13,7 @@
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/send_message.h"
+#include "win/window/win_widget.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
@@ -32,7 +33,7 @@ QRegion clientRegion(HWND hwnd, const RECT* rect)
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return {};
-    return rect ? QRegion(qrectOf(*rect)) : QRegion(widget->rect());
+    return rect ? QRegion(qrectOf(*rect)) : QRegion(clientRectOf(widget));
 }
 
 // Sends WM_ERASEBKGND with the DC. TRUE when the background was erased
@@ -77,7 +78,7 @@ void collectRedraw(HWND hwnd, const QRegion& region, UINT flags, std::vector<Red
     for (HWND child : windowTable().childrenOf(hwnd)) {
         const QWidget* widget = widgetOf(child);
         if (widget && !widget->isHidden())
-            collectRedraw(child, region.translated(-widget->pos()) & widget->rect(), flags, targets);
+            collectRedraw(child, region.translated(-widget->pos()) & clientRectOf(widget), flags, targets);
     }
 }
 
@@ -90,7 +91,7 @@ void collectDesktopRedraw(const QRegion& region, UINT flags, std::vector<RedrawT
     for (HWND top : windowTable().topLevels()) {
         const QWidget* widget = widgetOf(top);
         if (widget && !widget->isHidden()) {
-            const QRegion own = region.translated(-widget->mapToGlobal(QPoint(0, 0))) & widget->rect();
+            const QRegion own = region.translated(-widget->mapToGlobal(QPoint(0, 0))) & clientRectOf(widget);
             collectRedraw(top, own, flags, targets);
         }
     }

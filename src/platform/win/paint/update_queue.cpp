@@ -2,6 +2,7 @@
 
 #include "win/paint/paint_cycle.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/win_widget.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
@@ -54,7 +55,7 @@ void UpdateQueue::invalidate(HWND hwnd, const QRegion& region, bool erase)
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return;
-    const QRegion inside = region & widget->rect();
+    const QRegion inside = region & clientRectOf(widget);
     if (inside.isEmpty())
         return;
     Entry& entry = m_entries[keyOf(hwnd)];

@@ -8,6 +8,7 @@
 #include "win/gdi/text/fonts.h"
 #include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
+#include "win/window/win_widget.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_table.h"
@@ -120,9 +121,9 @@ void drawCaption(HDC hdc, RECT& rect, const WindowEntry& entry)
 QImage captureClient(HWND hwnd)
 {
     const WindowEntry* entry = windowTable().find(hwnd);
-    if (!entry || !entry->widget || entry->widget->size().isEmpty())
+    if (!entry || !entry->widget || clientRectOf(entry->widget).isEmpty())
         return {};
-    QImage picture(entry->widget->size(), QImage::Format_RGB32);
+    QImage picture(clientRectOf(entry->widget).size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     renderInto(picture, *entry->widget, QPoint());
     return picture;

@@ -14,6 +14,7 @@
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_owned.h"
+#include "win/window/window_scroll_bars.h"
 #include "win/window/window_state.h"
 #include "win/window/window_styles.h"
 #include "win/window/window_tree.h"
@@ -163,6 +164,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (style & WS_DISABLED)
         detail::setDisabledItself(entry, true);
     const HWND hwnd = entry.handle;
+    detail::showScrollBarsOfStyle(hwnd, style);
     widget->installEventFilter(&bridge);
     // A widget deleted behind the layer's back (by delete, or with its Qt
     // parent) leaves nothing keyed by its handle behind. The hooks and the

@@ -4,6 +4,7 @@
 #include "win/window/key_codes.h"
 #include "win/window/send_message.h"
 #include "win/window/user_close.h"
+#include "win/window/win_widget.h"
 #include "win/window/window_class.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
@@ -197,7 +198,7 @@ void EventBridge::reportSize(HWND hwnd)
     const WPARAM type = window->isMinimized()               ? SIZE_MINIMIZED
         : window->isMaximized() || entry->maximisedInClient ? SIZE_MAXIMIZED
                                                             : SIZE_RESTORED;
-    const QSize size = type == SIZE_MINIMIZED ? QSize(0, 0) : entry->widget->size();
+    const QSize size = type == SIZE_MINIMIZED ? QSize(0, 0) : clientRectOf(entry->widget).size();
     if (type == entry->reported.sizeType && size == entry->reported.size)
         return;
     entry->reported.sizeType = type;

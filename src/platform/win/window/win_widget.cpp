@@ -1,6 +1,9 @@
 #include "win/window/win_widget.h"
 
+#include "win/system/system_colors.h"
+#include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
+#include "win/window/scroll_bar_widget.h"
 #include "win/window/window_class.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_table.h"
@@ -11,6 +14,8 @@
 #include <QWheelEvent>
 
 namespace win {
+
+using detail::ScrollBarWidget;
 
 namespace {
 
@@ -28,9 +33,53 @@ WinWidget::WinWidget()
     setMouseTracking(true);
 }
 
+WinWidget::~WinWidget() = default;
+
+QRect WinWidget::clientRect() const
+{
+    QRect client = rect();
+    const ScrollBarWidget* vertical = m_scrollBars[SB_VERT];
+    const ScrollBarWidget* horizontal = m_scrollBars[SB_HORZ];
+    if (vertical && !vertical->isHidden())
+        client.setWidth(std::max(0, client.width() - GetSystemMetrics(SM_CXVSCROLL)));
+    if (horizontal && !horizontal->isHidden())
+        client.setHeight(std::max(0, client.height() - GetSystemMetrics(SM_CYHSCROLL)));
+    return client;
+}
+
+ScrollBarWidget& WinWidget::scrollBar(int bar)
+{
+    ScrollBarWidget*& made = m_scrollBars[bar == SB_VERT ? SB_VERT : SB_HORZ];
+    if (!made) {
+        made = new ScrollBarWidget(bar == SB_VERT ? SB_VERT : SB_HORZ, this);
+        made->hide();
+    }
+    return *made;
+}
+
+void WinWidget::showScrollBar(int bar, bool show)
+{
+    ScrollBarWidget& widget = scrollBar(bar);
+    if (widget.isHidden() == !show)
+        return;
+    widget.setVisible(show);
+    placeScrollBars();
+    surface();
+    update();
+}
+
+void WinWidget::placeScrollBars()
+{
+    const QRect client = clientRect();
+    if (ScrollBarWidget* vertical = m_scrollBars[SB_VERT])
+        vertical->setGeometry(client.width(), 0, width() - client.width(), client.height());
+    if (ScrollBarWidget* horizontal = m_scrollBars[SB_HORZ])
+        horizontal->setGeometry(0, client.height(), client.width(), height() - client.height());
+}
+
 QImage& WinWidget::surface()
 {
-    const QSize wanted = size();
+    const QSize wanted = clientRect().size();
     if (m_surface.size() == wanted)
         return m_surface;
     const QSize old = m_surface.size();
@@ -110,19 +159,39 @@ void WinWidget::paintEvent(QPaintEvent* event)
     if (classStyleOf(this) & CS_PARENTDC)
         return;
     const QImage& picture = surface();
+    const QRect client = clientRect();
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture, event->rect());
+    const QRect shown = event->rect() & client;
+    painter.drawImage(shown, picture, shown);
+    // The corner between two scroll bars belongs to neither.
+    const QRect corner = QRect(QPoint(client.width(), client.height()), size()) & event->rect();
+    if (!corner.isEmpty()) {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        painter.fillRect(corner, QColor(face & 0xff, (face >> 8) & 0xff, (face >> 16) & 0xff));
+    }
 }
 
 void WinWidget::resizeEvent(QResizeEvent*)
 {
+    placeScrollBars();
     surface();
 }
 
 void WinWidget::showEvent(QShowEvent*)
 {
     if (const HWND hwnd = handleOf(this))
-        detail::windowHooks().invalidate(hwnd, QRegion(rect()), true);
+        detail::windowHooks().invalidate(hwnd, QRegion(clientRect()), true);
 }
+
+namespace detail {
+
+QRect clientRectOf(const QWidget* widget)
+{
+    if (const auto* own = dynamic_cast<const WinWidget*>(widget))
+        return own->clientRect();
+    return widget ? widget->rect() : QRect();
+}
+
+} // namespace detail
 
 } // namespace win

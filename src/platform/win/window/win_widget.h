@@ -8,6 +8,10 @@
 
 namespace win {
 
+namespace detail {
+class ScrollBarWidget;
+}
+
 // Input arrives at the window procedure as messages (see event_bridge.h); the
 // handlers here only keep Qt from passing unhandled input on to the parent
 // widget, which Windows never does.
@@ -18,10 +22,20 @@ namespace win {
 class WinWidget : public QWidget {
 public:
     WinWidget();
+    ~WinWidget() override;
 
-    // Sized to the widget whenever it is asked for: Qt tells the procedure
-    // about a new size before it tells the widget. New parts are white.
+    // Sized to the client area whenever it is asked for: Qt tells the
+    // procedure about a new size before it tells the widget. New parts are
+    // white.
     QImage& surface();
+    // The client area: the widget less the strips of its shown scroll bars
+    // (window_scroll_bars.h), at the widget's top-left corner.
+    QRect clientRect() const;
+    // The window's own scroll bar, SB_HORZ or SB_VERT; made hidden when it
+    // is first asked for, so that its settings last while it is hidden.
+    detail::ScrollBarWidget& scrollBar(int bar);
+    // Shows or hides the bar and lays the bars out; the surface follows.
+    void showScrollBar(int bar, bool show);
     // Shows a changed part of the surface on the screen soon.
     void surfaceChanged(const QRect& rect);
 
@@ -39,9 +53,20 @@ protected:
 
 private:
     void showChanges();
+    void placeScrollBars();
 
     QImage m_surface;
     QRect m_changed;
+    // Qt children of the widget; null until made.
+    detail::ScrollBarWidget* m_scrollBars[2] = {};
 };
+
+namespace detail {
+
+// A window widget's client area: a WinWidget's clientRect(), any other
+// widget's whole rectangle.
+QRect clientRectOf(const QWidget* widget);
+
+} // namespace detail
 
 } // namespace win

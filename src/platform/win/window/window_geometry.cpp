@@ -8,6 +8,7 @@
 #include "win/window/create_window.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/size_move.h"
+#include "win/window/win_widget.h"
 #include "win/window/window_frame.h"
 #include "win/window/window_hooks.h"
 #include "win/window/window_longs.h"
@@ -113,7 +114,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
     const QWidget* widget = widgetOf(hwnd);
     if (!widget)
         return FALSE;
-    *rect = rectOf(widget->rect());
+    *rect = rectOf(detail::clientRectOf(widget));
     return TRUE;
 }
 
