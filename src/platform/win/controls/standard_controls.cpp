@@ -1,6 +1,7 @@
 // Registers the standard control classes with Windows' names and class styles.
 #include "win/controls/standard_controls.h"
 
+#include "win/controls/list_view.h"
 #include "win/controls/status_bar.h"
 #include "win/controls/trackbar.h"
 #include "win/window/class_registry.h"
@@ -34,6 +35,7 @@ void addStandardControls(ClassRegistry& registry)
     addStatusBarClass(registry);
     addTrackbarClass(registry);
     add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
+    addListViewClass(registry);
 }
 
 } // namespace win::detail
