@@ -2,6 +2,7 @@
 #include "win/controls/standard_controls.h"
 
 #include "win/controls/list_view.h"
+#include "win/controls/progress_bar.h"
 #include "win/controls/status_bar.h"
 #include "win/controls/trackbar.h"
 #include "win/window/class_registry.h"
@@ -36,6 +37,7 @@ void addStandardControls(ClassRegistry& registry)
     addTrackbarClass(registry);
     add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
     addListViewClass(registry);
+    addProgressBarClass(registry);
 }
 
 } // namespace win::detail

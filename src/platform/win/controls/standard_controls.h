@@ -1,6 +1,7 @@
 // The standard controls every program finds registered: "Button", "Static",
 // "Edit" and "ListBox" (class names compare without case), the status bar
-// (status_bar.h), the trackbar (trackbar.h) and the list view (list_view.h). Buttons and statics are windows of the layer with their own
+// (status_bar.h), the trackbar (trackbar.h), the list view (list_view.h) and
+// the progress bar (progress_bar.h). Buttons and statics are windows of the layer with their own
 // procedures that paint through GDI, as user32 paints them; edits are Qt's
 // QLineEdit and QPlainTextEdit, list boxes Qt's QListWidget.
 //
