@@ -33,7 +33,7 @@ QTreeWidget* viewOf(HWND hwnd)
     return qobject_cast<QTreeWidget*>(widgetOf(hwnd));
 }
 
-QString textOf(const char* text)
+QString qTextOf(const char* text)
 {
     return QString::fromUtf8(text ? text : "");
 }
@@ -81,7 +81,7 @@ LRESULT insertColumn(QTreeWidget& view, WPARAM where, const LVCOLUMNA* column)
     const Qt::Alignment alignment = alignmentOf(column->mask & LVCF_FMT ? column->fmt : LVCFMT_LEFT);
     forEachLine(view, [at, alignment](QTreeWidgetItem& line) { line.setTextAlignment(at, alignment); });
     if (column->mask & LVCF_TEXT)
-        view.headerItem()->setText(at, textOf(column->pszText));
+        view.headerItem()->setText(at, qTextOf(column->pszText));
     widths.insert(widths.begin() + at, column->mask & LVCF_WIDTH ? std::max(column->cx, 0) : 0);
     for (int each = 0; each <= count; ++each)
         header.resizeSection(each, widths[static_cast<std::size_t>(each)]);
@@ -120,7 +120,7 @@ LRESULT insertItem(QTreeWidget& view, const LVITEMA* item)
     for (int column = 0; column < view.columnCount(); ++column)
         row->setTextAlignment(column, Qt::Alignment(view.headerItem()->textAlignment(column)));
     if (item->mask & LVIF_TEXT)
-        row->setText(0, textOf(item->pszText));
+        row->setText(0, qTextOf(item->pszText));
     if (item->mask & LVIF_PARAM)
         row->setData(0, Qt::UserRole, qlonglong{item->lParam});
     view.insertTopLevelItem(at, row);
@@ -138,7 +138,7 @@ LRESULT setItemText(QTreeWidget& view, WPARAM which, const LVITEMA* item)
     QTreeWidgetItem* row = rowOf(view, which);
     if (!row || !item || item->iSubItem < 0 || item->iSubItem >= view.columnCount())
         return FALSE;
-    row->setText(item->iSubItem, textOf(item->pszText));
+    row->setText(item->iSubItem, qTextOf(item->pszText));
     return TRUE;
 }
 
