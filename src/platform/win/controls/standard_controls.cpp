@@ -1,6 +1,8 @@
 // Registers the standard control classes with Windows' names and class styles.
 #include "win/controls/standard_controls.h"
 
+#include "win/controls/list_view.h"
+#include "win/controls/progress_bar.h"
 #include "win/controls/status_bar.h"
 #include "win/controls/tab_control.h"
 #include "win/controls/toolbar.h"
@@ -38,6 +40,8 @@ void addStandardControls(ClassRegistry& registry)
     addTabControlClass(registry);
     addToolbarClass(registry);
     add(registry, "ListBox", &listBoxProcedure, sizeof(LONG_PTR), &makeListBoxWidget);
+    addListViewClass(registry);
+    addProgressBarClass(registry);
 }
 
 } // namespace win::detail

@@ -1,9 +1,10 @@
 // The standard controls every program finds registered: "Button", "Static",
 // "Edit" and "ListBox" (class names compare without case), the status bar
-// (status_bar.h), the trackbar (trackbar.h), the tab control (tab_control.h)
-// and the toolbar (toolbar.h). Buttons and statics are windows of the layer
-// with their own procedures that paint through GDI, as user32 paints them;
-// edits are Qt's QLineEdit and QPlainTextEdit, list boxes Qt's QListWidget.
+// (status_bar.h), the trackbar (trackbar.h), the tab control (tab_control.h),
+// the toolbar (toolbar.h), the list view (list_view.h) and the progress bar
+// (progress_bar.h). Buttons and statics are windows of the layer with their
+// own procedures that paint through GDI, as user32 paints them; edits are
+// Qt's QLineEdit and QPlainTextEdit, list boxes Qt's QListWidget.
 //
 // Buttons and statics have CS_PARENTDC: they draw on their parent's surface,
 // so what they leave unpainted shows the parent. Before painting they ask
@@ -70,8 +71,8 @@ namespace win::detail {
 class ClassRegistry;
 
 // Registers "Button", "Static", "Edit", "ListBox", the status bar, the
-// trackbar, the tab control and the toolbar for good; the composition root
-// does it once, when the layer starts.
+// trackbar, the tab control, the toolbar, the list view and the progress bar
+// for good; the composition root does it once, when the layer starts.
 void addStandardControls(ClassRegistry& registry);
 
 } // namespace win::detail
