@@ -26,6 +26,11 @@ public:
     void PAINTCLEAR();
     // Copies the owner's refresh bitmap under the button, one row at a time.
     void PAINTREFRESH();
+    // The picture options, shown from the next repaint on. Stretching and
+    // fitting are off only for the logic value FALSE (NIL and anything else
+    // leave them on); the picture goes inside the frame only for TRUE.
+    void SETSTRETCH(
+        const rt::Usual& stretch = {}, const rt::Usual& fitForm = {}, const rt::Usual& imageInside = {});
     // The caption's shadow shows from the next repaint on.
     void SETSHADOW(bool shadow) { _LSHADOW = shadow; }
 
