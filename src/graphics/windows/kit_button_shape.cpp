@@ -363,6 +363,9 @@ win::LRESULT KitShapedButton::DISPATCH(gui::EVENT& event)
         repaint();
         break;
     case win::WM_SETTEXT:
+    // A new picture: what showed through the old one's transparent pixels
+    // must be painted afresh.
+    case win::BM_SETIMAGE:
     case win::WM_SIZE:
     case win::WM_MOVE:
     case win::WM_ENABLE:

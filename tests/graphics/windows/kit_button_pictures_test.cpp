@@ -438,4 +438,20 @@ TYPED_TEST(KitPictures, AMissingOrUnreadableImageDrawsNothing)
     EXPECT_EQ(paintedFace(button).pixels, without.pixels) << "an icon without a handle";
 }
 
+// A new picture repaints as any change of the face does: on an owner that
+// is no kit window, the owner repaints the area under the button, so that
+// nothing of the old picture shows through the new one's transparent pixels.
+TEST(KitPictureRepaint, ANewPictureRepaintsTheOwnerUnderATransparentButton)
+{
+    Owner owner;
+    GTRANSPUSHBUTTON button(owner, 123, gui::POINT{20, 30}, gui::DIMENSION{60, 40});
+    ASSERT_FALSE(button.isKitOwner());
+    win::ValidateRect(owner.HANDLE(), nullptr);
+    win::ValidateRect(button.HANDLE(), nullptr);
+    button.setImage(std::make_shared<gui::BITMAP>(bitmapOf({4, 4, [](int, int) { return kMagenta; }})));
+    win::RECT dirty;
+    EXPECT_TRUE(win::GetUpdateRect(owner.HANDLE(), &dirty, win::FALSE));
+    EXPECT_TRUE(win::GetUpdateRect(button.HANDLE(), &dirty, win::FALSE));
+}
+
 } // namespace
