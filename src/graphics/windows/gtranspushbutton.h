@@ -1,9 +1,10 @@
 // GTRANSPUSHBUTTON: the kit's owner-drawn push button without a background of
 // its own. Inside its shape it draws only a frame of one-pixel outlines in
-// system colours and its caption; everything else shows the owner's
-// picture. On a kit screen window it copies the owner's refresh bitmap under
-// itself before it draws (PAINTREFRESH); on any other owner it makes the
-// owner repaint the area under it (PAINTCLEAR).
+// system colours, its picture (with a transparent colour) and its caption;
+// everything else shows the owner's picture. On a kit screen window it
+// copies the owner's refresh bitmap under itself before it draws
+// (PAINTREFRESH); on any other owner it makes the owner repaint the area
+// under it (PAINTCLEAR).
 #pragma once
 
 #include "graphics/windows/kit_button_shape.h"
