@@ -328,10 +328,10 @@ TEST(Form, TheFirstRadioButtonBeginsTheGroupAndTheIconButtonShowsAnIcon)
     EXPECT_TRUE(form.OCCRADPOLYTYPSHF.PRESSED());
 
     EXPECT_NE(styleOf(form.OCCBUTICON) & win::BS_ICON, 0U);
-    ASSERT_NE(form.OCCBUTICON.IMAGE(), nullptr);
-    EXPECT_NE(dynamic_cast<frame::ICOAPP_QD*>(form.OCCBUTICON.IMAGE().get()), nullptr);
+    ASSERT_NE(form.OCCBUTICON.imageIcon(), nullptr);
+    EXPECT_NE(dynamic_cast<frame::ICOAPP_QD*>(form.OCCBUTICON.imageIcon().get()), nullptr);
     EXPECT_EQ(win::SendMessageA(form.OCCBUTICON.HANDLE(), win::BM_GETIMAGE, win::IMAGE_ICON, 0),
-        reinterpret_cast<win::LRESULT>(form.OCCBUTICON.IMAGE()->handle()));
+        reinterpret_cast<win::LRESULT>(form.OCCBUTICON.imageIcon()->handle()));
     EXPECT_EQ((styleOf(form.OCCBUTINFO) & win::BS_CENTER), win::BS_CENTER);
 }
 
@@ -342,7 +342,7 @@ TEST(Form, TheIconButtonShowsTheApplicationIconInTheMiddleOfItsFace)
     const QImage picture = insertiontest::formPicture(form);
     // The icon's own pixels: its colour where the mask is clear.
     win::ICONINFO info;
-    ASSERT_TRUE(win::GetIconInfo(form.OCCBUTICON.IMAGE()->handle(), &info));
+    ASSERT_TRUE(win::GetIconInfo(form.OCCBUTICON.imageIcon()->handle(), &info));
     const QImage mask = win::imageFromBitmap(info.hbmMask);
     const QImage colour = win::imageFromBitmap(info.hbmColor);
     win::DeleteObject(info.hbmMask);

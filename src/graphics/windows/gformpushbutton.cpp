@@ -58,6 +58,15 @@ void GFORMPUSHBUTTON::DESTROY()
     KitShapedButton::DESTROY();
 }
 
+void GFORMPUSHBUTTON::SETSTRETCH(
+    const rt::Usual& stretch, const rt::Usual& fitForm, const rt::Usual& imageInside)
+{
+    const auto isTrue = [](const rt::Usual& value) { return value.isLogic() && value.logic(); };
+    _LSTRETCH = isTrue(stretch);
+    _LFITFORM = isTrue(fitForm);
+    _LIMAGEINSIDE = isTrue(imageInside);
+}
+
 void GFORMPUSHBUTTON::PAINTPART(
     win::HDC hdc, int sysColor, bool fill, bool dotted, int inset, int shift, int penWidth)
 {

@@ -24,6 +24,11 @@ public:
     // the button's brush.
     void PAINTPART(win::HDC hdc, int sysColor, bool fill, bool dotted, int inset, int shift, int penWidth);
 
+    // The picture options, shown from the next repaint on: each is on only
+    // for the logic value TRUE, so that a missing one is off.
+    void SETSTRETCH(
+        const rt::Usual& stretch = {}, const rt::Usual& fitForm = {}, const rt::Usual& imageInside = {});
+
     // A new fill colour, or none for the button-face colour; then a repaint.
     void SETBACKCOLOR(std::optional<gui::COLOR> colour);
     // The fill brush. Assigning a brush replaces it (the old one is

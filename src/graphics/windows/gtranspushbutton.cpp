@@ -75,6 +75,15 @@ win::HRGN GTRANSPUSHBUTTON::outerRegion() const
     }
 }
 
+void GTRANSPUSHBUTTON::SETSTRETCH(
+    const rt::Usual& stretch, const rt::Usual& fitForm, const rt::Usual& imageInside)
+{
+    const auto notFalse = [](const rt::Usual& value) { return !value.isLogic() || value.logic(); };
+    _LSTRETCH = notFalse(stretch);
+    _LFITFORM = notFalse(fitForm);
+    _LIMAGEINSIDE = imageInside.isLogic() && imageInside.logic();
+}
+
 void GTRANSPUSHBUTTON::PAINTPART(win::HDC hdc, int sysColor, bool dotted, int inset)
 {
     drawOutline(hdc, {sysColor, false, dotted, inset, 0, 1}, nullptr);

@@ -1,9 +1,10 @@
 // GTRANSPUSHBUTTON: the kit's owner-drawn push button without a background of
 // its own. Inside its shape it draws only a frame of one-pixel outlines in
-// system colours and its caption; everything else shows the owner's
-// picture. On a kit screen window it copies the owner's refresh bitmap under
-// itself before it draws (PAINTREFRESH); on any other owner it makes the
-// owner repaint the area under it (PAINTCLEAR).
+// system colours, its picture (with a transparent colour) and its caption;
+// everything else shows the owner's picture. On a kit screen window it
+// copies the owner's refresh bitmap under itself before it draws
+// (PAINTREFRESH); on any other owner it makes the owner repaint the area
+// under it (PAINTCLEAR).
 #pragma once
 
 #include "graphics/windows/kit_button_shape.h"
@@ -26,6 +27,11 @@ public:
     void PAINTCLEAR();
     // Copies the owner's refresh bitmap under the button, one row at a time.
     void PAINTREFRESH();
+    // The picture options, shown from the next repaint on. Stretching and
+    // fitting are off only for the logic value FALSE (NIL and anything else
+    // leave them on); the picture goes inside the frame only for TRUE.
+    void SETSTRETCH(
+        const rt::Usual& stretch = {}, const rt::Usual& fitForm = {}, const rt::Usual& imageInside = {});
     // The caption's shadow shows from the next repaint on.
     void SETSHADOW(bool shadow) { _LSHADOW = shadow; }
 

@@ -3,6 +3,8 @@
 #include "graphics/context/whole.h"
 #include "graphics/windows/kit_control_paint.h"
 #include "graphics/windows/kit_messages.h"
+#include "gui/drawing/bitmap.h"
+#include "gui/drawing/icon.h"
 #include "rt/strings.h"
 #include "win/controls/standard_controls.h"
 #include "win/gdi.h"
@@ -13,7 +15,6 @@
 #include "win/window/window_region.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace graphics {
 
@@ -54,13 +55,13 @@ win::HRGN shapeRegion(uint16_t form, const win::RECT& box, int32_t corner, const
 
 constexpr win::UINT kCaptionFormat = win::DT_CENTER | win::DT_VCENTER | win::DT_WORDBREAK | win::DT_NOPREFIX;
 constexpr int kPlainMargin = 2;
-
-// 1 + (s − √(s²/2)) / 2: keeps the text inside the largest rectangle that
-// fits in an ellipse of that side.
-double ellipseMargin(double side)
-{
-    return 1 + (side - std::sqrt(side * side / 2)) / 2;
-}
+// A multi-line caption keeps inside the largest rectangle in the shape, one
+// pixel further in.
+constexpr double kCaptionCurveMargin = 1;
+// A bitmap drawn under the frame lies this far inside the edge; a picture
+// inside the frame lies further in.
+constexpr int kUnderFrameInset = 2;
+constexpr int kInsideInset = 6;
 
 } // namespace
 
@@ -206,14 +207,63 @@ void KitShapedButton::paintFace(win::HDC hdc)
     const win::HRGN outer = outerRegion();
     win::SelectClipRgn(hdc, outer);
     paintBackground(hdc);
+    paintPictureUnderFrame(hdc, style);
     paintFrame(hdc, flat);
     if (_LFOCUSED)
         drawOutline(hdc, {win::COLOR_3DDKSHADOW, false, true, flat ? 3 : 4, 0, 1}, nullptr);
     win::DeleteObject(outer);
     win::SelectClipRgn(hdc, nullptr);
+    paintPictureInside(hdc, style);
 
     if (!isBlank(text))
         drawCaption(hdc, text, multiLine);
+}
+
+ButtonOutline KitShapedButton::outline() const
+{
+    const auto [w, h] = SIZE();
+    return {w, h, _NFORM, _NCORNER};
+}
+
+void KitShapedButton::PAINTBMP(win::HDC hdc, int inset)
+{
+    if (const std::shared_ptr<gui::BITMAP> bitmap = imageBitmap())
+        drawKeyedBitmap(hdc, bitmap->HANDLE(), outline(), pictureOptions(), inset);
+}
+
+void KitShapedButton::PAINTICON(win::HDC hdc, int inset)
+{
+    if (const std::shared_ptr<gui::ICON> icon = imageIcon())
+        drawIconPicture(hdc, icon->handle(), outline(), pictureOptions(), inset);
+}
+
+void KitShapedButton::paintPictureUnderFrame(win::HDC hdc, win::DWORD style)
+{
+    // The outer region is the clip here already.
+    if ((style & win::BS_BITMAP) && !_LIMAGEINSIDE && imageBitmap())
+        PAINTBMP(hdc, kUnderFrameInset);
+}
+
+void KitShapedButton::paintPictureInside(win::HDC hdc, win::DWORD style)
+{
+    // With BS_BITMAP and the picture inside, an icon is not tried; an icon
+    // is drawn inside the frame whatever the options say.
+    bool bitmap = false;
+    if ((style & win::BS_BITMAP) && _LIMAGEINSIDE) {
+        if (!imageBitmap())
+            return;
+        bitmap = true;
+    } else if (!(style & win::BS_ICON) || !imageIcon()) {
+        return;
+    }
+    const win::HRGN region = pictureRegion();
+    win::SelectClipRgn(hdc, region);
+    if (bitmap)
+        PAINTBMP(hdc, kInsideInset);
+    else
+        PAINTICON(hdc, kInsideInset);
+    win::DeleteObject(region);
+    win::SelectClipRgn(hdc, nullptr);
 }
 
 win::COLORREF KitShapedButton::captionColour() const
@@ -233,20 +283,11 @@ void KitShapedButton::drawCaption(win::HDC hdc, const std::string& text, bool mu
     const win::COLORREF oldColour = win::SetTextColor(hdc, captionColour());
 
     const auto [w, h] = SIZE();
-    int mx = kPlainMargin;
-    int my = kPlainMargin;
-    if (multiLine && _NFORM == kEllipseForm) {
-        mx = whole(ellipseMargin(w));
-        my = whole(ellipseMargin(h));
-    } else if (multiLine && _NFORM == kRoundedForm) {
-        // The corner ellipse stretched to the button's proportions.
-        const double c = _NCORNER;
-        const float f = w > c ? static_cast<float>((w - c) / w)
-            : h > c           ? static_cast<float>(h / (h - c))
-                              : 1.0f;
-        mx = whole(ellipseMargin(c / f));
-        my = whole(ellipseMargin(c * f));
-    }
+    Margins margins{kPlainMargin, kPlainMargin};
+    if (multiLine && (_NFORM == kEllipseForm || _NFORM == kRoundedForm))
+        margins = fittedMargins(outline(), kCaptionCurveMargin);
+    const int mx = margins.x;
+    const int my = margins.y;
     const win::UINT format = multiLine ? kCaptionFormat : kCaptionFormat | win::DT_SINGLELINE;
 
     win::RECT rc{mx, my, w - mx, h - my};
@@ -322,6 +363,9 @@ win::LRESULT KitShapedButton::DISPATCH(gui::EVENT& event)
         repaint();
         break;
     case win::WM_SETTEXT:
+    // A new picture: what showed through the old one's transparent pixels
+    // must be painted afresh.
+    case win::BM_SETIMAGE:
     case win::WM_SIZE:
     case win::WM_MOVE:
     case win::WM_ENABLE:

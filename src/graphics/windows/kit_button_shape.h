@@ -10,6 +10,7 @@
 #pragma once
 
 #include "graphics/windows/gcurhand.h"
+#include "graphics/windows/kit_button_picture.h"
 #include "graphics/windows/kit_control.h"
 #include "gui/windows/control.h"
 #include "rt/usual.h"
@@ -54,8 +55,8 @@ public:
     // and 6, or anything that is not a number, is the rounded rectangle.
     void SETFORM(const rt::Usual& form);
 
-    // The face: frame, focus mark and caption over what lies under the
-    // button.
+    // The face: picture, frame, focus mark and caption over what lies under
+    // the button.
     void PAINTNEW() override;
     // Draws the face on a DC of the button's window (what PAINTNEW does
     // between GetDC and ReleaseDC).
@@ -70,6 +71,16 @@ public:
     virtual win::HRGN outerRegion() const = 0;
     win::HRGN pictureRegion() const;
     win::HRGN textRegion() const;
+
+    // The library's IMAGE as the button's picture on a DC of its window:
+    // PAINTBMP a bitmap with its top-left pixel's colour transparent,
+    // PAINTICON an icon, each `inset` pixels inside the edge (SETSTRETCH
+    // says how). Nothing when the IMAGE is not of that kind.
+    void PAINTBMP(win::HDC hdc, int inset);
+    void PAINTICON(win::HDC hdc, int inset);
+    PictureOptions pictureOptions() const { return {_LSTRETCH, _LFITFORM, _LIMAGEINSIDE}; }
+    // The size and shape the picture's area is made from.
+    ButtonOutline outline() const;
 
     bool pressed() const { return _LPRESSED; }
     bool focused() const { return _LFOCUSED; }
@@ -111,7 +122,7 @@ protected:
 
     bool _LPRESSED = false;
     bool _LFOCUSED = false;
-    // Picture options; the pictures themselves come later.
+    // Picture options (SETSTRETCH).
     bool _LSTRETCH = true;
     bool _LFITFORM = true;
     bool _LIMAGEINSIDE = true;
@@ -121,6 +132,9 @@ protected:
 
 private:
     void drawCaption(win::HDC hdc, const std::string& text, bool multiLine);
+    // The picture before the frame (a bitmap under it) or after it (inside).
+    void paintPictureUnderFrame(win::HDC hdc, win::DWORD style);
+    void paintPictureInside(win::HDC hdc, win::DWORD style);
     // The caption's colour on its first pass.
     win::COLORREF captionColour() const;
     win::LRESULT returnKeyUp(gui::EVENT& event);

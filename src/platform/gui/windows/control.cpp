@@ -1,5 +1,6 @@
 #include "gui/windows/control.h"
 
+#include "gui/drawing/bitmap.h"
 #include "gui/drawing/icon.h"
 #include "win/controls/standard_controls.h"
 #include "win/controls/tooltips.h"
@@ -185,12 +186,38 @@ PUSHBUTTON::PUSHBUTTON(WINDOW& owner, const ControlId& id, std::optional<POINT> 
     : BUTTON(owner, id, origin, size, "BUTTON", style | win::BS_PUSHBUTTON | win::WS_TABSTOP, text)
 { }
 
-void PUSHBUTTON::setImage(std::shared_ptr<gui::ICON> icon)
+std::shared_ptr<gui::BITMAP> PUSHBUTTON::imageBitmap() const
 {
-    win::SendMessageA(HANDLE(), win::BM_SETIMAGE, win::IMAGE_ICON,
-        reinterpret_cast<win::LPARAM>(icon ? icon->handle() : nullptr));
+    const auto* bitmap = std::get_if<std::shared_ptr<gui::BITMAP>>(&m_image);
+    return bitmap ? *bitmap : nullptr;
+}
+
+std::shared_ptr<gui::ICON> PUSHBUTTON::imageIcon() const
+{
+    const auto* icon = std::get_if<std::shared_ptr<gui::ICON>>(&m_image);
+    return icon ? *icon : nullptr;
+}
+
+void PUSHBUTTON::setImage(Image image)
+{
+    if (const auto* bitmap = std::get_if<std::shared_ptr<gui::BITMAP>>(&image); bitmap && *bitmap) {
+        SETSTYLE(win::BS_ICON, false);
+        SETSTYLE(win::BS_BITMAP, true);
+        win::SendMessageA(HANDLE(), win::BM_SETIMAGE, win::IMAGE_BITMAP,
+            reinterpret_cast<win::LPARAM>((*bitmap)->HANDLE()));
+    } else if (const auto* icon = std::get_if<std::shared_ptr<gui::ICON>>(&image); icon && *icon) {
+        SETSTYLE(win::BS_BITMAP, false);
+        SETSTYLE(win::BS_ICON, true);
+        win::SendMessageA(
+            HANDLE(), win::BM_SETIMAGE, win::IMAGE_ICON, reinterpret_cast<win::LPARAM>((*icon)->handle()));
+    } else {
+        // A null pointer of either kind is no picture; the window keeps one
+        // image of either type, so clearing one clears it.
+        image = std::monostate{};
+        win::SendMessageA(HANDLE(), win::BM_SETIMAGE, win::IMAGE_ICON, 0);
+    }
     // The one shown before goes only now that it is no longer shown.
-    m_image = std::move(icon);
+    m_image = std::move(image);
 }
 
 win::LRESULT CHECKABLEBUTTON::DISPATCH(EVENT& event)

@@ -21,6 +21,7 @@
 
 namespace gui {
 
+class BITMAP;
 class ICON;
 
 using ControlId = std::variant<int, RESOURCEID>;
@@ -138,14 +139,21 @@ public:
     PUSHBUTTON(WINDOW& owner, const ControlId& id, std::optional<POINT> origin = {},
         std::optional<DIMENSION> size = {}, std::string_view text = {}, win::DWORD style = 0);
 
-    // The icon a button with BS_ICON shows in the middle of its face instead
-    // of its caption (BM_SETIMAGE); null for none. The button keeps it alive
-    // while it shows it.
-    const std::shared_ptr<gui::ICON>& IMAGE() const { return m_image; }
-    void setImage(std::shared_ptr<gui::ICON> icon);
+    // The picture a button shows instead of its caption: none, a bitmap or
+    // an icon. The button keeps it alive while it shows it.
+    using Image = std::variant<std::monostate, std::shared_ptr<gui::BITMAP>, std::shared_ptr<gui::ICON>>;
+    const Image& IMAGE() const { return m_image; }
+    // The picture when it is of that kind, else null.
+    std::shared_ptr<gui::BITMAP> imageBitmap() const;
+    std::shared_ptr<gui::ICON> imageIcon() const;
+    // Hands the picture to the window (BM_SETIMAGE) and switches on the
+    // style of its kind (BS_BITMAP or BS_ICON) and off the other one, so
+    // that the window shows it. None takes the picture away and leaves the
+    // style as it is.
+    void setImage(Image image);
 
 private:
-    std::shared_ptr<gui::ICON> m_image;
+    Image m_image;
 };
 
 // What check boxes and radio buttons share: setting the check state first

@@ -7,6 +7,7 @@
 #include "win/controls/standard_controls.h"
 #include "win/core/gdi_handles.h"
 #include "win/core/message_numbers.h"
+#include "win/gdi/drawing/blits.h"
 #include "win/gdi/drawing/drawing_fills.h"
 #include "win/gdi/objects/bitmaps.h"
 #include "win/gdi/objects/drawing_objects.h"
@@ -37,7 +38,8 @@ namespace win::detail {
 
 namespace {
 
-// The extra bytes: the state, WM_SETFONT's font, then BM_SETIMAGE's icon.
+// The extra bytes: the state, WM_SETFONT's font, then BM_SETIMAGE's image,
+// whose type is a bit of the state.
 constexpr int kStateOffset = 0;
 constexpr int kFontOffset = sizeof(LONG_PTR);
 constexpr int kImageOffset = 2 * sizeof(LONG_PTR);
@@ -45,6 +47,8 @@ constexpr int kImageOffset = 2 * sizeof(LONG_PTR);
 // Beside the BST_ bits: a press the mouse or the space key holds.
 constexpr LONG_PTR kMouseHeld = 0x100;
 constexpr LONG_PTR kSpaceHeld = 0x200;
+// The image is a bitmap, not an icon.
+constexpr LONG_PTR kBitmapImage = 0x400;
 constexpr LONG_PTR kCheckBits = 0x3;
 
 DWORD typeOf(HWND hwnd)
@@ -243,9 +247,12 @@ LRESULT dialogCode(DWORD type)
     }
 }
 
-HICON iconOf(HWND hwnd)
+// The image of that type, null when the button keeps none or one of the
+// other type.
+LONG_PTR imageOf(HWND hwnd, WPARAM type)
 {
-    return reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kImageOffset));
+    const WPARAM kept = (stateOf(hwnd) & kBitmapImage) ? IMAGE_BITMAP : IMAGE_ICON;
+    return type == kept ? GetWindowLongPtrA(hwnd, kImageOffset) : 0;
 }
 
 SIZE iconSize(HICON icon)
@@ -281,11 +288,35 @@ void drawFaceIcon(HDC hdc, HICON icon, const RECT& area, DWORD style)
         placed(verticalOf(style, Align::Center), area.top, area.bottom, size.cy), icon);
 }
 
+// The bitmap at its own size, opaque, placed as an icon is; a bitmap larger
+// than the face is cut to it so that the edges stay.
+void drawFaceBitmap(HDC hdc, HBITMAP bitmap, const RECT& area, const RECT& face, DWORD style)
+{
+    BITMAP info;
+    if (!GetObjectA(bitmap, sizeof info, &info))
+        return;
+    const int x = placed(horizontalOf(style, Align::Center), area.left, area.right, info.bmWidth);
+    const int y = placed(verticalOf(style, Align::Center), area.top, area.bottom, info.bmHeight);
+    const RECT shown{std::max<LONG>(x, face.left), std::max<LONG>(y, face.top),
+        std::min<LONG>(x + info.bmWidth, face.right), std::min<LONG>(y + info.bmHeight, face.bottom)};
+    if (shown.right <= shown.left || shown.bottom <= shown.top)
+        return;
+    const HDC source = CreateCompatibleDC(hdc);
+    if (!source)
+        return;
+    const HGDIOBJ held = SelectObject(source, bitmap);
+    BitBlt(hdc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, source,
+        shown.left - x, shown.top - y, SRCCOPY);
+    SelectObject(source, held);
+    DeleteDC(source);
+}
+
 LRESULT setImage(HWND hwnd, WPARAM type, LPARAM image)
 {
-    if (type != IMAGE_ICON)
+    if (type != IMAGE_ICON && type != IMAGE_BITMAP)
         return 0;
     const LONG_PTR previous = SetWindowLongPtrA(hwnd, kImageOffset, image);
+    changeState(hwnd, type == IMAGE_BITMAP ? kBitmapImage : 0, type == IMAGE_BITMAP ? 0 : kBitmapImage);
     repaint(hwnd);
     return previous;
 }
@@ -310,9 +341,13 @@ void paintPushButton(HWND hwnd, HDC hdc, DWORD style, LONG_PTR state)
     RECT textArea = face;
     if (pushed)
         textArea = {face.left + 1, face.top + 1, face.right + 1, face.bottom + 1};
-    const HICON icon = (style & BS_ICON) ? iconOf(hwnd) : nullptr;
+    // A picture shows when the style asks for its type.
+    const auto icon = reinterpret_cast<HICON>((style & BS_ICON) ? imageOf(hwnd, IMAGE_ICON) : 0);
+    const auto bitmap = reinterpret_cast<HBITMAP>((style & BS_BITMAP) ? imageOf(hwnd, IMAGE_BITMAP) : 0);
     if (icon) {
         drawFaceIcon(hdc, icon, textArea, style);
+    } else if (bitmap) {
+        drawFaceBitmap(hdc, bitmap, textArea, face, style);
     } else {
         drawLabel(hdc, textOf(hwnd), textArea,
             {horizontalOf(style, Align::Center), verticalOf(style, Align::Center),
@@ -505,7 +540,7 @@ LRESULT buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case BM_GETIMAGE:
-        return wParam == IMAGE_ICON ? GetWindowLongPtrA(hwnd, kImageOffset) : 0;
+        return imageOf(hwnd, wParam);
     case BM_SETIMAGE:
         return setImage(hwnd, wParam, lParam);
     case BM_CLICK:

@@ -45,13 +45,16 @@ inline constexpr UINT BM_SETSTATE = 0x00F3;
 inline constexpr UINT BM_SETSTYLE = 0x00F4;
 // A click as the mouse makes it: WM_LBUTTONDOWN and WM_LBUTTONUP at (0, 0).
 inline constexpr UINT BM_CLICK = 0x00F5;
-// wParam the image type; the image, or 0 when the button has none of it.
+// wParam the image type; the image, or 0 when the button keeps none of that
+// type.
 inline constexpr UINT BM_GETIMAGE = 0x00F6;
-// wParam IMAGE_ICON, lParam the icon, which the caller keeps alive; returns
-// the previous one. A push button with BS_ICON shows the icon at its own
-// size in the middle of its face (BS_LEFT, BS_RIGHT, BS_TOP and BS_BOTTOM
-// move it to an edge) instead of its caption, one pixel right and down
-// while pushed. Bitmaps (IMAGE_BITMAP) are not supported: 0, nothing kept.
+// wParam IMAGE_ICON or IMAGE_BITMAP, lParam the image, which the caller keeps
+// alive; the button keeps one image, of either type, and returns the
+// previous one (another type: 0, nothing changes). A push button with
+// BS_ICON and an icon, or BS_BITMAP and a bitmap, shows it at its own size
+// in the middle of its face (BS_LEFT, BS_RIGHT, BS_TOP and BS_BOTTOM move it
+// to an edge) instead of its caption, one pixel right and down while
+// pushed; a bitmap is opaque and cut to the face.
 inline constexpr UINT BM_SETIMAGE = 0x00F7;
 
 inline constexpr WPARAM BST_UNCHECKED = 0x0000;

@@ -2,6 +2,7 @@
 // hyperlabels, buttons running their owner's methods and showing icons,
 // conditional controls, edits and the form's fields, radio groups, colours,
 // fonts and pointers.
+#include "gui/drawing/bitmap.h"
 #include "gui/drawing/font.h"
 #include "gui/drawing/icon.h"
 #include "gui/drawing/pointer.h"
@@ -9,6 +10,7 @@
 #include "gui/windows/control.h"
 #include "gui/windows/form_window.h"
 #include "win/controls/standard_controls.h"
+#include "win/gdi/objects/bitmaps.h"
 #include "win/gdi/state/device_contexts.h"
 #include "win/paint/window_dcs.h"
 #include "win/resources/bitmap_loading.h"
@@ -23,6 +25,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <variant>
 
 namespace {
 
@@ -225,7 +228,8 @@ TEST(Controls, APushButtonShowsTheIconItKeeps)
 
     button.setImage(application);
     EXPECT_EQ(shown(), reinterpret_cast<win::LRESULT>(application->handle()));
-    EXPECT_EQ(button.IMAGE(), application);
+    EXPECT_EQ(button.imageIcon(), application);
+    EXPECT_EQ(button.imageBitmap(), nullptr);
 
     const std::weak_ptr<gui::ICON> first = application;
     application.reset();
@@ -233,8 +237,44 @@ TEST(Controls, APushButtonShowsTheIconItKeeps)
     button.setImage(question);
     EXPECT_EQ(shown(), reinterpret_cast<win::LRESULT>(question->handle()));
     EXPECT_TRUE(first.expired());
-    button.setImage(nullptr);
+    button.setImage({});
     EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(button.IMAGE()));
+}
+
+TEST(Controls, APushButtonsPictureSetsTheStyleOfItsKind)
+{
+    Form form;
+    gui::PUSHBUTTON button(form, 500, gui::POINT{5, 5}, gui::DIMENSION{40, 40}, "Go");
+    const auto style = [&button] {
+        return static_cast<win::DWORD>(win::GetWindowLongA(button.HANDLE(), win::GWL_STYLE))
+            & (win::BS_BITMAP | win::BS_ICON);
+    };
+    const auto shown = [&button](win::WPARAM type) {
+        return win::SendMessageA(button.HANDLE(), win::BM_GETIMAGE, type, 0);
+    };
+    auto bitmap = std::make_shared<gui::BITMAP>(win::CreateBitmap(4, 4, 1, 32, nullptr));
+    auto icon = std::make_shared<gui::ICON>(gui::ICONAPPLICATION);
+    const std::weak_ptr<gui::BITMAP> bitmapKept = bitmap;
+
+    button.setImage(bitmap);
+    EXPECT_EQ(style(), win::BS_BITMAP);
+    EXPECT_EQ(shown(win::IMAGE_BITMAP), reinterpret_cast<win::LRESULT>(bitmap->HANDLE()));
+    EXPECT_EQ(button.imageBitmap(), bitmap);
+    EXPECT_EQ(button.imageIcon(), nullptr);
+
+    bitmap.reset();
+    button.setImage(icon);
+    EXPECT_EQ(style(), win::BS_ICON);
+    EXPECT_EQ(shown(win::IMAGE_ICON), reinterpret_cast<win::LRESULT>(icon->handle()));
+    EXPECT_EQ(shown(win::IMAGE_BITMAP), 0);
+    EXPECT_TRUE(bitmapKept.expired()) << "given up once no longer shown";
+
+    // A null pointer of either kind is no picture; the style stays.
+    button.setImage(std::shared_ptr<gui::BITMAP>());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(button.IMAGE()));
+    EXPECT_EQ(style(), win::BS_ICON);
+    EXPECT_EQ(shown(win::IMAGE_ICON), 0);
 }
 
 TEST(Controls, ARadioGroupsValueIsItsPressedButton)

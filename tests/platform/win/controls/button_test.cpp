@@ -1,7 +1,8 @@
 // Buttons: their check state, clicks by mouse, key and BM_CLICK reaching the
 // parent as BN_CLICKED, radio groups, owner drawing and what they paint,
-// icons on push buttons among it.
+// icons and bitmaps on push buttons among it.
 #include "controls_test_support.h"
+#include "win/gdi/objects/bitmaps.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/resources/icons.h"
 #include "win/window/key_codes.h"
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -361,11 +364,92 @@ TEST_F(ButtonPicture, AnIconButtonShowsItsIconInTheMiddleOfItsFaceInsteadOfItsCa
         EXPECT_EQ(countOf(face, sysColor(COLOR_BTNTEXT)), 0);
     }
 
-    // Bitmaps are not taken; the icon stays.
-    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, 1), 0);
+    // Another type of image is no image; the icon stays.
+    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_CURSOR, 1), 0);
     EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, 0), reinterpret_cast<LRESULT>(icon));
     DestroyWindow(button);
     DestroyIcon(icon);
+}
+
+// A bitmap of `width` x `height` pixels: blue, with a green first column.
+HBITMAP stripedBitmap(int width, int height)
+{
+    std::vector<uint32_t> bits(static_cast<size_t>(width * height), 0x0000FF);
+    for (int y = 0; y < height; ++y)
+        bits[static_cast<size_t>(y * width)] = 0x00FF00;
+    return CreateBitmap(width, height, 1, 32, bits.data());
+}
+
+TEST_F(ButtonPicture, ABitmapButtonShowsItsBitmapOpaqueInTheMiddleCutToTheFace)
+{
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        RECT blue; // what shows of the bitmap, its first column green
+        int greenColumn; // -1: cut off
+    };
+    // 80 x 30 with a face from (12, 12) to (88, 38).
+    const Case cases[] = {
+        {"small, centred", 10, 6, {45, 22, 55, 28}, 45},
+        {"wider than the face", 100, 6, {12, 22, 88, 28}, -1},
+        {"taller than the face", 10, 40, {45, 12, 55, 38}, 45},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const HBITMAP bitmap = stripedBitmap(each.width, each.height);
+        const HWND button = control("Button", "Go", BS_PUSHBUTTON | BS_BITMAP, {10, 10, 90, 40});
+        EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
+        EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), reinterpret_cast<LRESULT>(bitmap));
+        EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), 0);
+        settle();
+        const RECT& b = each.blue;
+        const int area = (b.right - b.left) * (b.bottom - b.top);
+        const int green = each.greenColumn < 0 ? 0 : b.bottom - b.top;
+        EXPECT_EQ(countOf(b, kBlue) + countOf(b, kGreen), area);
+        EXPECT_EQ(countOf({10, 10, 90, 40}, kBlue) + countOf({10, 10, 90, 40}, kGreen), area) << "edges kept";
+        EXPECT_EQ(countOf({10, 10, 90, 40}, kGreen), green);
+        if (each.greenColumn >= 0) {
+            EXPECT_EQ(at(each.greenColumn, b.top), kGreen);
+        }
+        EXPECT_EQ(countOf({12, 12, 88, 38}, sysColor(COLOR_BTNTEXT)), 0) << "no caption";
+        DestroyWindow(button);
+        DeleteObject(bitmap);
+    }
+}
+
+TEST_F(ButtonPicture, TheButtonKeepsOneImageAndShowsItWhenTheStyleAsksForItsType)
+{
+    static const char* const kIcon[] = {"2 2 1 1", "r c #FF0000", "rr", "rr"};
+    const HICON icon = CreateIconFromXpm(kIcon);
+    const HBITMAP bitmap = stripedBitmap(4, 4);
+    const RECT face{12, 12, 88, 38};
+    const HWND button = control("Button", "Go", BS_PUSHBUTTON | BS_ICON, {10, 10, 90, 40});
+    SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)),
+        reinterpret_cast<LRESULT>(icon));
+    EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), 0) << "the icon went";
+    settle();
+    // BS_ICON with a bitmap: the caption.
+    EXPECT_EQ(countOf(face, RGB(0, 0, 255)), 0);
+    EXPECT_GT(countOf(face, sysColor(COLOR_BTNTEXT)), 10);
+
+    SendMessageA(button, BM_SETSTYLE, BS_PUSHBUTTON | BS_BITMAP, TRUE);
+    settle();
+    EXPECT_EQ(countOf(face, RGB(0, 0, 255)), 12);
+    EXPECT_EQ(countOf(face, sysColor(COLOR_BTNTEXT)), 0);
+
+    EXPECT_EQ(SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)),
+        reinterpret_cast<LRESULT>(bitmap));
+    EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    settle();
+    EXPECT_EQ(countOf(face, RGB(0, 0, 255)), 0);
+    EXPECT_GT(countOf(face, sysColor(COLOR_BTNTEXT)), 10) << "BS_BITMAP with an icon: the caption";
+    DestroyWindow(button);
+    DestroyIcon(icon);
+    DeleteObject(bitmap);
 }
 
 TEST_F(ButtonPicture, AnIconShowsOnlyOnAButtonWithBsIcon)
