@@ -268,6 +268,11 @@ protected:
 
     void registerMethod(std::string name, std::function<void()> method);
 
+    // Moves the object over to `replacement`, a window made to take this
+    // one's place: the old window gets its own procedure back, leaves the
+    // library and is destroyed; the new one's messages reach this object.
+    void replaceWindow(win::HWND replacement);
+
     // WM_PAINT of this window: BeginPaint, the EXPOSE of `painter` with the
     // update area, EndPaint.
     win::LRESULT paintFor(EVENT& event, WINDOW& painter);
