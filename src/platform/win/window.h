@@ -11,6 +11,7 @@
 #include "win/window/default_window_proc.h"
 #include "win/window/dialog_items.h"
 #include "win/window/send_message.h"
+#include "win/window/unicode_windows.h"
 #include "win/window/window_class.h"
 #include "win/window/window_longs.h"
 #include "win/window/window_state.h"

@@ -92,6 +92,21 @@ void WINDOW::detach()
     m_hwnd = nullptr;
 }
 
+void WINDOW::replaceWindow(win::HWND replacement)
+{
+    const win::HWND old = m_hwnd;
+    const bool subclass = m_subclassed;
+    // Another subclass over the library's keeps its place in the chain.
+    if (subclass && m_previousProc && win::IsWindow(old)
+        && win::GetWindowLongA(old, win::GWL_WNDPROC)
+            == reinterpret_cast<win::LONG_PTR>(&WINDOW::windowProcedure))
+        win::SetWindowLongA(old, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(m_previousProc));
+    detach();
+    if (win::IsWindow(old))
+        win::DestroyWindow(old);
+    attach(replacement, subclass);
+}
+
 win::LRESULT WINDOW::windowProcedure(
     win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam)
 {

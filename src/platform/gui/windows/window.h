@@ -312,6 +312,11 @@ protected:
     // The owner of a window object made before its owner was known (a toolbar).
     void setOwnerWindow(WINDOW* owner) { m_owner = owner; }
 
+    // Moves the object over to `replacement`, a window made to take this
+    // one's place: the old window gets its own procedure back, leaves the
+    // library and is destroyed; the new one's messages reach this object.
+    void replaceWindow(win::HWND replacement);
+
     // WM_PAINT of this window: BeginPaint, the EXPOSE of `painter` with the
     // update area, EndPaint.
     win::LRESULT paintFor(EVENT& event, WINDOW& painter);

@@ -113,6 +113,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 {
     if (!detail::checkGuiThread())
         return nullptr;
+    return detail::createWindow(
+        false, exStyle, className, windowName, style, x, y, width, height, parent, menu, instance, param);
+}
+
+HWND detail::createWindow(bool unicode, DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+    int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
+{
+    if (!detail::checkGuiThread())
+        return nullptr;
     WindowTable& windows = detail::windowTable();
     detail::EventBridge& bridge = detail::eventBridge();
     const auto windowClass = detail::classRegistry().find(className);
@@ -156,6 +165,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     entry.proc = windowClass->info.lpfnWndProc;
     entry.style = style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
     entry.exStyle = exStyle;
+    entry.unicode = unicode;
     entry.id = child ? reinterpret_cast<LONG_PTR>(menu) : 0;
     entry.instance = instance;
     entry.parent = child ? parent : nullptr;

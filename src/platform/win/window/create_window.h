@@ -52,3 +52,12 @@ BOOL DestroyWindow(HWND hwnd);
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
 
 } // namespace win
+
+namespace win::detail {
+
+// CreateWindowExA's work; `unicode` marks the window wide before its
+// procedure hears of it (CreateWindowExW).
+HWND createWindow(bool unicode, DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+
+} // namespace win::detail

@@ -14,6 +14,7 @@
 #include "win/window/event_bridge.h"
 #include "win/window/key_codes.h"
 #include "win/window/send_message.h"
+#include "win/window/unicode_windows.h"
 #include "win/window/user_close.h"
 #include "win/window/window_class.h"
 #include "win/window/window_cursor.h"
@@ -208,6 +209,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCACTIVATE:
         return TRUE;
+    case WM_NOTIFYFORMAT:
+    case CCM_SETUNICODEFORMAT:
+    case CCM_GETUNICODEFORMAT:
+        return detail::defaultNotifyFormat(hwnd, message, wParam, lParam);
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_SETCURSOR:

@@ -104,6 +104,11 @@ struct WindowEntry {
     // Shown without activation on a platform that activates every window it
     // shows: its first activation is given back (see event_bridge.h).
     bool keepInactive = false;
+    // Made by CreateWindowExW: its text is wide for the W calls (see
+    // unicode_windows.h). The format of the notifications it sends, as
+    // CCM_SETUNICODEFORMAT or WM_NOTIFYFORMAT's requery left it.
+    bool unicode = false;
+    bool unicodeNotifications = false;
     // WM_SETICON's icons: ICON_SMALL and ICON_BIG. Not owned.
     HICON icons[2] = {nullptr, nullptr};
     // What the window owns (see window_owned.h).
