@@ -1,6 +1,7 @@
 #include "graphics/windows/gscrollwindow.h"
 
 #include "graphics/context/whole.h"
+#include "gui/windows/toolbar.h"
 #include "win/paint/paint_cycle.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ void GSCROLLWINDOW::releaseResources()
 
 gui::DIMENSION GSCROLLWINDOW::view() const
 {
+    if (const gui::TOOLBAR* toolbar = TOOLBAR())
+        return toolbar->CLIENTAREA().size;
     return CANVASAREA().size;
 }
 

@@ -55,9 +55,13 @@ public:
 
 protected:
     void releaseResources() override;
+    // The picture lies on the whole canvas below the toolbar, which the
+    // visible canvas leaves out already: the drawing area has no strip.
+    win::LONG ownToolbarHeight() const override { return 0; }
 
 private:
-    // The visible canvas (the window has no toolbar).
+    // The visible canvas: the canvas below the window's toolbar, when it has
+    // one.
     gui::DIMENSION view() const;
     // The part of the visible canvas that the area covers, from its
     // lower-left corner: what a copy from the refresh bitmap can fill.

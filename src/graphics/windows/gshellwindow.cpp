@@ -1,5 +1,6 @@
 #include "graphics/windows/gshellwindow.h"
 
+#include "gui/windows/toolbar.h"
 #include "win/paint/paint_cycle.h"
 #include "win/window/window_geometry.h"
 
@@ -25,6 +26,13 @@ win::LRESULT classDefault(win::HWND hwnd, win::UINT message, win::WPARAM wParam,
 }
 
 } // namespace
+
+gui::DIMENSION ShellWindowCore::canvasSize() const
+{
+    win::RECT client{};
+    win::GetClientRect(controlHolder(), &client);
+    return {client.right, client.bottom};
+}
 
 void ShellWindowCore::INTERNREFRESH()
 {
@@ -61,8 +69,11 @@ win::LRESULT ShellWindowCore::followMessage(const gui::EVENT& event, win::LRESUL
 
 void ShellWindowCore::refreshChildren()
 {
-    if (mayPaint())
-        AppWindowCore::refreshChildren();
+    if (!mayPaint())
+        return;
+    AppWindowCore::refreshChildren();
+    if (gui::TOOLBAR* toolbar = window().TOOLBAR(); toolbar && toolbar->FLAT() && toolbar->ISVISIBLE())
+        toolbar->REPAINT();
 }
 
 void ShellWindowCore::tellKitChildren(Tell what, bool maximisedOnly)

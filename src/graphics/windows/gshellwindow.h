@@ -28,8 +28,13 @@ protected:
     using AppWindowCore::AppWindowCore;
 
     win::LRESULT followMessage(const gui::EVENT& event, win::LRESULT result) override;
-    // Only while the shell is visible and not minimised.
+    // Only while the shell is visible and not minimised; a flat toolbar is
+    // repainted with the children.
     void refreshChildren() override;
+    // The picture lies on the MDI client, which lies below the toolbar: the
+    // canvas is the client's, and the drawing area has no strip.
+    gui::DIMENSION canvasSize() const override;
+    win::LONG ownToolbarHeight() const override { return 0; }
     // The frame's own children: the walk ends at the MDI client, which has
     // no object.
     win::HWND childWalkParent() const override { return window().HANDLE(); }

@@ -5,6 +5,7 @@
 #include "graphics/context/colour_table.h"
 #include "graphics/windows/gshellwindow.h"
 #include "gui/windows/shell_window.h"
+#include "gui/windows/toolbar.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
 #include "settle_painting.h"
@@ -353,6 +354,36 @@ TEST(KitShellRepaint, OnlyAVisibleShellThatIsNotMinimisedPaintsAndWalksItsChildr
         EXPECT_EQ(shell._OGRAPHICS->area._ODIM, shell.CANVASAREA().size) << c.name;
         EXPECT_NE(shell._OGRAPHICS->surfaces._PREFRESHMEMDC, nullptr) << c.name;
     }
+}
+
+// A shell with a toolbar: its client, and so its picture, lies below the
+// toolbar, and the drawing area has no strip of its own.
+TEST(KitShellRepaint, AToolbarLiesAboveTheClientAndThePicture)
+{
+    Log log;
+    Shell shell(log, "S");
+    shell.setSize({300, 200});
+    auto toolbar = std::make_unique<gui::TOOLBAR>();
+    toolbar->APPENDITEM(0, 24501);
+    toolbar->setFlat(true);
+    shell.setToolbar(std::move(toolbar));
+    shell.SHOW();
+    const gui::TOOLBAR& bar = *shell.TOOLBAR();
+    shell.PAINTNEW();
+    win::RECT client{};
+    win::GetWindowRect(shell.mdiClientHandle(), &client);
+    win::RECT strip{};
+    win::GetWindowRect(bar.HANDLE(), &strip);
+    EXPECT_GT(strip.bottom, strip.top);
+    EXPECT_EQ(client.top, strip.bottom);
+    EXPECT_EQ(shell._OGRAPHICS->area._ODIM, bar.CLIENTAREA().size);
+    EXPECT_EQ(shell._OGRAPHICS->area._NTOPSPACE, 0);
+    // A new size keeps the client below the toolbar.
+    shell.setSize({360, 240});
+    win::GetWindowRect(shell.mdiClientHandle(), &client);
+    win::GetWindowRect(bar.HANDLE(), &strip);
+    EXPECT_EQ(client.top, strip.bottom);
+    EXPECT_EQ(client.bottom - client.top, bar.CLIENTAREA().size.height);
 }
 
 // What the client answers when no kit shell with a drawing context stands

@@ -1,6 +1,7 @@
 #include "gui/windows/shell_window.h"
 
 #include "gui/windows/app_window.h"
+#include "gui/windows/toolbar.h"
 #include "win/window.h"
 #include "win/window/mdi_client.h"
 #include "win/window/window_geometry.h"
@@ -34,9 +35,23 @@ SHELLWINDOW::SHELLWINDOW(WINDOW* owner, win::DWORD style)
 win::LRESULT SHELLWINDOW::DISPATCH(EVENT& event)
 {
     // The client follows the frame's size before anyone hears of it.
-    if (event.MESSAGE() == win::WM_SIZE && m_client && win::IsWindow(m_client))
+    if (event.MESSAGE() == win::WM_SIZE && m_client && win::IsWindow(m_client)) {
         win::DefFrameProcA(HANDLE(), m_client, event.MESSAGE(), event.WPARAM(), event.LPARAM());
+        placeClient();
+    }
     return WINDOW::DISPATCH(event);
+}
+
+void SHELLWINDOW::placeClient()
+{
+    const gui::TOOLBAR* toolbar = TOOLBAR();
+    if (!toolbar || !toolbar->HANDLE() || !m_client || !win::IsWindow(m_client))
+        return;
+    const BOUNDINGBOX below = toolbar->CLIENTAREA();
+    win::RECT client{};
+    win::GetClientRect(HANDLE(), &client);
+    win::SetWindowPos(m_client, nullptr, 0, client.bottom - below.size.height, below.size.width,
+        below.size.height, win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
 void SHELLWINDOW::DESTROY()

@@ -24,7 +24,12 @@ public:
     // The document windows are the client's children.
     win::HWND controlParentHandle() const override { return m_client ? m_client : HANDLE(); }
 
+    // The client leaves the toolbar's strip at the top free.
+    void toolbarChanged() override { placeClient(); }
+
 private:
+    void placeClient();
+
     win::HWND m_client = nullptr; // a child of the frame, destroyed with it
 };
 

@@ -246,6 +246,9 @@ public:
     // method named like the label the window's menu has for its id.
     gui::TOOLBAR* TOOLBAR() const { return m_toolbar.get(); }
     void setToolbar(std::unique_ptr<gui::TOOLBAR> toolbar);
+    // Lays out what the window keeps beside its toolbar, after a toolbar was
+    // assigned; nothing here.
+    virtual void toolbarChanged() { }
 
     // Moves the controls that follow their owner's size (CONTROL's
     // OWNERALIGNMENT) by the change of the canvas height since the last

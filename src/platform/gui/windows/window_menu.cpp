@@ -31,6 +31,7 @@ void WINDOW::setToolbar(std::unique_ptr<gui::TOOLBAR> toolbar)
     m_toolbar = std::move(toolbar);
     if (m_toolbar && m_hwnd)
         m_toolbar->attachTo(*this);
+    toolbarChanged();
 }
 
 bool WINDOW::toolbarCommand(const EVENT& event)
