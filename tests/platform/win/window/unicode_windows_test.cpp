@@ -4,6 +4,7 @@
 #include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
+#include "utf16_bytes.h"
 #include "win/controls/edit_control.h"
 #include "win/core/last_error.h"
 #include "window_test_support.h"
@@ -14,34 +15,10 @@
 
 namespace {
 
+using testsupport::iconvToUtf8;
+using testsupport::utf16LeBytes;
+
 using namespace wintest;
-
-std::string utf16LeBytes(std::u16string_view text)
-{
-    std::string bytes;
-    for (const char16_t unit : text) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    return bytes;
-}
-
-// What iconv makes of UTF-16LE bytes; nothing when it is missing or refuses.
-std::optional<std::string> iconvToUtf8(const std::string& bytes)
-{
-    const testsupport::TempDir dir;
-    const auto file = dir.path() / "text.utf16le";
-    std::ofstream(file, std::ios::binary) << bytes;
-    const auto iconv = picturetest::toolPath(QStringLiteral("iconv"));
-    if (!iconv)
-        return std::nullopt;
-    const picturetest::ToolRun run = picturetest::runTool(*iconv,
-        {QStringLiteral("-f"), QStringLiteral("UTF-16LE"), QStringLiteral("-t"), QStringLiteral("UTF-8"),
-            QString::fromStdString(file.string())});
-    if (run.exitCode != 0)
-        return std::nullopt;
-    return run.out.toStdString();
-}
 
 std::u16string wideText(HWND hwnd)
 {
