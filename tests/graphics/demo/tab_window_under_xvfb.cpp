@@ -87,7 +87,6 @@ private:
 class DataListener {
 public:
     explicit DataListener(win::HWND page)
-        : m_page(page)
     {
         s_previous = reinterpret_cast<win::WNDPROC>(
             win::SetWindowLongA(page, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(&procedure)));
@@ -101,7 +100,6 @@ private:
         return win::CallWindowProcA(s_previous, hwnd, message, wParam, lParam);
     }
     static inline win::WNDPROC s_previous = nullptr;
-    win::HWND m_page;
 };
 
 void setClientSize(gui::WINDOW& window, int width, int height)

@@ -115,7 +115,7 @@ TYPED_TEST(CapturedPictures, ALargerBitmapShowsRowsEightToTwentyThreeAtTwentyFou
 // its transparent top-left pixel 8 x 2 large there.
 TYPED_TEST(CapturedPictures, AStretchedBitmapFillsSixSixEightyEightThirtyEight)
 {
-    constexpr QRgb kBlue = 0xFF0000FF;
+    static constexpr QRgb kBlue = 0xFF0000FF;
     Owner owner;
     TypeParam button(owner, 123, gui::POINT{20, 30}, gui::DIMENSION{100, 50}, {}, {}, 5);
     button.setImage(bitmapOf(pictureOf(11, 19, [](int x, int y) { return x + y ? kBlue : kMagenta; })));

@@ -290,7 +290,7 @@ TYPED_TEST_SUITE(KitPictures, ButtonTypes);
 // there) showing what lies under it.
 TYPED_TEST(KitPictures, AStretchedBitmapInsideFillsTheAreaLessItsInset)
 {
-    constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
+    static constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
     Owner owner;
     TypeParam button(owner, 123, gui::POINT{20, 30}, gui::DIMENSION{100, 50}, {}, {}, 5);
     const win::COLORREF under = paintedFace(button).at(50, 25);
@@ -381,7 +381,7 @@ TEST(KitPictureChoice, StyleImageAndOptionsDecide)
     public:
         XpmIcon() { setHandle(win::CreateIconFromXpm(kIcon)); }
     };
-    constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
+    static constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
     Owner owner;
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,7 +404,7 @@ TEST(KitPictureChoice, StyleImageAndOptionsDecide)
 // copied, stretched or mirrored.
 TYPED_TEST(KitPictures, ATooSmallButtonDrawsNoPicture)
 {
-    constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
+    static constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
     struct Small {
         gui::DIMENSION size;
         bool inside;

@@ -128,6 +128,9 @@ TEST_F(MdiClient, ReplacedProcedureChainsToTheClassProcedure)
     EXPECT_GT(heard, 0);
     EXPECT_EQ(asTuple(placeIn(client, document)), asTuple(clientRect(client)));
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetClassLongA(client, GCL_WNDPROC)), classProc);
+    // The count goes with this test; the client outlives it in the fixture.
+    SetWindowLongA(client, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+    SetWindowLongA(client, GWL_USERDATA, 0);
 }
 
 } // namespace
