@@ -2,6 +2,7 @@
 // position, read from a picture whose pixels name their own place, and how
 // resizing, exposing and PAINTNEW keep thumbs, offsets and bars in step.
 #include "graphics/windows/gscrollwindow.h"
+#include "gui/windows/toolbar.h"
 #include "kit_canvas.h"
 #include "kit_window_support.h"
 #include "scroll_window_support.h"
@@ -208,6 +209,26 @@ TEST_F(ScrollWindowTest, PaintNewWithANewSizeStartsAgainAndWithTheSameSizeKeepsT
     window->PAINTNEW(0, -5);
     EXPECT_EQ(window->areaWidth(), 1200);
     EXPECT_EQ(window->areaHeight(), 800);
+}
+
+// The toolbar's strip is no part of the visible canvas: an area that fits the
+// canvas but not the part below the toolbar gets a vertical bar.
+TEST_F(ScrollWindowTest, TheVisibleCanvasIsThePartBelowTheToolbar)
+{
+    constexpr gui::DIMENSION area{400, 310};
+    auto window = make(area);
+    EXPECT_FALSE(window->verticalBar());
+    auto toolbar = std::make_unique<gui::TOOLBAR>();
+    toolbar->APPENDITEM(0, 24501);
+    window->setToolbar(std::move(toolbar));
+    window->setSize({kOuter.width, kOuter.height + 1});
+    settle();
+    const int below = window->TOOLBAR()->CLIENTAREA().size.height;
+    ASSERT_LT(below, area.height);
+    ASSERT_TRUE(window->verticalBar());
+    scroll(*window, win::WM_VSCROLL, 0);
+    EXPECT_EQ(offsetY(*window), area.height - below);
+    EXPECT_EQ(window->_OGRAPHICS->area._NTOPSPACE, 0);
 }
 
 TEST_F(ScrollWindowTest, ACanvasLargerThanTheAreaIsErasedBeforeThePictureNotOverIt)
