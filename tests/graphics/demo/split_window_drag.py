@@ -72,6 +72,15 @@ def drive_program(screen, program):
     expect(screen.geometry(splitter) == (one[2], 0, SPLITTER, height),
            "the splitter lies at %s" % (screen.geometry(splitter),))
 
+    def expect_repainted(since, when, left, width, height):
+        """From `since` on both panes repaint for their new sizes, pane 1 `left` wide, as the server has them."""
+        right = width - left - SPLITTER
+        program.wait_line("pane 1's repaint", equals("paint pane 1 %dx%d" % (left, height)), since)
+        program.wait_line("pane 2's repaint", equals("paint pane 2 %dx%d" % (right, height)), since)
+        _, verdict = program.wait_line("the picture after " + when, starts("picture "), since)
+        expect(verdict == "picture ok pane 1 %dx%d" % (left, height), verdict)
+        expect_panes_fill(screen, panes, top, left)
+
     # The splitter dragged with the mouse.
     mark = program.mark()
     sx, sy = screen.on_root(splitter)
@@ -79,12 +88,7 @@ def drive_program(screen, program):
     moved, _ = program.wait_line("GWM_SPLITTERMOVED", equals("splitter-moved"), mark)
     expect(not paints_between(program.since(mark)[:moved - mark]), "a pane painted during the splitter's drag")
     left = one[2] + DRAG
-    right = width - left - SPLITTER
-    program.wait_line("pane 1's repaint", equals("paint pane 1 %dx%d" % (left, height)), moved)
-    program.wait_line("pane 2's repaint", equals("paint pane 2 %dx%d" % (right, height)), moved)
-    _, verdict = program.wait_line("the picture after the release", starts("picture "), moved)
-    expect(verdict == "picture ok pane 1 %dx%d" % (left, height), verdict)
-    expect_panes_fill(screen, panes, top, left)
+    expect_repainted(moved, "the release", left, width, height)
 
     # The frame dragged wider and higher.
     mark = program.mark()
@@ -98,12 +102,7 @@ def drive_program(screen, program):
     after = program.since(ended)
     expect(after[:2] == ["exitsizemove", "size 0"], "after the drag: %s" % after[:5])
     left = int(share * (new_width - SPLITTER) + 0.5)
-    right = new_width - left - SPLITTER
-    program.wait_line("pane 1's repaint", equals("paint pane 1 %dx%d" % (left, new_height)), ended)
-    program.wait_line("pane 2's repaint", equals("paint pane 2 %dx%d" % (right, new_height)), ended)
-    _, verdict = program.wait_line("the picture after the frame drag", starts("picture "), ended)
-    expect(verdict == "picture ok pane 1 %dx%d" % (left, new_height), verdict)
-    expect_panes_fill(screen, panes, top, left)
+    expect_repainted(ended, "the frame drag", left, new_width, new_height)
     expect(len(paints_between(program.since(ended))) == 2,
            "the panes painted more than once each: %s" % paints_between(program.since(ended)))
 
