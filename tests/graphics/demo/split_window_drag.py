@@ -99,6 +99,8 @@ def drive_program(screen, program):
     during = program.since(mark)[:ended - mark]
     expect("sizing" in during, "no WM_SIZING during the frame drag: %s" % during[:20])
     expect(not paints_between(during), "a pane painted during the frame drag: %s" % paints_between(during))
+    # The line after the drag's end may still be on its way.
+    program.wait_line("a line after the end of the frame drag", lambda line: True, ended + 1)
     after = program.since(ended)
     expect(after[:2] == ["exitsizemove", "size 0"], "after the drag: %s" % after[:5])
     left = int(share * (new_width - SPLITTER) + 0.5)
