@@ -24,10 +24,6 @@ class Failure(Exception):
     """A check of the driver did not hold."""
 
 
-def fail(message):
-    raise Failure(message)
-
-
 def expect(condition, message):
     if not condition:
         raise Failure(message)
