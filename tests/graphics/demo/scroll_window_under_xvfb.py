@@ -18,109 +18,22 @@ Exit status 0 passed, 1 failed, 77 skipped (no python3-xlib; failed under CI).
 """
 
 import os
-import queue
-import subprocess
 import sys
-import threading
-import time
 
-try:
-    from Xlib import X, display, protocol
-    from Xlib.ext import xtest
-except ImportError:
-    print("python3-xlib is missing")
-    sys.exit(1 if os.environ.get("CI") in ("true", "1") else 77)
+import xvfb_driver
+from xvfb_driver import Program, Screen, expect, first_word, wait_for
 
 SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION, SB_THUMBTRACK, SB_ENDSCROLL = 1, 2, 3, 4, 5, 8
 
 
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
+def words_until(demo, first, limit=10.0):
+    """The demo's lines, as words, up to and including the first whose first word is `first`."""
+    return [line.split() for line in demo.until(repr(first), first_word(first), limit)]
 
 
-def expect(condition, message):
-    if not condition:
-        fail(message)
-
-
-class Demo:
-    def __init__(self, program, picture):
-        self.process = subprocess.Popen([program, picture], stdout=subprocess.PIPE, text=True)
-        self.lines = queue.Queue()
-        self.seen = []
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.split())
-
-    def next_line(self, limit=10.0):
-        try:
-            words = self.lines.get(timeout=limit)
-        except queue.Empty:
-            fail("the demo said nothing more; last lines: %s" % self.seen[-5:])
-        self.seen.append(words)
-        return words
-
-    def until(self, first_word, limit=10.0):
-        """The lines up to and including the first that starts with first_word."""
-        got = []
-        end = time.time() + limit
-        while True:
-            words = self.next_line(max(0.1, end - time.time()))
-            got.append(words)
-            if words and words[0] == first_word:
-                return got
-
-    def quiet_lines(self, seconds):
-        """Whatever the demo says within the time."""
-        got = []
-        end = time.time() + seconds
-        while time.time() < end:
-            try:
-                got.append(self.lines.get(timeout=max(0.01, end - time.time())))
-            except queue.Empty:
-                break
-        self.seen.extend(got)
-        return got
-
-
-class Screen:
-    def __init__(self):
-        self.display = display.Display()
-        self.root = self.display.screen().root
-
-    def window_named(self, name):
-        for window in self.root.query_tree().children:
-            try:
-                if window.get_attributes().map_state == X.IsViewable and window.get_wm_name() == name:
-                    return window
-            except Exception:
-                pass
-        return None
-
-    def move(self, x, y):
-        xtest.fake_input(self.display, X.MotionNotify, x=int(x), y=int(y))
-        self.display.sync()
-
-    def press(self, x, y):
-        self.move(x, y)
-        xtest.fake_input(self.display, X.ButtonPress, 1)
-        self.display.sync()
-
-    def release(self):
-        xtest.fake_input(self.display, X.ButtonRelease, 1)
-        self.display.sync()
-
-    def click(self, x, y):
-        self.press(x, y)
-        time.sleep(0.05)
-        self.release()
-
-    def pixel(self, x, y):
-        data = self.root.get_image(int(x), int(y), 1, 1, X.ZPixmap, 0xFFFFFFFF).data
-        return data[2], data[1], data[0]
+def quiet_words(demo, seconds):
+    """Whatever the demo says within the time, as words."""
+    return [line.split() for line in demo.quiet(seconds)]
 
 
 def decoded(rgb):
@@ -140,42 +53,40 @@ def last_view(lines):
     return {"offset": (offset_x, offset_y), "thumbs": (thumb_h, thumb_v), "shown": (shown_x, shown_y)}
 
 
-def main():
-    program, picture = sys.argv[1], sys.argv[2]
+def drive(program, picture):
     screen = Screen()
-    demo = Demo(program, picture)
-    ready = demo.until("ready")[-1]
+    with Program([program, picture]) as demo:
+        work(screen, demo, picture)
+
+
+def work(screen, demo, picture):
+    ready = words_until(demo, "ready")[-1]
     numbers = [int(word) for word in ready[1:]]
     client_x, client_y, canvas_w, canvas_h = numbers[0:4]
     hbar = numbers[4:8]
     vbar = numbers[8:12]
     thumb = numbers[12:16]
     expect((canvas_w, canvas_h) == (400, 300), "the canvas is %dx%d, not 400x300" % (canvas_w, canvas_h))
-    view = last_view(demo.until("view"))
+    view = last_view(words_until(demo, "view"))
     expect(view["offset"] == (0, 0) and view["thumbs"] == (0, 100) and view["shown"] == (0, 0),
            "the window does not start at the area's lower-left part: %s" % view)
-    window = None
-    end = time.time() + 10
-    while not window and time.time() < end:
-        window = screen.window_named("Kit scroll window")
-        time.sleep(0.1)
-    expect(window, "the demo's window is not on the screen")
+    window = wait_for("the demo's window on the screen", lambda: screen.window_named("Kit scroll window"), limit=10.0)
 
     def screen_shows():
         """The area pixel the screen shows at the canvas's lower-left pixel."""
         return decoded(screen.pixel(client_x, client_y + canvas_h - 1))
 
     def settled(action, direction, wanted_codes):
-        lines = demo.until("view")
+        lines = words_until(demo, "view")
         while SB_ENDSCROLL not in codes(lines, direction):
-            lines += demo.until("view")
+            lines += words_until(demo, "view")
         got = codes(lines, direction)
         expect(all(code in got for code in wanted_codes) and got[-1] == SB_ENDSCROLL,
                "%s sent %s" % (action, got))
         view = last_view(lines)
         expect(view["shown"] == view["offset"],
                "%s: the window shows %s at offset %s" % (action, view["shown"], view["offset"]))
-        demo.quiet_lines(0.3)
+        quiet_words(demo, 0.3)
         expect(screen_shows() == view["offset"],
                "%s: the screen shows %s, the window's offset is %s" % (action, screen_shows(), view["offset"]))
         print("%s: %s" % (action, view))
@@ -185,11 +96,7 @@ def main():
     groove_left, groove_right = hbar[0] + hbar[3], hbar[0] + hbar[2] - hbar[3]
     start_x, bar_y = thumb[0] + thumb[2] // 2, hbar[1] + hbar[3] // 2
     target_x = groove_left + thumb[2] // 2 + (groove_right - groove_left - thumb[2]) // 2
-    screen.press(start_x, bar_y)
-    for step in range(1, 9):
-        screen.move(start_x + (target_x - start_x) * step / 8, bar_y)
-        time.sleep(0.03)
-    screen.release()
+    screen.drag((start_x, bar_y), (target_x, bar_y), steps=8)
     view = settled("thumb dragged", "h", [SB_THUMBTRACK, SB_THUMBPOSITION])
     expect(abs(view["offset"][0] - 300) <= 12 and abs(view["thumbs"][0] - 50) <= 2,
            "the middle of the groove is not the middle of the area: %s" % view)
@@ -214,16 +121,12 @@ def main():
     expect(view["thumbs"][1] == 90 and view["offset"][1] == 50, "a page up shows %s" % view)
 
     # The frame dragged: the window's size configured several times in a row.
-    demo.quiet_lines(0.5)
-    geometry = window.get_geometry()
-    for step in range(1, 7):
-        window.configure(width=geometry.width + 20 * step, height=geometry.height + 10 * step)
-        screen.display.sync()
-        time.sleep(0.05)
-    during = demo.until("exitsizemove", limit=10.0)
+    quiet_words(demo, 0.5)
+    screen.drag_frame(window, 6, (20, 10), 0.05)
+    during = words_until(demo, "exitsizemove", limit=10.0)
     expect(any(words == ["sizing"] for words in during), "the drag sent no WM_SIZING: %s" % during)
-    after = demo.quiet_lines(1.5)
-    later = demo.quiet_lines(1.0)
+    after = quiet_words(demo, 1.5)
+    later = quiet_words(demo, 1.0)
     paints_during = sum(1 for words in during if words == ["paint"])
     paints_after = sum(1 for words in after if words == ["paint"])
     print("frame drag: %d paint messages during the drag, %d after it, %d in the next second"
@@ -238,21 +141,12 @@ def main():
            "after the drag the window shows %s at %s" % (view["shown"], view["offset"]))
 
     # Closed as a window manager closes it: the program ends by itself.
-    event = protocol.event.ClientMessage(
-        window=window, client_type=screen.display.intern_atom("WM_PROTOCOLS"),
-        data=(32, [screen.display.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-    window.send_event(event)
-    screen.display.sync()
-    try:
-        code = demo.process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        demo.process.kill()
-        fail("the demo did not end when its window was closed")
+    screen.close(window)
+    code = demo.exit_status(10, "the demo did not end when its window was closed")
     expect(code == 0, "the demo ended with %d" % code)
     expect(os.path.getsize(picture) > 0, "no picture of the window")
     print("the scroll window works as it must")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xvfb_driver.main(drive, __doc__, 2))

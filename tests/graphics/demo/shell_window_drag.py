@@ -18,83 +18,15 @@ Usage: shell_window_drag.py PROGRAM
 Exit status 0 passed, 1 failed, 77 skipped (no python3-xlib; failed under CI).
 """
 
-import os
 import re
-import subprocess
 import sys
-import threading
 import time
 
-try:
-    from Xlib import X, display, protocol
-except ImportError:
-    print("python3-xlib is missing")
-    sys.exit(1 if os.environ.get("CI") in ("true", "1") else 77)
+import xvfb_driver
+from xvfb_driver import Program, Screen, equals, expect, wait_for
 
 CAPTION = "Kit shell drag"
 STEPS = 6
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-class Lines:
-    """The program's stdout, line by line, as it comes."""
-
-    def __init__(self, stream):
-        self.lines = []
-        self.changed = threading.Condition()
-        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
-
-    def _read(self, stream):
-        for line in stream:
-            with self.changed:
-                self.lines.append(line.rstrip("\n"))
-                self.changed.notify_all()
-
-    def wait_for(self, wanted, after=0, limit=30.0):
-        """The index of the first line `wanted` at or after `after`."""
-        end = time.monotonic() + limit
-        with self.changed:
-            while True:
-                for index in range(after, len(self.lines)):
-                    if self.lines[index] == wanted:
-                        return index
-                left = end - time.monotonic()
-                if left <= 0:
-                    raise Failure("timed out waiting for %r; the program said %r" % (wanted, self.lines[after:]))
-                self.changed.wait(left)
-
-    def snapshot(self):
-        with self.changed:
-            return list(self.lines)
-
-
-def window_named(root, name, limit=30.0):
-    end = time.monotonic() + limit
-    while time.monotonic() < end:
-        for window in root.query_tree().children:
-            try:
-                if window.get_attributes().map_state == X.IsViewable and window.get_wm_name() == name:
-                    return window
-            except Exception:  # gone meanwhile
-                pass
-        time.sleep(0.05)
-    raise Failure("no window named %r" % name)
-
-
-def close_as_window_manager(screen, window):
-    event = protocol.event.ClientMessage(
-        window=window, client_type=screen.intern_atom("WM_PROTOCOLS"),
-        data=(32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-    window.send_event(event)
-    screen.sync()
 
 
 def count(lines, wanted):
@@ -104,6 +36,7 @@ def count(lines, wanted):
 def check(lines, ready, settled):
     first = next((i for i in range(ready, settled) if lines[i] == "shell WM_SIZING"), None)
     expect(first is not None, "the shell heard of no frame sizing: %r" % lines[ready:settled])
+    expect("shell WM_EXITSIZEMOVE" in lines[first:], "the shell heard of no end of the drag: %r" % lines[first:])
     end = lines.index("shell WM_EXITSIZEMOVE", first)
     during, after, later = lines[first:end], lines[end:settled], lines[settled + 1:]
     print("during the drag: %r" % during)
@@ -134,41 +67,22 @@ def check(lines, ready, settled):
     expect(not [line for line in later if "PAINT" in line], "paints kept coming after the drag: %r" % later)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    process = subprocess.Popen([sys.argv[1], "drag"], stdout=subprocess.PIPE, text=True)
-    lines = Lines(process.stdout)
-    screen = display.Display()
-    try:
-        ready = lines.wait_for("ready")
-        shell = window_named(screen.screen().root, CAPTION)
-        geometry = shell.get_geometry()
-        for step in range(1, STEPS + 1):
-            shell.configure(width=geometry.width + 12 * step, height=geometry.height + 8 * step)
-            screen.sync()
-            time.sleep(0.03)
-        settled = lines.wait_for("settled", after=ready)
+def drive(path):
+    screen = Screen()
+    with Program([path, "drag"]) as program:
+        ready, _ = program.wait_line(repr("ready"), equals("ready"), limit=30.0)
+        shell = wait_for("a window named %r" % CAPTION, lambda: screen.window_named(CAPTION), limit=30.0)
+        screen.drag_frame(shell, STEPS, (12, 8), 0.03)
+        settled, _ = program.wait_line(repr("settled"), equals("settled"), ready, limit=30.0)
         # A paint loop would show in the lines that come meanwhile.
         time.sleep(0.5)
-        said = lines.snapshot()
-        close_as_window_manager(screen, shell)
-        try:
-            status = process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            raise Failure("the program did not end after the close")
+        said = program.since(0)
+        screen.close(shell)
+        status = program.exit_status(20)
         expect(status == 0, "the program ended with status %d" % status)
         check(said, ready, settled)
-    except Failure as failure:
-        if process.poll() is None:
-            process.kill()
-        print("FAILED: %s" % failure)
-        return 1
     print("the frame was dragged: nothing painted during the drag, one repaint after it, no paint loop")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xvfb_driver.main(drive, __doc__, 1))

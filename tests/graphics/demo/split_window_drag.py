@@ -16,117 +16,14 @@ Usage: split_window_drag.py PROGRAM
 Exit status 0 passed, 1 failed, 77 skipped (no python3-xlib; failed under CI).
 """
 
-import os
-import subprocess
 import sys
-import threading
 import time
 
-try:
-    from Xlib import X, display, protocol
-    from Xlib.ext import xtest
-except ImportError:
-    print("python3-xlib is missing")
-    sys.exit(1 if os.environ.get("CI") in ("true", "1") else 77)
+import xvfb_driver
+from xvfb_driver import Program, Screen, equals, expect, starts, wait_for
 
 SPLITTER = 4
 DRAG = 120
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, condition, limit=20.0):
-    end = time.monotonic() + limit
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.02)
-    raise Failure("timed out waiting for " + what)
-
-
-class Program:
-    """The program with its lines of stdout, read as they come."""
-
-    def __init__(self, path):
-        self.process = subprocess.Popen([path], stdout=subprocess.PIPE, text=True)
-        self.lines = []
-        self.lock = threading.Lock()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            with self.lock:
-                self.lines.append(line.rstrip("\n"))
-
-    def mark(self):
-        with self.lock:
-            return len(self.lines)
-
-    def since(self, mark):
-        with self.lock:
-            return list(self.lines[mark:])
-
-    def wait_line(self, what, predicate, mark=0):
-        """The first line from `mark` on that satisfies `predicate`; its index."""
-        def found():
-            for index, line in enumerate(self.since(mark)):
-                if predicate(line):
-                    return (mark + index, line)
-            return None
-        return wait_for(what, found)
-
-
-def starts(prefix):
-    return lambda line: line.startswith(prefix)
-
-
-class Screen:
-    def __init__(self):
-        self.display = display.Display()
-        self.root = self.display.screen().root
-
-    def window(self, xid):
-        return self.display.create_resource_object("window", xid)
-
-    def geometry(self, window):
-        """Place in the parent and size, as the server has them."""
-        g = window.get_geometry()
-        return (g.x, g.y, g.width, g.height)
-
-    def on_root(self, window):
-        origin = window.translate_coords(self.root, 0, 0)
-        return (-origin.x, -origin.y)
-
-    def drag(self, start, distance, steps=12):
-        x, y = start
-        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
-        self.display.sync()
-        time.sleep(0.1)
-        xtest.fake_input(self.display, X.ButtonPress, 1)
-        self.display.sync()
-        time.sleep(0.05)
-        for step in range(1, steps + 1):
-            xtest.fake_input(self.display, X.MotionNotify, x=x + distance * step // steps, y=y)
-            self.display.sync()
-            time.sleep(0.03)
-        xtest.fake_input(self.display, X.ButtonRelease, 1)
-        self.display.sync()
-
-    def close(self, window):
-        protocols = self.display.intern_atom("WM_PROTOCOLS")
-        delete = self.display.intern_atom("WM_DELETE_WINDOW")
-        event = protocol.event.ClientMessage(window=window, client_type=protocols,
-                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-        window.send_event(event)
-        self.display.sync()
 
 
 def expect_panes_fill(screen, panes, top, left_width=None):
@@ -148,18 +45,14 @@ def paints_between(lines):
     return [line for line in lines if line.startswith("paint pane")]
 
 
-def run(program_path):
+def drive(path):
     screen = Screen()
-    program = Program(program_path)
-    try:
-        drive(screen, program)
-    finally:
-        if program.process.poll() is None:
-            program.process.kill()
+    with Program([path]) as program:
+        drive_program(screen, program)
 
 
-def drive(screen, program):
-    program.wait_line("the program to be ready", lambda line: line == "ready")
+def drive_program(screen, program):
+    program.wait_line("the program to be ready", equals("ready"))
     lines = program.since(0)
     first = [line for line in lines if line.startswith("picture ")]
     expect(first and first[0].startswith("picture ok"), "the first picture: %s" % first)
@@ -179,41 +72,39 @@ def drive(screen, program):
     expect(screen.geometry(splitter) == (one[2], 0, SPLITTER, height),
            "the splitter lies at %s" % (screen.geometry(splitter),))
 
+    def expect_repainted(since, when, left, width, height):
+        """From `since` on both panes repaint for their new sizes, pane 1 `left` wide, as the server has them."""
+        right = width - left - SPLITTER
+        program.wait_line("pane 1's repaint", equals("paint pane 1 %dx%d" % (left, height)), since)
+        program.wait_line("pane 2's repaint", equals("paint pane 2 %dx%d" % (right, height)), since)
+        _, verdict = program.wait_line("the picture after " + when, starts("picture "), since)
+        expect(verdict == "picture ok pane 1 %dx%d" % (left, height), verdict)
+        expect_panes_fill(screen, panes, top, left)
+
     # The splitter dragged with the mouse.
     mark = program.mark()
     sx, sy = screen.on_root(splitter)
-    screen.drag((sx + 1, sy + height // 2), DRAG)
-    moved, _ = program.wait_line("GWM_SPLITTERMOVED", lambda line: line == "splitter-moved", mark)
+    screen.drag((sx + 1, sy + height // 2), (sx + 1 + DRAG, sy + height // 2))
+    moved, _ = program.wait_line("GWM_SPLITTERMOVED", equals("splitter-moved"), mark)
     expect(not paints_between(program.since(mark)[:moved - mark]), "a pane painted during the splitter's drag")
     left = one[2] + DRAG
-    right = width - left - SPLITTER
-    program.wait_line("pane 1's repaint", lambda line: line == "paint pane 1 %dx%d" % (left, height), moved)
-    program.wait_line("pane 2's repaint", lambda line: line == "paint pane 2 %dx%d" % (right, height), moved)
-    _, verdict = program.wait_line("the picture after the release", starts("picture "), moved)
-    expect(verdict == "picture ok pane 1 %dx%d" % (left, height), verdict)
-    expect_panes_fill(screen, panes, top, left)
+    expect_repainted(moved, "the release", left, width, height)
 
     # The frame dragged wider and higher.
     mark = program.mark()
     share = left / (width - SPLITTER)
     new_width, new_height = width + 100, height + 50
-    for step in range(1, 6):
-        top.configure(width=width + 20 * step, height=height + 10 * step)
-        screen.display.sync()
-        time.sleep(0.04)
-    ended, _ = program.wait_line("the end of the frame drag", lambda line: line == "exitsizemove", mark)
+    screen.drag_frame(top, 5, (20, 10), 0.04)
+    ended, _ = program.wait_line("the end of the frame drag", equals("exitsizemove"), mark)
     during = program.since(mark)[:ended - mark]
     expect("sizing" in during, "no WM_SIZING during the frame drag: %s" % during[:20])
     expect(not paints_between(during), "a pane painted during the frame drag: %s" % paints_between(during))
+    # The line after the drag's end may still be on its way.
+    program.wait_line("a line after the end of the frame drag", lambda line: True, ended + 1)
     after = program.since(ended)
     expect(after[:2] == ["exitsizemove", "size 0"], "after the drag: %s" % after[:5])
     left = int(share * (new_width - SPLITTER) + 0.5)
-    right = new_width - left - SPLITTER
-    program.wait_line("pane 1's repaint", lambda line: line == "paint pane 1 %dx%d" % (left, new_height), ended)
-    program.wait_line("pane 2's repaint", lambda line: line == "paint pane 2 %dx%d" % (right, new_height), ended)
-    _, verdict = program.wait_line("the picture after the frame drag", starts("picture "), ended)
-    expect(verdict == "picture ok pane 1 %dx%d" % (left, new_height), verdict)
-    expect_panes_fill(screen, panes, top, left)
+    expect_repainted(ended, "the frame drag", left, new_width, new_height)
     expect(len(paints_between(program.since(ended))) == 2,
            "the panes painted more than once each: %s" % paints_between(program.since(ended)))
 
@@ -225,26 +116,10 @@ def drive(screen, program):
     expect(not late, "paint messages go on after everything painted: %s" % late[:10])
 
     screen.close(top)
-    try:
-        status = program.process.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        program.process.kill()
-        raise Failure("the program did not end after the close")
+    status = program.exit_status(20)
     expect(status == 0, "the program ended with status %d" % status)
     print("passed: %d lines of the program" % program.mark())
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xvfb_driver.main(drive, __doc__, 1))

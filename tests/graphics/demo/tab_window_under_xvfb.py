@@ -16,83 +16,27 @@ Usage: tab_window_under_xvfb.py PROGRAM
 Exit status 0 passed, 1 failed, 77 skipped (no python3-xlib; failed under CI).
 """
 
-import os
-import subprocess
 import sys
-import threading
 import time
 
-try:
-    from Xlib import X, display, protocol
-    from Xlib.ext import xtest
-except ImportError:
-    print("python3-xlib is missing")
-    sys.exit(1 if os.environ.get("CI") in ("true", "1") else 77)
-
-
-class Failure(Exception):
-    pass
-
-
-class Program:
-    """The demo program and the lines it has logged so far."""
-
-    def __init__(self, path):
-        self.process = subprocess.Popen([path, "run"], stdout=subprocess.PIPE, text=True)
-        self.lines = []
-        self.lock = threading.Lock()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            with self.lock:
-                self.lines.append(line.strip())
-
-    def mark(self):
-        with self.lock:
-            return len(self.lines)
-
-    def since(self, mark):
-        with self.lock:
-            return list(self.lines[mark:])
-
-    def wait_for(self, what, since=0, limit=20.0):
-        end = time.monotonic() + limit
-        while time.monotonic() < end:
-            for line in self.since(since):
-                if line == what or line.startswith(what + " "):
-                    return line
-            if self.process.poll() is not None:
-                raise Failure("the program ended while waiting for " + repr(what))
-            time.sleep(0.02)
-        raise Failure("timed out waiting for " + repr(what))
+import xvfb_driver
+from xvfb_driver import Program, Screen, first_word
 
 
 def expect(condition, what):
-    if not condition:
-        raise Failure(what)
+    xvfb_driver.expect(condition, what)
     print("ok:", what)
 
 
-def click(screen, x, y):
-    xtest.fake_input(screen, X.MotionNotify, x=x, y=y)
-    xtest.fake_input(screen, X.ButtonPress, 1)
-    xtest.fake_input(screen, X.ButtonRelease, 1)
-    screen.sync()
+def wait_line(program, what, mark=0):
+    """The first line from `mark` on that is `what` or goes on from it with a space."""
+    return program.wait_line(repr(what), first_word(what), mark)[1]
 
 
 def place(screen, window_id):
     """x, y (in its parent), width, height and whether it is mapped."""
-    window = screen.create_resource_object("window", window_id)
-    geometry = window.get_geometry()
-    mapped = window.get_attributes().map_state == X.IsViewable
-    return geometry.x, geometry.y, geometry.width, geometry.height, mapped
-
-
-def root_origin(screen, window_id):
-    window = screen.create_resource_object("window", window_id)
-    origin = window.translate_coords(screen.screen().root, 0, 0)
-    return -origin.x, -origin.y
+    window = screen.window(window_id)
+    return screen.geometry(window) + (screen.mapped(window),)
 
 
 def expect_data_page_fitted(screen, ids):
@@ -105,39 +49,34 @@ def expect_data_page_fitted(screen, ids):
     return sw, sh
 
 
-def run(path):
-    screen = display.Display()
-    program = Program(path)
-    try:
-        ready = program.wait_for("ready")
+def drive(path):
+    screen = Screen()
+    with Program([path, "run"]) as program:
+        ready = wait_line(program, "ready")
         ids = {key: int(value) for key, value in (part.split("=") for part in ready.split()[1:])}
         tabs = {}
         for number in range(3):
-            _, index, x, y = program.wait_for("tab %d" % number).split()
+            _, index, x, y = wait_line(program, "tab %d" % number).split()
             tabs[int(index)] = (int(x), int(y))
-        left, top = root_origin(screen, ids["top"])
+        top_window = screen.window(ids["top"])
+        left, top = screen.on_root(top_window)
         expect(place(screen, ids["coded"])[4], "the kit page shows first")
         expect(not place(screen, ids["data"])[4], "the data page is hidden at first")
 
         mark = program.mark()
-        click(screen, left + tabs[1][0], top + tabs[1][1])
-        program.wait_for("tabselect DATA", mark)
-        program.wait_for("data exitsizemove", mark)
+        screen.click(left + tabs[1][0], top + tabs[1][1])
+        wait_line(program, "tabselect DATA", mark)
+        wait_line(program, "data exitsizemove", mark)
         expect(not place(screen, ids["coded"])[4], "the kit page is hidden after the click")
         width, height = expect_data_page_fitted(screen, ids)
-        program.wait_for("paint DATA", mark)
+        wait_line(program, "paint DATA", mark)
 
         # The frame drag: the top-level window resized step by step, as a
         # window manager does; the layer ends it after a quiet period.
         time.sleep(0.5)
-        top_window = screen.create_resource_object("window", ids["top"])
-        geometry = top_window.get_geometry()
         mark = program.mark()
-        for step in range(1, 7):
-            top_window.configure(width=geometry.width + 12 * step, height=geometry.height + 8 * step)
-            screen.sync()
-            time.sleep(0.04)
-        program.wait_for("exitsizemove", mark)
+        screen.drag_frame(top_window, 6, (12, 8), 0.04)
+        wait_line(program, "exitsizemove", mark)
         during = program.since(mark)
         end = during.index("exitsizemove")
         during = during[:end]
@@ -160,36 +99,17 @@ def run(path):
                "the data page painted at its fitted size")
 
         mark = program.mark()
-        click(screen, left + tabs[0][0], top + tabs[0][1])
-        program.wait_for("tabselect CODED", mark)
+        screen.click(left + tabs[0][0], top + tabs[0][1])
+        wait_line(program, "tabselect CODED", mark)
         expect(place(screen, ids["coded"])[4] and not place(screen, ids["data"])[4],
                "the kit page shows again after its tab is clicked")
 
-        protocols = screen.intern_atom("WM_PROTOCOLS")
-        delete = screen.intern_atom("WM_DELETE_WINDOW")
-        top_window.send_event(protocol.event.ClientMessage(
-            window=top_window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-        screen.sync()
-        status = program.process.wait(timeout=20)
+        screen.close(top_window)
+        status = program.exit_status(20)
         expect(status == 0, "the program ends with status 0 after the close")
-    finally:
-        if program.process.poll() is None:
-            program.process.kill()
         print("\n".join(program.since(0)[-60:]))
-
-
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
     print("passed")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xvfb_driver.main(drive, __doc__, 1))
