@@ -25,8 +25,12 @@ constexpr uint8_t kShiftsFinite = 1;
 constexpr uint8_t kAccuraciesNotNaN = 2;
 
 // A grid this large is counted in bands of node rows on several threads,
-// each band at least this many nodes (2 MiB of the file).
-constexpr int64_t kNodesPerBand = int64_t(1) << 17;
+// each band at least this many nodes (4 MiB of the file). Starting a thread
+// costs a few tenths of a millisecond of processor time (its stack, and
+// unmapping it again once more stacks than the C library keeps are gone), so
+// a band must give it more work than that; on a busy machine more, smaller
+// bands also only wait for each other.
+constexpr int64_t kNodesPerBand = int64_t(1) << 18;
 constexpr unsigned kMostBands = 8;
 // How often the caller's events are served while the bands are counted.
 constexpr std::chrono::milliseconds kWaitSlice{5};
