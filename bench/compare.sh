@@ -315,6 +315,7 @@ echo "   $(awk -v r="$window_ratio" 'BEGIN { if (r == "n/a") print "NO RESULT"; 
 echo "   The window's run also reads the output back (header texts, sub-grid headers with their"
 echo "   valid-cell counts, sub-grid records) for its pane and g_boxOut; beside the direct"
 echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms")"
+echo "   The read-back alone, without converting (run/read_back): $(bench_ms run/read_back "$work/window.json") ms."
 views_ms=$(bench_ms run/window_and_views "$work/window.json")
 echo "   Its last step repaints the two result views (opened by the first run): with it the run"
 echo "   takes $views_ms ms, most of it the validity view testing and painting each of the"
