@@ -4,7 +4,12 @@
 #   convntvbin2polyvalid            vs  gdal_rasterize burning NaN into the grid's bands
 # and prints one ratio per case (> 1 means Sondrik is faster), with the target
 # each measured case must reach; the conversions also net of GDAL's start-up
-# (gdal_rasterize --version). It also measures
+# (gdal_rasterize --version). The conversion with one polygon is also set
+# against its floor in the same run (floor/read_write_fsync: reading the input
+# grid whole and writing, syncing and renaming a file of its size, as the
+# conversion replaces its output): "conversion vs its floor: <ratio>", the
+# conversion's time divided by the floor's, the larger of the two PolyTyps
+# (target: at most 1.5). It also measures
 # the GDI layer on a memory DC against the same work on a QImage (gdi_bench):
 #   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
 #   SetPixelV                       vs  QImage::setPixel
@@ -47,7 +52,8 @@ keep=0
 repetitions=5
 gsb=/usr/share/proj/ntf_r93.gsb
 
-usage() { sed -n '2,40p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; }
+# The comment at the top, up to the first line of code.
+usage() { sed -n '2,/^[^#]/ { /^#/ s/^# \{0,1\}//p }' "${BASH_SOURCE[0]}"; }
 
 while (($#)); do
     case $1 in
@@ -221,6 +227,10 @@ check() {
         if (t == "-") print "(no target)"; else if (r == "n/a") print "NO RESULT";
         else if (r + 0 >= t + 0) print "ok"; else print "BELOW TARGET" }'
 }
+# "ok" when RATIO stays at or below TARGET.
+check_at_most() {
+    awk -v r="$1" -v t="$2" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= t + 0) print "ok"; else print "ABOVE TARGET" }'
+}
 # One row of the results table: CASE OURS ANCHOR RATIO TARGET ("-" for none).
 row() {
     printf '%-48s %14s %14s %8s %7s  %s\n' "$1" "$2" "$3" "$4" "$5" "$(check "$4" "$5")"
@@ -257,6 +267,22 @@ for set in single_10000 many_1000x64; do
 done
 
 echo
+echo "== The conversion vs its floor: the input grid read whole, a file of its size written, synced and"
+echo "   renamed over its target (floor/read_write_fsync); ratio: conversion time / floor time; target: at most 1.5"
+printf '%-44s %14s %14s %8s\n' case conversion floor ratio
+floor_ms=$(bench_ms floor/read_write_fsync)
+largest=
+for polytyp in 1 2; do
+    ours=$(bench_ms "convntvbin2polyvalid/single_10000/polytyp$polytyp")
+    r=$(ratio "$ours" "$floor_ms")
+    printf '%-44s %14s %14s %8s\n' "single_10000 polytyp $polytyp [ms]" "$ours" "$floor_ms" "$r"
+    largest=$(awk -v a="$largest" -v b="$r" 'BEGIN {
+        if (a == "n/a" || b == "n/a") print "n/a"; else if (a == "" || b + 0 > a + 0) print b; else print a }')
+done
+echo "conversion vs its floor: $largest"
+echo "   $(check_at_most "$largest" 1.5)"
+
+echo
 echo "== GDI layer on a memory DC vs the same work on a QImage (ratio > 1: the layer faster; target: ratio >= 0.5)"
 printf '%-44s %14s %14s %8s\n' case layer qt ratio
 smallest=
@@ -289,6 +315,7 @@ echo "   $(awk -v r="$window_ratio" 'BEGIN { if (r == "n/a") print "NO RESULT"; 
 echo "   The window's run also reads the output back (header texts, sub-grid headers with their"
 echo "   valid-cell counts, sub-grid records) for its pane and g_boxOut; beside the direct"
 echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms")"
+echo "   The read-back alone, without converting (run/read_back): $(bench_ms run/read_back "$work/window.json") ms."
 views_ms=$(bench_ms run/window_and_views "$work/window.json")
 echo "   Its last step repaints the two result views (opened by the first run): with it the run"
 echo "   takes $views_ms ms, most of it the validity view testing and painting each of the"

@@ -1,14 +1,22 @@
-// Speed of Sondrik's transformation and validity-area conversion. The inputs
+// Speed of Sondrik's transformation and validity-area conversion, and the
+// conversion's floor: the reading and writing it cannot avoid. The inputs
 // are shared with proj_anchor and compare.sh (see bench_inputs.h):
 //   sondrik_bench [--inputs=DIR] [--gsb=PATH] [--prepare-only] [benchmark flags]
 #include "bench_inputs.h"
 #include "sondrik.h"
 
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,6 +74,77 @@ void convert(
     }
 }
 
+// What every conversion must do at the least, done plainly: read the input
+// grid whole, write a file of its size beside the conversion's output, sync
+// it and rename it over its target, as the conversion replaces its output.
+// Returns the reason of a failure.
+std::optional<std::string> readWriteSync(const std::string& input, const std::string& temporary,
+    const std::string& target, std::vector<char>& buffer)
+{
+    auto systemFailure = [](const std::string& what) { return what + ": " + std::strerror(errno); };
+    const int in = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return systemFailure("cannot open " + input);
+    struct stat info { };
+    if (::fstat(in, &info) != 0) {
+        ::close(in);
+        return systemFailure("cannot size " + input);
+    }
+    buffer.resize(size_t(info.st_size));
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t n = ::read(in, buffer.data() + filled, buffer.size() - filled);
+        if (n <= 0) {
+            ::close(in);
+            return systemFailure("cannot read " + input);
+        }
+        filled += size_t(n);
+    }
+    ::close(in);
+
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0)
+        return systemFailure("cannot create " + temporary);
+    size_t written = 0;
+    while (written < buffer.size()) {
+        const ssize_t n = ::write(out, buffer.data() + written, buffer.size() - written);
+        if (n <= 0) {
+            ::close(out);
+            ::unlink(temporary.c_str());
+            return systemFailure("cannot write " + temporary);
+        }
+        written += size_t(n);
+    }
+    const bool synced = ::fsync(out) == 0;
+    const bool closed = ::close(out) == 0;
+    if (!synced || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return systemFailure("cannot sync and rename " + temporary);
+    }
+    return std::nullopt;
+}
+
+void conversionFloor(benchmark::State& state, const bench::InputPaths& paths)
+{
+    const std::filesystem::path folder(paths.outputDir);
+    const std::string temporary = (folder / ".floor.gsb.tmp").string();
+    const std::string target = (folder / "floor.gsb").string();
+    // Kept across iterations: a buffer that stays mapped is the cheapest there is.
+    std::vector<char> buffer;
+    // One untimed run first, as for the conversions: inputs in the page
+    // cache, and a target that each timed run replaces.
+    if (auto problem = readWriteSync(paths.conversionGrid, temporary, target, buffer)) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (auto problem = readWriteSync(paths.conversionGrid, temporary, target, buffer)) {
+            state.SkipWithError(problem->c_str());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +176,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark(
         "coordtrans4/inverse", transform, std::cref(paths), std::cref(points), targetDatum, sourceDatum)
         ->Unit(benchmark::kMillisecond);
+    // The floor of the conversions, with their iteration count, run beside them.
+    benchmark::RegisterBenchmark("floor/read_write_fsync", conversionFloor, std::cref(paths))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     const struct {
         const char* name;
         const std::string& shapefile;

@@ -7,7 +7,8 @@
 // ratios of the medians. The run ends by repainting the two result views it
 // opened the first time: measured apart (run/window_and_views), since
 // painting the validity of a million cells is the view's own work, which
-// views_bench measures against plain QPainter.
+// views_bench measures against plain QPainter. run/read_back times the
+// read-back alone.
 #include "bench_inputs.h"
 #include "frame/globals.h"
 #include "gui/windows/app_window.h"
@@ -61,6 +62,21 @@ void directAndReadBack(benchmark::State& state, const bench::InputPaths& paths, 
         if (!convntvbin2polyvalid(
                 paths.conversionGrid.c_str(), output.c_str(), paths.singlePolygon.c_str(), 1)
             || !insertion::overviewHeader(output).ok || !insertion::subGridHeaders(output).ok
+            || !insertion::readGridRecords(output, records, error)) {
+            state.SkipWithError(bench::sondrikError().c_str());
+            return;
+        }
+    }
+}
+
+// The read-back alone, on the direct conversion's output: the part of the
+// window's run that grows with the grid beside the conversion.
+void readBack(benchmark::State& state, const std::string& output)
+{
+    for (auto _ : state) {
+        insertion::GridRecords records;
+        std::string error;
+        if (!insertion::overviewHeader(output).ok || !insertion::subGridHeaders(output).ok
             || !insertion::readGridRecords(output, records, error)) {
             state.SkipWithError(bench::sondrikError().c_str());
             return;
@@ -136,6 +152,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("run/direct_read_back", directAndReadBack, std::cref(paths), directOutput)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
+    // Reads only, so as many iterations as Google Benchmark likes.
+    benchmark::RegisterBenchmark("run/read_back", readBack, directOutput)->Unit(benchmark::kMillisecond);
     insertion::DTACALCPOLY& data = *window;
     benchmark::RegisterBenchmark(
         "run/window", throughWindow, std::function<bool()>([&data] { return data.runWithoutViews(); }))

@@ -1,5 +1,6 @@
 #include "byte_buffer.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <utility>
@@ -36,6 +37,8 @@ void ByteBuffer::release()
 {
     if (m_mapped)
         ::munmap(m_data, m_mapped);
+    else
+        std::free(m_data);
     m_data = nullptr;
     m_size = 0;
     m_mapped = 0;
@@ -46,6 +49,17 @@ std::optional<ByteBuffer> ByteBuffer::allocate(size_t size)
     ByteBuffer buffer;
     if (size == 0)
         return buffer;
+    // A small block (a shapefile, a small grid) comes from the heap, which
+    // keeps the pages of earlier calls: a fresh mapping would fault in every
+    // page again and flush it out of the TLB when it is unmapped.
+    if (size < kHugePage) {
+        void* memory = std::calloc(size, 1);
+        if (!memory)
+            return std::nullopt;
+        buffer.m_data = static_cast<uint8_t*>(memory);
+        buffer.m_size = size;
+        return buffer;
+    }
     void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         return std::nullopt;

@@ -1,6 +1,7 @@
-// A block of memory for a whole file, taken from the system as a mapping that
-// asks for huge pages: on virtual machines, faulting in the small pages of a
-// large buffer one by one costs more than reading the file into it.
+// A block of memory for a whole file, zeroed. A large one is taken from the
+// system as a mapping that asks for huge pages: on virtual machines, faulting
+// in the small pages of a large buffer one by one costs more than reading the
+// file into it. A small one comes from the heap.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,7 @@ private:
 
     uint8_t* m_data = nullptr;
     size_t m_size = 0;
-    size_t m_mapped = 0;
+    size_t m_mapped = 0; // 0: from the heap
 };
 
 } // namespace sondrik

@@ -25,8 +25,12 @@ constexpr uint8_t kShiftsFinite = 1;
 constexpr uint8_t kAccuraciesNotNaN = 2;
 
 // A grid this large is counted in bands of node rows on several threads,
-// each band at least this many nodes (2 MiB of the file).
-constexpr int64_t kNodesPerBand = int64_t(1) << 17;
+// each band at least this many nodes (4 MiB of the file). Starting a thread
+// costs a few tenths of a millisecond of processor time (its stack, and
+// unmapping it again once more stacks than the C library keeps are gone), so
+// a band must give it more work than that; on a busy machine more, smaller
+// bands also only wait for each other.
+constexpr int64_t kNodesPerBand = int64_t(1) << 18;
 constexpr unsigned kMostBands = 8;
 // How often the caller's events are served while the bands are counted.
 constexpr std::chrono::milliseconds kWaitSlice{5};
@@ -71,25 +75,45 @@ void flagNodes(const uint8_t* bytes, size_t count, const FloatBits& bits, uint8_
 {
     size_t i = 0;
 #if defined(__SSE2__)
-    // One node a step: the four words' exponent and mantissa tests as four
-    // bits each.
+    // Four nodes a step. Each word's tests (all exponent bits set; NaN) are
+    // narrowed to a byte, so that a node's four words share one 32-bit lane:
+    // shifts in its low half, accuracies in its high half.
     const __m128i exponent = _mm_set1_epi32(int32_t(bits.exponent));
     const __m128i mantissa = _mm_set1_epi32(int32_t(bits.mantissa));
     const __m128i zero = _mm_setzero_si128();
-    unsigned nanSeen = 0;
-    for (; i < count; ++i, bytes += kNodeSize) {
-        const __m128i node = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        const unsigned allExponent = unsigned(
-            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(node, exponent), exponent))));
-        const unsigned noMantissa = unsigned(
-            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(node, mantissa), zero))));
-        const unsigned nan = allExponent & ~noMantissa;
-        nanSeen |= nan;
-        flags[i] = uint8_t(unsigned((allExponent & 3u) == 0) * kShiftsFinite
-            + unsigned((nan & 12u) == 0) * kAccuraciesNotNaN);
+    const __m128i shiftHalf = _mm_set1_epi32(0x0000FFFF);
+    const __m128i accuracyHalf = _mm_set1_epi32(int32_t(0xFFFF0000u));
+    const __m128i shiftsFiniteBit = _mm_set1_epi32(kShiftsFinite);
+    const __m128i accuraciesBit = _mm_set1_epi32(kAccuraciesNotNaN);
+    __m128i nanSeen = zero;
+    for (; i + 4 <= count; i += 4, bytes += 4 * kNodeSize) {
+        // Per word, all ones where every exponent bit is set, and where the word is NaN.
+        const auto test = [&](int k, __m128i& infOrNaN, __m128i& nan) {
+            const __m128i node = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k * kNodeSize));
+            infOrNaN = _mm_cmpeq_epi32(_mm_and_si128(node, exponent), exponent);
+            nan = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(node, mantissa), zero), infOrNaN);
+        };
+        __m128i infOrNaN0, infOrNaN1, infOrNaN2, infOrNaN3, nan0, nan1, nan2, nan3;
+        test(0, infOrNaN0, nan0);
+        test(1, infOrNaN1, nan1);
+        test(2, infOrNaN2, nan2);
+        test(3, infOrNaN3, nan3);
+        const __m128i infOrNaNBytes
+            = _mm_packs_epi16(_mm_packs_epi32(infOrNaN0, infOrNaN1), _mm_packs_epi32(infOrNaN2, infOrNaN3));
+        const __m128i nanBytes = _mm_packs_epi16(_mm_packs_epi32(nan0, nan1), _mm_packs_epi32(nan2, nan3));
+        nanSeen = _mm_or_si128(nanSeen, nanBytes);
+        const __m128i shiftsFinite = _mm_cmpeq_epi32(_mm_and_si128(infOrNaNBytes, shiftHalf), zero);
+        const __m128i accuraciesNotNaN = _mm_cmpeq_epi32(_mm_and_si128(nanBytes, accuracyHalf), zero);
+        const __m128i lanes = _mm_or_si128(
+            _mm_and_si128(shiftsFinite, shiftsFiniteBit), _mm_and_si128(accuraciesNotNaN, accuraciesBit));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(lanes, lanes), zero);
+        const uint32_t four = uint32_t(_mm_cvtsi128_si32(packed));
+        std::memcpy(flags + i, &four, sizeof four);
     }
-    shiftNaN |= nanSeen & 3u;
-    accuracyNaN |= nanSeen & 12u;
+    // Bytes 0 and 1 of each lane are shifts, 2 and 3 accuracies.
+    const unsigned nanMask = unsigned(_mm_movemask_epi8(nanSeen));
+    shiftNaN |= nanMask & 0x3333u;
+    accuracyNaN |= nanMask & 0xCCCCu;
 #endif
     for (; i < count; ++i, bytes += kNodeSize) {
         uint32_t word[4];
