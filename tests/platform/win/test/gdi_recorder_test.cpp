@@ -98,6 +98,12 @@ TEST(GdiRecorder, ADcHeardDrawsWhatOneUnheardDraws)
                 SetWindowExtEx(hdc, 1, 2, nullptr);
                 SetViewportExtEx(hdc, 2, 3, nullptr);
             }},
+        {"extents alike", false,
+            [](HDC hdc) {
+                SetMapMode(hdc, MM_ANISOTROPIC);
+                SetWindowExtEx(hdc, 3, -2, nullptr);
+                SetViewportExtEx(hdc, 3, -2, nullptr);
+            }},
         {"clip of two boxes", false,
             [](HDC hdc) {
                 const HRGN clip = CreateRectRgn(0, 0, 4, kHeight);

@@ -65,8 +65,14 @@ COLORREF recordPixel(DeviceContext& dc, QPoint device, COLORREF rgb)
 [[gnu::always_inline]] inline COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
 {
     DeviceContext* dc = gdiState().dc(hdc);
-    if (dc && !dc->observer && !records(*dc)) [[likely]]
-        return paintPixel(*dc, dc->state.mapping.toDevice(x, y), color);
+    if (dc && !dc->observer && !records(*dc)) [[likely]] {
+        // Under the mapping a DC starts with, a point is its own device
+        // point: the common case takes none of the mapping's steps.
+        const Mapping& mapping = dc->state.mapping;
+        if (mapping.keepsPixels())
+            return paintPixel(*dc, {clampedCoordinate(x), clampedCoordinate(y)}, color);
+        return paintPixel(*dc, mapping.toDevice(x, y), color);
+    }
     return setPixelCalled(hdc, name, x, y, color);
 }
 
