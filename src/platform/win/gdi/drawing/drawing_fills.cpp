@@ -110,12 +110,12 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
     if (!detail::checkGuiThread())
         return 0;
     const DcCall call(hdc, "FillRect", [=] { return rectArgs(rect, {argOf(brush)}); });
-    const BrushRef fill = brushOfHandle(call.gdi(), brush);
+    const NamedBrush fill(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);
     call.deviceBox(box);
-    return fillBoxes(call, {box}, fill, kPatCopy);
+    return fillBoxes(call, {box}, fill.ref(), kPatCopy);
 }
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
@@ -123,7 +123,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
     if (!detail::checkGuiThread())
         return 0;
     const DcCall call(hdc, "FrameRect", [=] { return rectArgs(rect, {argOf(brush)}); });
-    const BrushRef fill = brushOfHandle(call.gdi(), brush);
+    const NamedBrush fill(call.gdi(), brush);
     if (!call || !rect || !fill)
         return FALSE;
     const Mapping& mapping = call.mapping();
@@ -140,7 +140,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
             mapping.boxToDevice(r.left, r.bottom - stepY, r.right, r.bottom),
             mapping.boxToDevice(r.left, r.top, r.left + stepX, r.bottom),
             mapping.boxToDevice(r.right - stepX, r.top, r.right, r.bottom)},
-        fill, kPatCopy);
+        fill.ref(), kPatCopy);
 }
 
 BOOL InvertRect(HDC hdc, const RECT* rect)

@@ -32,8 +32,22 @@ COLORREF recordPixel(DeviceContext& dc, QPoint device, COLORREF rgb)
     return rgb;
 }
 
-// The pixel set, or CLR_INVALID when it lies outside what the DC can draw on.
-COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
+// The pixel set on the DC's surface, or CLR_INVALID outside it.
+[[gnu::always_inline]] inline COLORREF paintPixel(DeviceContext& dc, QPoint device, COLORREF color)
+{
+    const DrawTarget* target = drawTarget(dc);
+    if (!target || !target->contains(device.x(), device.y()))
+        return CLR_INVALID;
+    // Copying a solid colour's pattern gives its opaque pixel as it is.
+    const uint32_t pixel = pixelOf(color & 0xFFFFFF, target->monochrome);
+    *target->at(device.x(), device.y()) = pixel;
+    target->changed(QRect(device, QSize(1, 1)));
+    return colorOf(pixel);
+}
+
+// A pixel on a DC a recorder listens to, or one that keeps a display list, or
+// on a DC that is none.
+[[gnu::noinline]] COLORREF setPixelCalled(HDC hdc, const char* name, int x, int y, COLORREF color)
 {
     const DcCall call(hdc, name, [=] { return std::vector<long long>{x, y, color}; });
     if (!call)
@@ -42,13 +56,24 @@ COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
     call.device([=] { return std::vector<long long>{device.x(), device.y()}; });
     if (records(call.dc()))
         return recordPixel(call.dc(), device, color & 0xFFFFFF);
-    const DrawTarget* target = drawTarget(call.dc());
-    if (!target || !target->contains(device.x(), device.y()))
-        return CLR_INVALID;
-    const uint32_t pixel = pixelOf(color & 0xFFFFFF, target->monochrome);
-    applyRopPixel(target->at(device.x(), device.y()), 0, pixel, kPatCopy);
-    target->changed(QRect(device, QSize(1, 1)));
-    return colorOf(pixel);
+    return paintPixel(call.dc(), device, color);
+}
+
+// The pixel set, or CLR_INVALID when it lies outside what the DC can draw on.
+// A DC nobody records is drawn on inline, without a call of its own: pixel
+// calls come a million times a picture.
+[[gnu::always_inline]] inline COLORREF setPixel(HDC hdc, const char* name, int x, int y, COLORREF color)
+{
+    DeviceContext* dc = gdiState().dc(hdc);
+    if (dc && !dc->observer && !records(*dc)) [[likely]] {
+        // Under the mapping a DC starts with, a point is its own device
+        // point: the common case takes none of the mapping's steps.
+        const Mapping& mapping = dc->state.mapping;
+        if (mapping.keepsPixels())
+            return paintPixel(*dc, {clampedCoordinate(x), clampedCoordinate(y)}, color);
+        return paintPixel(*dc, mapping.toDevice(x, y), color);
+    }
+    return setPixelCalled(hdc, name, x, y, color);
 }
 
 // Lines on from the current position; it ends at the last point.

@@ -256,6 +256,12 @@ void FigurePainter::paint(const QRect& box, const FillSource& source, RopIndex r
 
 void FigurePainter::paintInside(const Span& span, const FillSource& source, RopIndex rop)
 {
+    // A solid colour copied is its pixel in every place: no pattern to fetch
+    // and no operation to apply, which is most fills.
+    if (rop == kRopPatCopy && source.solid()) {
+        std::fill_n(m_target->at(span.x0, span.y), span.x1 - span.x0, source.solidPixel());
+        return;
+    }
     // The pattern is fetched in pieces of a fixed size: no buffer to allocate.
     constexpr int kPiece = 256;
     std::array<uint32_t, kPiece> pattern;

@@ -19,6 +19,9 @@ public:
         const std::shared_ptr<const Brush>& brush, const DcState& state, bool monochrome, bool opaqueGaps);
 
     bool paintsNothing() const { return m_kind == Kind::None; }
+    // Every pixel of the pattern is this one: the colour of a solid source.
+    bool solid() const { return m_kind == Kind::Solid; }
+    uint32_t solidPixel() const { return m_color; }
     // The pattern of device row y from x on. Returns false when every pixel
     // is painted; otherwise `mask` marks those that are.
     bool fetch(int x, int y, int count, uint32_t* pattern, uint8_t* mask) const;

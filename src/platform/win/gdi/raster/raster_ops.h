@@ -21,6 +21,8 @@ using RopIndex = uint8_t;
 
 // The operation that leaves the destination as it is (R2_NOP).
 inline constexpr RopIndex kRopNop = 0xAA;
+// The operation that copies the pattern (PATCOPY, R2_COPYPEN).
+inline constexpr RopIndex kRopPatCopy = 0xF0;
 
 // The index of a binary raster operation R2_BLACK..R2_WHITE, the pen taking
 // the pattern's place; R2_NOP for a value out of range.

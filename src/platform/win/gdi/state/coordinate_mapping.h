@@ -25,6 +25,13 @@ struct Mapping {
     SIZE windowExt{1, 1};
     SIZE viewportExt{1, 1};
 
+    // Logical units are the device's pixels, unmoved: the mapping a DC
+    // starts with, which many keep.
+    bool keepsPixels() const
+    {
+        return windowOrg.x == viewportOrg.x && windowOrg.y == viewportOrg.y && windowExt.cx == viewportExt.cx
+            && windowExt.cy == viewportExt.cy && windowExt.cx != 0 && windowExt.cy != 0;
+    }
     QPoint toDevice(int x, int y) const
     {
         // Most DCs draw one logical unit to the pixel, many with y turned

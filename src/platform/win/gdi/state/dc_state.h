@@ -90,4 +90,27 @@ struct DeviceContext {
     std::unique_ptr<RecordingDevice> recording;
 };
 
+// A memory DC's kept target holds while its bitmap and clip stay the same. A
+// window DC's is made anew for every call: the window's surface changes with
+// its size; so is an 8-bit DIB section's, whose indexes the caller may write.
+inline bool keptTargetHolds(const DeviceContext& dc)
+{
+    const KeptTarget& kept = dc.kept;
+    const std::shared_ptr<Bitmap>& bitmap = dc.state.bitmap.object;
+    return kept.made && dc.kind == DcKind::Memory && !(bitmap && bitmap->indexed())
+        && !kept.bitmap.owner_before(bitmap) && !bitmap.owner_before(kept.bitmap)
+        && kept.clip == dc.state.clip;
+}
+
+// The surface within the DC's clip; null for a DC that draws on nothing. It
+// belongs to the DC and holds until the next call of this on the same DC.
+// Inline: a pixel call asks for its target a million times a picture, and
+// the kept one is given after a few comparisons; making one is the rare case.
+inline const DrawTarget* drawTarget(DeviceContext& dc)
+{
+    if (keptTargetHolds(dc)) [[likely]]
+        return dc.kept.target ? &*dc.kept.target : nullptr;
+    return remadeTarget(dc);
+}
+
 } // namespace win::detail

@@ -57,20 +57,17 @@ std::optional<DrawTarget> plainTarget(DeviceContext& dc, QRect& bounds, Use use 
     return target;
 }
 
-// A memory DC's kept target holds while its bitmap and clip stay the same. A
-// window DC's is made anew for every call: the window's surface changes with
-// its size; so is an 8-bit DIB section's, whose indexes the caller may write.
-bool stillHolds(const DeviceContext& dc)
+} // namespace
+
+void DrawTarget::setClip(QRegion clip)
 {
-    const KeptTarget& kept = dc.kept;
-    const std::shared_ptr<Bitmap>& bitmap = dc.state.bitmap.object;
-    return kept.made && dc.kind == DcKind::Memory && !(bitmap && bitmap->indexed())
-        && !kept.bitmap.owner_before(bitmap) && !bitmap.owner_before(kept.bitmap)
-        && kept.clip == dc.state.clip;
+    m_clip = std::move(clip);
+    m_clipBox = m_clip.boundingRect();
+    m_clipIsBox = m_clip.rectCount() <= 1;
 }
 
-// Makes the DC's target anew and keeps it. Out of line, so that asking for a
-// kept target saves no registers and builds no frame.
+// Out of line, so that asking for a kept target (drawTarget()) saves no
+// registers and builds no frame.
 [[gnu::noinline]] const DrawTarget* remadeTarget(DeviceContext& dc)
 {
     KeptTarget& kept = dc.kept;
@@ -90,24 +87,6 @@ bool stillHolds(const DeviceContext& dc)
         clip &= *dc.state.clip;
     kept.target->setClip(std::move(clip));
     return &*kept.target;
-}
-
-} // namespace
-
-void DrawTarget::setClip(QRegion clip)
-{
-    m_clip = std::move(clip);
-    m_clipBox = m_clip.boundingRect();
-    m_clipIsBox = m_clip.rectCount() <= 1;
-}
-
-// A pixel call asks for its target a million times a picture: the kept one
-// is given after a few comparisons; making one anew is the rare case.
-const DrawTarget* drawTarget(DeviceContext& dc)
-{
-    if (stillHolds(dc)) [[likely]]
-        return dc.kept.target ? &*dc.kept.target : nullptr;
-    return remadeTarget(dc);
 }
 
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc)

@@ -68,9 +68,8 @@ struct KeptTarget {
     std::optional<DrawTarget> target;
 };
 
-// The surface within the DC's clip; null for a DC that draws on nothing. It
-// belongs to the DC and holds until the next call of this on the same DC.
-const DrawTarget* drawTarget(DeviceContext& dc);
+// Makes the DC's target anew and keeps it (see drawTarget() in dc_state.h).
+const DrawTarget* remadeTarget(DeviceContext& dc);
 // The whole surface, whatever the clip: what a blit reads. A window DC's is
 // a picture of the window as the screen shows it (SurfaceProvider).
 std::optional<DrawTarget> sourceTarget(DeviceContext& dc);

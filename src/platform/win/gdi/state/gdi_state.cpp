@@ -57,14 +57,20 @@ HGDIOBJ GdiState::addObject(GdiObject object)
     return handleOfId<HGDIOBJ>(id);
 }
 
-GdiObject* GdiState::object(HGDIOBJ handle)
+GdiObject* GdiState::findObject(HGDIOBJ handle)
 {
     const auto found = m_objects.find(idOfHandle(handle));
-    return found == m_objects.end() ? nullptr : &found->second;
+    if (found == m_objects.end())
+        return nullptr;
+    m_lastObject = &found->second;
+    m_lastObjectId = found->first;
+    return m_lastObject;
 }
 
 void GdiState::removeObject(HGDIOBJ handle)
 {
+    if (m_lastObject && m_lastObjectId == idOfHandle(handle))
+        m_lastObject = nullptr;
     m_objects.erase(idOfHandle(handle));
 }
 

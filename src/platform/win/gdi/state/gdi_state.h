@@ -11,6 +11,15 @@
 
 namespace win::detail {
 
+inline uintptr_t idOfHandle(const void* handle)
+{
+    return reinterpret_cast<uintptr_t>(handle);
+}
+template<typename Handle> Handle handleOfId(uintptr_t id)
+{
+    return reinterpret_cast<Handle>(id);
+}
+
 class GdiState {
 public:
     GdiState();
@@ -19,7 +28,10 @@ public:
 
     HGDIOBJ addObject(GdiObject object);
     // Null for a stale or unknown handle.
-    GdiObject* object(HGDIOBJ handle);
+    GdiObject* object(HGDIOBJ handle)
+    {
+        return m_lastObject && m_lastObjectId == idOfHandle(handle) ? m_lastObject : findObject(handle);
+    }
     void removeObject(HGDIOBJ handle);
     // The stock object of GetStockObject's index; null for an unknown index.
     HGDIOBJ stock(int index) const;
@@ -48,8 +60,13 @@ public:
 private:
     uintptr_t nextId() { return m_nextId++; }
     DeviceContext* findDc(HDC hdc);
+    GdiObject* findObject(HGDIOBJ handle);
 
     std::unordered_map<uintptr_t, GdiObject> m_objects;
+    // The object found last: a fill call names its brush many times in a row.
+    // The map's entries stay where they are until they are removed.
+    GdiObject* m_lastObject = nullptr;
+    uintptr_t m_lastObjectId = 0;
     std::unordered_map<uintptr_t, std::unique_ptr<DeviceContext>> m_dcs;
     // The DC found last: drawing makes many calls in a row on one DC.
     DeviceContext* m_lastDc = nullptr;
@@ -70,15 +87,6 @@ template<typename Ref> Ref* objectAs(GdiState& gdi, HGDIOBJ handle)
 {
     GdiObject* found = gdi.object(handle);
     return found ? std::get_if<Ref>(&found->value) : nullptr;
-}
-
-inline uintptr_t idOfHandle(const void* handle)
-{
-    return reinterpret_cast<uintptr_t>(handle);
-}
-template<typename Handle> Handle handleOfId(uintptr_t id)
-{
-    return reinterpret_cast<Handle>(id);
 }
 
 } // namespace win::detail
