@@ -14,11 +14,11 @@
 #   FillRect of 3 x 3 boxes         vs  QPainter::fillRect
 #   SetPixelV                       vs  QImage::setPixel
 # and prints "GDI layer vs QPainter: <ratio>", the smaller ratio of the two
-# (> 1 means the layer is faster). Then the validity view's painting of a
-# grid of 240 000 cells against the same cells tested by Sondrik and filled
-# with QPainter on a QImage (views_bench), printed as
+# (> 1 means the layer is faster; target: at least 0.8). Then the validity
+# view's painting of a grid of 240 000 cells against the same cells tested
+# by Sondrik and filled with QPainter on a QImage (views_bench), printed as
 # "validity view vs QPainter: <ratio>", the view's time divided by the plain
-# one's (target: at most 3). Last, the insertion run through the main data
+# one's (target: at most 2). Last, the insertion run through the main data
 # window against convntvbin2polyvalid called directly (window_bench):
 # "run through the window vs direct: <ratio>" (window time / direct time;
 # target: at most 1.1), up to the run's last step, which repaints the result
@@ -37,7 +37,9 @@
 # pair against a plain write and read loop on the same kind of pair
 # (serial_bench): "serial WRITE vs plain write" and "serial READ vs plain
 # read", throughput ratios (target: at least 0.8), with the processor time of
-# the watch thread's idle second (target: nothing measurable).
+# the watch thread's idle second (target: nothing measurable). The forward
+# transformation's target is at least 6x PROJ, the inverse's 4x. Last comes a
+# summary of every target with its ratio and verdict.
 #
 # Usage: bench/compare.sh [--no-build] [--bin DIR] [--keep] [--repetitions N] [--gsb PATH]
 #   --bin DIR: where sondrik_bench, proj_anchor, gdi_bench, views_bench, window_bench,
@@ -231,18 +233,33 @@ check() {
 check_at_most() {
     awk -v r="$1" -v t="$2" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= t + 0) print "ok"; else print "ABOVE TARGET" }'
 }
+# Every target with its ratio and verdict, for the summary at the end.
+summary=()
+remember() { summary+=("$(printf '%-48s %8s  %-12s %s' "$1" "$2" "$3 $4" "$5")"); }
+# Prints the verdict of RATIO against TARGET, which it must reach "at least"
+# or stay "at most" at (KIND), and remembers it under NAME for the summary.
+verdict() {
+    local name=$1 r=$2 kind=$3 goal=$4 said
+    if [[ $kind == "at least" ]]; then said=$(check "$r" "$goal"); else said=$(check_at_most "$r" "$goal"); fi
+    echo "   $said"
+    remember "$name" "$r" "$kind" "$goal" "$said"
+}
 # One row of the results table: CASE OURS ANCHOR RATIO TARGET ("-" for none).
+# A row with a target is remembered for the summary.
 row() {
-    printf '%-48s %14s %14s %8s %7s  %s\n' "$1" "$2" "$3" "$4" "$5" "$(check "$4" "$5")"
+    local said
+    said=$(check "$4" "$5")
+    printf '%-48s %14s %14s %8s %7s  %s\n' "$1" "$2" "$3" "$4" "$5" "$said"
+    if [[ $5 != - ]]; then remember "$1" "$4" "at least" "$5" "$said"; fi
 }
 
 echo
 echo "== Results (ratio > 1: Sondrik faster; a row with a target must reach it)"
 printf '%-48s %14s %14s %8s %7s  %s\n' case sondrik anchor ratio target verdict
-# The targets: the forward transformation at least 3x PROJ, the inverse 2x;
+# The targets: the forward transformation at least 6x PROJ, the inverse 4x;
 # the conversion with one 10,000-vertex polygon at least as fast as a whole
 # gdal_rasterize process and 2x once GDAL's start-up is subtracted.
-declare -A transform_target=([forward]=3 [inverse]=2)
+declare -A transform_target=([forward]=6 [inverse]=4)
 for direction in forward inverse; do
     ours=$(bench_field "coordtrans4/${direction}_median" items_per_second)
     theirs=$(proj_value "${direction}_points_per_second")
@@ -280,10 +297,10 @@ for polytyp in 1 2; do
         if (a == "n/a" || b == "n/a") print "n/a"; else if (a == "" || b + 0 > a + 0) print b; else print a }')
 done
 echo "conversion vs its floor: $largest"
-echo "   $(check_at_most "$largest" 1.5)"
+verdict "conversion vs its floor" "$largest" "at most" 1.5
 
 echo
-echo "== GDI layer on a memory DC vs the same work on a QImage (ratio > 1: the layer faster; target: ratio >= 0.5)"
+echo "== GDI layer on a memory DC vs the same work on a QImage (ratio > 1: the layer faster; target: ratio >= 0.8)"
 printf '%-44s %14s %14s %8s\n' case layer qt ratio
 smallest=
 for pair in "FillRect 3x3 [ms]:gdi/FillRect:qt/fillRect" "SetPixelV [ms]:gdi/SetPixelV:qt/setPixel"; do
@@ -299,7 +316,7 @@ ours=$(bench_ms gdi/SetPixelsV "$work/gdi.json")
 printf '%-44s %14s %14s %8s  %s\n' "SetPixelsV, the same pixels [ms]" "$ours" "$theirs" "$(ratio "$theirs" "$ours")" \
     "(no target)"
 echo "GDI layer vs QPainter: $smallest"
-echo "   $(check "$smallest" 0.5)"
+verdict "GDI layer vs QPainter (the smaller row)" "$smallest" "at least" 0.8
 
 echo
 echo "== The insertion run through the main data window vs convntvbin2polyvalid called directly"
@@ -311,7 +328,7 @@ printf '%-44s %14s %14s %14s\n' case window direct "direct+read"
 printf '%-44s %14s %14s %14s\n' "single_10000 polytyp 1 [ms]" "$window_ms" "$direct_ms" "$read_back_ms"
 window_ratio=$(ratio "$window_ms" "$direct_ms")
 echo "run through the window vs direct: $window_ratio"
-echo "   $(awk -v r="$window_ratio" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= 1.1) print "ok"; else print "ABOVE TARGET" }')"
+verdict "run through the window vs direct" "$window_ratio" "at most" 1.1
 echo "   The window's run also reads the output back (header texts, sub-grid headers with their"
 echo "   valid-cell counts, sub-grid records) for its pane and g_boxOut; beside the direct"
 echo "   conversion with the same read-back: $(ratio "$window_ms" "$read_back_ms")"
@@ -336,13 +353,13 @@ for direction in forward inverse; do
 done
 
 echo
-echo "== Validity view painting 240 000 cells vs the same cells tested and filled with QPainter (target: ratio <= 3)"
+echo "== Validity view painting 240 000 cells vs the same cells tested and filled with QPainter (target: ratio <= 2)"
 ours=$(bench_ms views/validity "$work/views.json")
 theirs=$(bench_ms qt/validity "$work/views.json")
 r=$(ratio "$ours" "$theirs")
 printf '%-44s %14s %14s %8s\n' "painting [ms]" "$ours" "$theirs" "$r"
 echo "validity view vs QPainter: $r"
-awk -v r="$r" 'BEGIN { if (r == "n/a") print "   NO RESULT"; else if (r + 0 <= 3) print "   ok"; else print "   ABOVE TARGET" }'
+verdict "validity view vs QPainter" "$r" "at most" 2
 
 echo
 echo "== Chart layers vs the same pixels drawn with QPainter on a QImage (ratio: layer time / plain time; target: at most 2)"
@@ -355,7 +372,7 @@ for pair in "line:line, 100 000 points [ms]:charts/line:qt/polyline:win/LineTo" 
     r=$(ratio "$ours" "$theirs")
     printf '%-44s %14s %14s %8s %14s\n' "$label" "$ours" "$theirs" "$r" "$(bench_ms "$floor" "$work/charts.json")"
     echo "chart $name vs QPainter: $r"
-    awk -v r="$r" 'BEGIN { if (r == "n/a") print "   NO RESULT"; else if (r + 0 <= 2) print "   ok"; else print "   ABOVE TARGET" }'
+    verdict "chart $name vs QPainter" "$r" "at most" 2
 done
 echo "   The window layer's column: its LineTo and SetPixelsV of the same device pixels, which"
 echo "   every drawing of the kit goes through; the layers' time above it is theirs and the kit's."
@@ -368,12 +385,14 @@ for pair in "1000 x 1000 memory vs plain loop [ms]:fractal/memory:fractal/plain_
     ours=$(bench_ms "$ours_name" "$work/fractal.json")
     theirs=$(bench_ms "$theirs_name" "$work/fractal.json")
     r=$(ratio "$ours" "$theirs")
-    verdict=$(awk -v r="$r" -v t="$goal" 'BEGIN { if (r == "n/a") print "NO RESULT"; else if (r + 0 <= t + 0) print "ok"; else print "ABOVE TARGET" }')
-    printf '%-44s %14s %14s %8s %7s  %s\n' "$label" "$ours" "$theirs" "$r" "$goal" "$verdict"
+    said=$(check_at_most "$r" "$goal")
+    printf '%-44s %14s %14s %8s %7s  %s\n' "$label" "$ours" "$theirs" "$r" "$goal" "$said"
     case $ours_name in
-        fractal/memory) echo "fractal vs plain loop: $r" ;;
-        *) echo "fractal pumped vs not: $r" ;;
+        fractal/memory) name="fractal vs plain loop" ;;
+        *) name="fractal pumped vs not" ;;
     esac
+    echo "$name: $r"
+    remember "$name" "$r" "at most" "$goal" "$said"
 done
 
 echo "== The serial port over a pseudo-terminal pair vs a plain write/read loop on the same kind of pair"
@@ -381,14 +400,18 @@ echo "   (ratio: the port's throughput / the plain loop's; target: at least 0.8)
 printf '%-44s %14s %14s %8s\n' case "port [B/s]" "plain [B/s]" ratio
 for pair in "WRITE 64 KiB:serial/WRITE:plain/write:serial WRITE vs plain write" \
     "READ 64 KiB:serial/READ:plain/read:serial READ vs plain read"; do
-    IFS=: read -r label ours_name theirs_name summary <<<"$pair"
+    IFS=: read -r label ours_name theirs_name summary_name <<<"$pair"
     ours=$(bench_field "${ours_name}/real_time_median" bytes_per_second "$work/serial.json")
     theirs=$(bench_field "${theirs_name}/real_time_median" bytes_per_second "$work/serial.json")
     r=$(ratio "$ours" "$theirs")
     printf '%-44s %14s %14s %8s\n' "$label" "$(rate "$ours")" "$(rate "$theirs")" "$r"
-    echo "$summary: $r"
-    echo "   $(check "$r" 0.8)"
+    echo "$summary_name: $r"
+    verdict "$summary_name" "$r" "at least" 0.8
 done
 idle=$(bench_field "watch/idle/real_time_median" cpu_ms_per_s "$work/serial.json" |
     awk '{ if ($1 == "n/a") print $1; else printf "%.3f\n", $1 }')
 echo "watch thread idle: $idle ms of processor time per second (the whole process's, while it waits)"
+
+echo
+echo "== Every target (ratio, what it must be, verdict)"
+printf '%s\n' "${summary[@]}"
