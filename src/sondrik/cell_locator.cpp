@@ -30,6 +30,17 @@ bool within(const auto& a, const auto& b)
     return a.south >= b.south && a.north <= b.north && a.east >= b.east && a.west <= b.west;
 }
 
+// Whether both shifts of a node (host byte order) are finite: a float is
+// finite unless all its exponent bits are set. The two are tested as one word.
+bool shiftsFinite(const uint8_t* node)
+{
+    constexpr uint64_t exponents = 0x7F8000007F800000u;
+    uint64_t bits;
+    std::memcpy(&bits, node, sizeof bits);
+    const uint64_t exponentBits = bits & exponents;
+    return (exponentBits & 0x7F800000u) != 0x7F800000u && (exponentBits >> 32) != 0x7F800000u;
+}
+
 } // namespace
 
 CellLocator::CellLocator(const Ntv2File& file)
@@ -63,7 +74,7 @@ inline const SubGrid* CellLocator::subGridAt(double latSec, double lonWestSec) c
     return found;
 }
 
-inline void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
+void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
 {
     // The south-east and south-west corners are neighbouring nodes, and so
     // are the north-east and north-west ones.
@@ -88,17 +99,8 @@ inline void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
     m_cell.grid = &grid;
     m_cell.row = row;
     m_cell.column = column;
-    // A float is finite unless all its exponent bits are set; the eight
-    // shifts are tested side by side.
-    uint32_t notFinite = 0;
-    for (const uint8_t* pair : {m_cell.southPair, m_cell.northPair}) {
-        for (uint64_t offset : {uint64_t(0), uint64_t(4), kNodeSize, kNodeSize + 4}) {
-            uint32_t bits;
-            std::memcpy(&bits, pair + offset, 4);
-            notFinite |= uint32_t((bits & 0x7F800000u) == 0x7F800000u);
-        }
-    }
-    m_cell.shiftsFinite = notFinite == 0;
+    m_cell.shiftsFinite = shiftsFinite(m_cell.southPair) && shiftsFinite(m_cell.southPair + kNodeSize)
+        && shiftsFinite(m_cell.northPair) && shiftsFinite(m_cell.northPair + kNodeSize);
     m_cell.ownerHasAccuracy = !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LatAccuracy))
         && !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LonAccuracy));
     m_reuse = Reuse::Unknown;
@@ -109,6 +111,8 @@ const GridCell* CellLocator::search(double latSec, double lonWestSec, CellPlace&
     const SubGrid* grid = subGridAt(latSec, lonWestSec);
     if (!grid)
         return nullptr;
+    if (grid != m_cell.grid)
+        m_gridOwnsItsPoints = reachOf(*grid).everyCell;
     const CellIndex index = cellOf(*grid, latSec, lonWestSec);
     place = index.place;
     if (grid == m_cell.grid && index.row == m_cell.row && index.column == m_cell.column) {
