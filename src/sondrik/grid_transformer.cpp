@@ -71,34 +71,46 @@ SecondsPoint newtonStep(const GridCell& cell, const CellPlace& at, const Seconds
 
 } // namespace
 
-Error GridTransformer::failure(Lookup lookup, GeoPoint point) const
+Error GridTransformer::failure(const Answer& answer) const
 {
-    const MessageId id = lookup == Lookup::Outside ? MessageId::PointOutsideGrid
-        : lookup == Lookup::NoShift                ? MessageId::PointNoShift
-                                                   : MessageId::PointNotValid;
-    return pointError(id, point.lon, point.lat, m_file.fileName());
+    const GeoPoint& point = answer.point;
+    switch (answer.outcome) {
+    case Outcome::NotFinite:
+        return makeError(MessageId::PointNotFinite, {shortest(point.lon), shortest(point.lat)});
+    case Outcome::Outside:
+        return pointError(MessageId::PointOutsideGrid, point.lon, point.lat, m_file.fileName());
+    case Outcome::NoShift:
+        return pointError(MessageId::PointNoShift, point.lon, point.lat, m_file.fileName());
+    case Outcome::NoConvergence:
+        return pointError(MessageId::InverseNoConvergence, point.lon, point.lat, m_file.fileName());
+    case Outcome::NotValid:
+    case Outcome::Done: // not a failure; never asked for
+        break;
+    }
+    return pointError(MessageId::PointNotValid, point.lon, point.lat, m_file.fileName());
 }
 
-Result<GeoPoint> GridTransformer::forward(double lon, double lat, bool honourValidity)
+GridTransformer::Answer GridTransformer::forwardPoint(double lon, double lat, bool honourValidity)
 {
     const GeoPoint source{lon, lat};
     if (!std::isfinite(source.lon) || !std::isfinite(source.lat))
-        return makeError(MessageId::PointNotFinite, {shortest(source.lon), shortest(source.lat)});
+        return {Outcome::NotFinite, source};
     const GridCell* cell = nullptr;
     CellPlace at{};
     const SecondsPoint point = inSeconds(source);
-    if (const Lookup lookup = cellAt(point.lat, point.lonWest, honourValidity, cell, at);
-        lookup != Lookup::Found)
-        return failure(lookup, source);
-    return GeoPoint{source.lon - cell->blend(NodeValue::LonShift, at) * kDegreesPerSecond,
-        source.lat + cell->blend(NodeValue::LatShift, at) * kDegreesPerSecond};
+    if (const Outcome outcome = cellAt(point.lat, point.lonWest, honourValidity, cell, at);
+        outcome != Outcome::Done)
+        return {outcome, source};
+    return {Outcome::Done,
+        {source.lon - cell->blend(NodeValue::LonShift, at) * kDegreesPerSecond,
+            source.lat + cell->blend(NodeValue::LatShift, at) * kDegreesPerSecond}};
 }
 
-Result<GeoPoint> GridTransformer::inverse(double lon, double lat, bool honourValidity)
+GridTransformer::Answer GridTransformer::inversePoint(double lon, double lat, bool honourValidity)
 {
     const GeoPoint target{lon, lat};
     if (!std::isfinite(target.lon) || !std::isfinite(target.lat))
-        return makeError(MessageId::PointNotFinite, {shortest(target.lon), shortest(target.lat)});
+        return {Outcome::NotFinite, target};
     // Start from the target moved back by the shift found at the target, then
     // take Newton steps until the forward transformation of the estimate
     // lands on the target. The estimates nearly always stay in one cell,
@@ -106,14 +118,14 @@ Result<GeoPoint> GridTransformer::inverse(double lon, double lat, bool honourVal
     const SecondsPoint goal = inSeconds(target);
     const GridCell* cell = nullptr;
     CellPlace at{};
-    if (const Lookup lookup = cellAt(goal.lat, goal.lonWest, false, cell, at); lookup != Lookup::Found)
-        return failure(lookup, target);
+    if (const Outcome outcome = cellAt(goal.lat, goal.lonWest, false, cell, at); outcome != Outcome::Done)
+        return {outcome, target};
     SecondsPoint estimate{
         goal.lat - cell->blend(NodeValue::LatShift, at), goal.lonWest - cell->blend(NodeValue::LonShift, at)};
-    Lookup lookup = Lookup::Found;
+    Outcome outcome = Outcome::Done;
     for (int i = 0; i <= kInverseIterations; ++i) {
-        lookup = cellAt(estimate.lat, estimate.lonWest, false, cell, at);
-        if (lookup != Lookup::Found)
+        outcome = cellAt(estimate.lat, estimate.lonWest, false, cell, at);
+        if (outcome != Outcome::Done)
             break; // stepped off the grid (or onto nodes without shifts)
         const SecondsPoint landed = forwardInCell(*cell, at, estimate);
         const SecondsPoint miss{landed.lat - goal.lat, landed.lonWest - goal.lonWest};
@@ -121,16 +133,16 @@ Result<GeoPoint> GridTransformer::inverse(double lon, double lat, bool honourVal
             <= kInverseToleranceSec * kInverseToleranceSec) {
             // Converged; the result must itself lie where the file is valid.
             if (honourValidity && !cell->ownerHasAccuracy)
-                return failure(Lookup::NotValid, inDegrees(estimate));
-            return inDegrees(estimate);
+                return {Outcome::NotValid, inDegrees(estimate)};
+            return {Outcome::Done, inDegrees(estimate)};
         }
         if (i == kInverseIterations)
-            return pointError(MessageId::InverseNoConvergence, target.lon, target.lat, m_file.fileName());
+            return {Outcome::NoConvergence, target};
         const SecondsPoint step = newtonStep(*cell, at, miss);
         estimate.lat -= step.lat;
         estimate.lonWest -= step.lonWest;
     }
-    return failure(lookup, inDegrees(estimate));
+    return {outcome, inDegrees(estimate)};
 }
 
 } // namespace sondrik
