@@ -30,15 +30,26 @@ bool within(const auto& a, const auto& b)
     return a.south >= b.south && a.north <= b.north && a.east >= b.east && a.west <= b.west;
 }
 
-// Whether both shifts of a node (host byte order) are finite: a float is
-// finite unless all its exponent bits are set. The two are tested as one word.
-bool shiftsFinite(const uint8_t* node)
+// The exponent bits of both shifts of a node (host byte order), each plus
+// one unit: bit 31 or 63 of the sum is set exactly when that shift's
+// exponent bits are all set, i.e. when it is infinite or NaN. No carry
+// crosses from one word into the other, so the nodes can be tested at once.
+uint64_t shiftsNotFinite(const uint8_t* node)
 {
     constexpr uint64_t exponents = 0x7F8000007F800000u;
+    constexpr uint64_t exponentUnits = 0x0080000000800000u;
     uint64_t bits;
     std::memcpy(&bits, node, sizeof bits);
-    const uint64_t exponentBits = bits & exponents;
-    return (exponentBits & 0x7F800000u) != 0x7F800000u && (exponentBits >> 32) != 0x7F800000u;
+    return (bits & exponents) + exponentUnits;
+}
+
+// Whether the eight shifts of a cell's two pairs of corner nodes are finite.
+bool shiftsFinite(const uint8_t* southPair, const uint8_t* northPair)
+{
+    constexpr uint64_t carries = 0x8000000080000000u;
+    const uint64_t sums = shiftsNotFinite(southPair) | shiftsNotFinite(southPair + kNodeSize)
+        | shiftsNotFinite(northPair) | shiftsNotFinite(northPair + kNodeSize);
+    return (sums & carries) == 0;
 }
 
 } // namespace
@@ -99,8 +110,7 @@ void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
     m_cell.grid = &grid;
     m_cell.row = row;
     m_cell.column = column;
-    m_cell.shiftsFinite = shiftsFinite(m_cell.southPair) && shiftsFinite(m_cell.southPair + kNodeSize)
-        && shiftsFinite(m_cell.northPair) && shiftsFinite(m_cell.northPair + kNodeSize);
+    m_cell.shiftsFinite = shiftsFinite(m_cell.southPair, m_cell.northPair);
     m_cell.ownerHasAccuracy = !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LatAccuracy))
         && !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LonAccuracy));
     m_reuse = Reuse::Unknown;
