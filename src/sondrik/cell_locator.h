@@ -73,6 +73,13 @@ struct GridCell {
         return (1 - at.fx) * (value(NorthEast, which) - value(SouthEast, which))
             + at.fx * (value(NorthWest, which) - value(SouthWest, which));
     }
+    // The coefficient of fx * fy in the interpolation: how far it is from
+    // linear.
+    double twist(NodeValue which) const
+    {
+        return double(value(SouthEast, which)) - value(SouthWest, which) - value(NorthEast, which)
+            + value(NorthWest, which);
+    }
 };
 
 // A cell of a sub-grid and a point's place in it.
@@ -122,12 +129,16 @@ public:
     // The cell holding (latSec, lonWestSec), arc-seconds with longitude
     // positive west, and the point's place in it; nullptr outside every
     // sub-grid. The cell stays valid until the next call.
+    // Whether every point that cellOf() puts into the cell last found
+    // belongs to it, so that a point strictly inside it needs no search.
+    bool keptCellIsWhole() const { return m_gridOwnsItsPoints || m_reuse == Reuse::Yes; }
+
     const GridCell* find(double latSec, double lonWestSec, CellPlace& place)
     {
         // Inline, since a run of points mostly ends here: in the kept cell,
         // or in another cell of a sub-grid that owns every point it holds.
         const SubGrid* grid = m_cell.grid;
-        if ((m_gridOwnsItsPoints || m_reuse == Reuse::Yes) && grid->contains(latSec, lonWestSec)) {
+        if (keptCellIsWhole() && grid->contains(latSec, lonWestSec)) {
             const CellIndex index = cellOf(*grid, latSec, lonWestSec);
             if (index.row == m_cell.row && index.column == m_cell.column) {
                 place = index.place;

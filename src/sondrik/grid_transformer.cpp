@@ -19,6 +19,9 @@ constexpr double kInverseToleranceSec = kInverseTolerance * 3600.0;
 // division off the path of every point.
 constexpr double kDegreesPerSecond = 1.0 / 3600.0;
 constexpr int kInverseIterations = 10;
+// How far inside its cell (in cells) an estimate must lie for the inverse
+// to know its cell without looking: far more than the rounding of a place.
+constexpr double kInsideMargin = 1e-6;
 // Below this determinant the cell (nearly) folds and its Jacobian is no
 // guide; the plain fixed-point step is taken instead.
 constexpr double kSmallestDeterminant = 1e-3;
@@ -47,10 +50,17 @@ SecondsPoint forwardInCell(const GridCell& cell, const CellPlace& at, const Seco
         point.lat + cell.blend(NodeValue::LatShift, at), point.lonWest + cell.blend(NodeValue::LonShift, at)};
 }
 
+// A step of the inverse: Newton's, or the plain fixed-point step where the
+// cell's Jacobian is no guide.
+struct Step {
+    SecondsPoint by;
+    bool newton;
+};
+
 // The Newton step for a point with the residual `miss` (seconds): the
 // solution of J step = miss, J the Jacobian of the bilinear interpolation at
 // the point's place in its cell.
-SecondsPoint newtonStep(const GridCell& cell, const CellPlace& at, const SecondsPoint& miss)
+Step newtonStep(const GridCell& cell, const CellPlace& at, const SecondsPoint& miss)
 {
     // fx grows by 1 / lonInc per second westwards, fy by 1 / latInc per
     // second northwards.
@@ -62,11 +72,33 @@ SecondsPoint newtonStep(const GridCell& cell, const CellPlace& at, const Seconds
     const double lonByLon = 1 + cell.alongX(NodeValue::LonShift, at) / lonInc;
     const double determinant = latByLat * lonByLon - latByLon * lonByLat;
     if (!(determinant > kSmallestDeterminant) || !std::isfinite(determinant))
-        return miss;
+        return {miss, false};
     // The reciprocal is ready before the residual, which then needs no division.
     const double reciprocal = 1 / determinant;
-    return {(lonByLon * miss.lat - latByLon * miss.lonWest) * reciprocal,
-        (latByLat * miss.lonWest - lonByLat * miss.lat) * reciprocal};
+    return {{(lonByLon * miss.lat - latByLon * miss.lonWest) * reciprocal,
+                (latByLat * miss.lonWest - lonByLat * miss.lat) * reciprocal},
+        true};
+}
+
+// Whether the forward transformation of the estimate after a Newton step
+// from `at` lands on the goal within the tolerance, in the same cell. In
+// one cell the interpolation is bilinear, so a Newton step leaves exactly its
+// twist times the product of the step's two parts (in cells) of the miss;
+// half the tolerance leaves ample room for the rounding of the evaluation
+// this saves, which would come to the same verdict.
+bool settlesInCell(const GridCell& cell, const CellPlace& at, const SecondsPoint& step)
+{
+    const double acrossX = step.lonWest * cell.grid->lonIncReciprocal;
+    const double acrossY = step.lat * cell.grid->latIncReciprocal;
+    const double fx = at.fx - acrossX;
+    const double fy = at.fy - acrossY;
+    if (!(fx > kInsideMargin && fx < 1 - kInsideMargin && fy > kInsideMargin && fy < 1 - kInsideMargin))
+        return false;
+    const double area = acrossX * acrossY;
+    const double latLeft = cell.twist(NodeValue::LatShift) * area;
+    const double lonLeft = cell.twist(NodeValue::LonShift) * area;
+    constexpr double kHalfTolerance = kInverseToleranceSec / 2;
+    return latLeft * latLeft + lonLeft * lonLeft <= kHalfTolerance * kHalfTolerance;
 }
 
 } // namespace
@@ -138,9 +170,16 @@ GridTransformer::Answer GridTransformer::inversePoint(double lon, double lat, bo
         }
         if (i == kInverseIterations)
             return {Outcome::NoConvergence, target};
-        const SecondsPoint step = newtonStep(*cell, at, miss);
-        estimate.lat -= step.lat;
-        estimate.lonWest -= step.lonWest;
+        const Step step = newtonStep(*cell, at, miss);
+        estimate.lat -= step.by.lat;
+        estimate.lonWest -= step.by.lonWest;
+        // The evaluation of the new estimate would find it converged in
+        // this cell: the answer is known without it.
+        if (step.newton && m_locator.keptCellIsWhole() && settlesInCell(*cell, at, step.by)) {
+            if (honourValidity && !cell->ownerHasAccuracy)
+                return {Outcome::NotValid, inDegrees(estimate)};
+            return {Outcome::Done, inDegrees(estimate)};
+        }
     }
     return {outcome, inDegrees(estimate)};
 }

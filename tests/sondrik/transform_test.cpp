@@ -203,6 +203,48 @@ TEST_P(Transform, ACellWithANonFiniteCornerShiftHasNoShifts)
     }
 }
 
+// The inverse's answer is judged by the cell that holds it, also when its
+// first estimate lies in the neighbouring cell. The latitude shift grows by
+// 50" per row of 900", so the first estimate (the target moved back by the
+// shift at the target) lies about 5.6" south of the answer; answers 1" north
+// or south of a row of nodes, with the cells north or south of it invalid.
+TEST_P(Transform, TheInverseJudgesTheCellOfItsAnswerNotOfItsFirstEstimate)
+{
+    constexpr double kRowSeconds = 900;
+    constexpr int kBorderRow = 2;
+    auto latShiftAt = [](double secondsFromSouth) { return 1 + 50 * secondsFromSouth / kRowSeconds; };
+    struct Case {
+        double answerFromBorder; // seconds north of the row of nodes
+        bool northInvalid; // else the cells south of it are
+        bool valid;
+    };
+    const Case cases[] = {{1, true, false}, {1, false, true}, {-1, true, true}, {-1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::to_string(c.answerFromBorder) + (c.northInvalid ? ", north invalid" : ", south invalid"));
+        Ntv2File file;
+        file.endian = GetParam();
+        file.subGrids.push_back(makeSubGrid("ROWS", "NONE", 50, 51, 10, 11, 0.25, 0.25, [&](int row, int) {
+            const int invalidRow = c.northInvalid ? kBorderRow : kBorderRow - 1;
+            const float accuracy = row == invalidRow ? NAN : 0.01f;
+            return Ntv2Node{float(latShiftAt(row * kRowSeconds)), 0, accuracy, accuracy};
+        }));
+        select(file);
+        const double answerSeconds = kBorderRow * kRowSeconds + c.answerFromBorder;
+        const Point target{10.6, 50 + (answerSeconds + latShiftAt(answerSeconds)) / 3600};
+        ASSERT_TRUE(setntvpolyvalid(1));
+        EXPECT_EQ(transform(target, false).has_value(), c.valid) << errorText();
+        if (!c.valid) {
+            EXPECT_THAT(errorText(), HasSubstr("outside the validity areas"));
+        }
+        ASSERT_TRUE(setntvpolyvalid(0));
+        const auto back = transform(target, false);
+        ASSERT_TRUE(back) << errorText();
+        EXPECT_NEAR(back->lat, 50 + answerSeconds / 3600, 1e-11);
+        EXPECT_NEAR(back->lon, 10.6, 1e-11);
+    }
+}
+
 TEST_P(Transform, PointsOutsideEverySubGridFail)
 {
     select(linearGrid(GetParam()));
