@@ -60,7 +60,9 @@ private:
             return answer.point;
         return failure(answer);
     }
-    Outcome cellAt(
+    // Inline into each caller: the call, not the work, is most of what a
+    // point in a known cell costs here.
+    [[gnu::always_inline]] Outcome cellAt(
         double latSec, double lonWestSec, bool honourValidity, const GridCell*& cell, CellPlace& place)
     {
         cell = m_locator.find(latSec, lonWestSec, place);
