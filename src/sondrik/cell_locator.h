@@ -132,6 +132,9 @@ public:
     // Whether every point that cellOf() puts into the cell last found
     // belongs to it, so that a point strictly inside it needs no search.
     bool keptCellIsWhole() const { return m_gridOwnsItsPoints || m_reuse == Reuse::Yes; }
+    // Whether every point inside the sub-grid of the cell last found
+    // belongs to that sub-grid: a property of the sub-grid alone.
+    bool keptGridOwnsItsPoints() const { return m_gridOwnsItsPoints; }
 
     const GridCell* find(double latSec, double lonWestSec, CellPlace& place)
     {

@@ -3,6 +3,7 @@
 #include "number_text.h"
 
 #include <cmath>
+#include <optional>
 
 namespace sondrik {
 
@@ -80,6 +81,17 @@ Step newtonStep(const GridCell& cell, const CellPlace& at, const SecondsPoint& m
         true};
 }
 
+// The place in the same cell of a point moved back by `step` (seconds) from
+// `at`, when it lies well inside that cell.
+std::optional<CellPlace> placeAfter(const GridCell& cell, const CellPlace& at, const SecondsPoint& step)
+{
+    const double fx = at.fx - step.lonWest * cell.grid->lonIncReciprocal;
+    const double fy = at.fy - step.lat * cell.grid->latIncReciprocal;
+    if (!(fx > kInsideMargin && fx < 1 - kInsideMargin && fy > kInsideMargin && fy < 1 - kInsideMargin))
+        return std::nullopt;
+    return CellPlace{fx, fy};
+}
+
 // Whether the forward transformation of the estimate after a Newton step
 // from `at` lands on the goal within the tolerance, in the same cell. In
 // one cell the interpolation is bilinear, so a Newton step leaves exactly its
@@ -88,13 +100,9 @@ Step newtonStep(const GridCell& cell, const CellPlace& at, const SecondsPoint& m
 // this saves, which would come to the same verdict.
 bool settlesInCell(const GridCell& cell, const CellPlace& at, const SecondsPoint& step)
 {
-    const double acrossX = step.lonWest * cell.grid->lonIncReciprocal;
-    const double acrossY = step.lat * cell.grid->latIncReciprocal;
-    const double fx = at.fx - acrossX;
-    const double fy = at.fy - acrossY;
-    if (!(fx > kInsideMargin && fx < 1 - kInsideMargin && fy > kInsideMargin && fy < 1 - kInsideMargin))
+    if (!placeAfter(cell, at, step))
         return false;
-    const double area = acrossX * acrossY;
+    const double area = step.lonWest * cell.grid->lonIncReciprocal * (step.lat * cell.grid->latIncReciprocal);
     const double latLeft = cell.twist(NodeValue::LatShift) * area;
     const double lonLeft = cell.twist(NodeValue::LonShift) * area;
     constexpr double kHalfTolerance = kInverseToleranceSec / 2;
@@ -152,13 +160,25 @@ GridTransformer::Answer GridTransformer::inversePoint(double lon, double lat, bo
     CellPlace at{};
     if (const Outcome outcome = cellAt(goal.lat, goal.lonWest, false, cell, at); outcome != Outcome::Done)
         return {outcome, target};
-    SecondsPoint estimate{
-        goal.lat - cell->blend(NodeValue::LatShift, at), goal.lonWest - cell->blend(NodeValue::LonShift, at)};
+    const SecondsPoint shift{cell->blend(NodeValue::LatShift, at), cell->blend(NodeValue::LonShift, at)};
+    SecondsPoint estimate{goal.lat - shift.lat, goal.lonWest - shift.lonWest};
+    // In a sub-grid that owns every point it holds, the first estimate's
+    // place follows from the target's when it stays well inside the cell.
+    // Only a property of the sub-grid decides, not what the locator kept
+    // from earlier points, so every point gets the same answer in any run.
+    std::optional<CellPlace> placed;
+    if (m_locator.keptGridOwnsItsPoints())
+        placed = placeAfter(*cell, at, shift);
     Outcome outcome = Outcome::Done;
     for (int i = 0; i <= kInverseIterations; ++i) {
-        outcome = cellAt(estimate.lat, estimate.lonWest, false, cell, at);
-        if (outcome != Outcome::Done)
-            break; // stepped off the grid (or onto nodes without shifts)
+        if (placed) {
+            at = *placed;
+            placed.reset();
+        } else {
+            outcome = cellAt(estimate.lat, estimate.lonWest, false, cell, at);
+            if (outcome != Outcome::Done)
+                break; // stepped off the grid (or onto nodes without shifts)
+        }
         const SecondsPoint landed = forwardInCell(*cell, at, estimate);
         const SecondsPoint miss{landed.lat - goal.lat, landed.lonWest - goal.lonWest};
         if (miss.lat * miss.lat + miss.lonWest * miss.lonWest
