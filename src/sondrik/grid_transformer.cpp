@@ -64,13 +64,14 @@ struct Step {
 Step newtonStep(const GridCell& cell, const CellPlace& at, const SecondsPoint& miss)
 {
     // fx grows by 1 / lonInc per second westwards, fy by 1 / latInc per
-    // second northwards.
-    const double lonInc = cell.grid->lonInc;
-    const double latInc = cell.grid->latInc;
-    const double latByLat = 1 + cell.alongY(NodeValue::LatShift, at) / latInc;
-    const double latByLon = cell.alongX(NodeValue::LatShift, at) / lonInc;
-    const double lonByLat = cell.alongY(NodeValue::LonShift, at) / latInc;
-    const double lonByLon = 1 + cell.alongX(NodeValue::LonShift, at) / lonInc;
+    // second northwards. The reciprocals spare four slow divisions; the step
+    // they change by a rounding is checked by the next evaluation anyway.
+    const double perLon = cell.grid->lonIncReciprocal;
+    const double perLat = cell.grid->latIncReciprocal;
+    const double latByLat = 1 + cell.alongY(NodeValue::LatShift, at) * perLat;
+    const double latByLon = cell.alongX(NodeValue::LatShift, at) * perLon;
+    const double lonByLat = cell.alongY(NodeValue::LonShift, at) * perLat;
+    const double lonByLon = 1 + cell.alongX(NodeValue::LonShift, at) * perLon;
     const double determinant = latByLat * lonByLon - latByLon * lonByLat;
     if (!(determinant > kSmallestDeterminant) || !std::isfinite(determinant))
         return {miss, false};
