@@ -46,10 +46,13 @@ struct LibraryState {
     std::string gridHeaderOut;
 };
 
+// Initialised at compile time: every call reaches it without the check a
+// function-local static costs, and no call can come before it exists.
+constinit LibraryState libraryState;
+
 LibraryState& state()
 {
-    static LibraryState library;
-    return library;
+    return libraryState;
 }
 
 EventPump pump()
@@ -378,13 +381,13 @@ int32_t coordtrans4(double x, double y, int16_t systemIn, int16_t datumIn, doubl
         if (!library.selected)
             return fail(makeError(MessageId::NoFileSelected));
 
-        const GeoPoint point{x, y};
-        auto result = forward ? library.selected->forward(point, library.polyValid)
-                              : library.selected->inverse(point, library.polyValid);
-        if (!result)
-            return fail(result.error());
-        *xOut = result.value().lon;
-        *yOut = result.value().lat;
+        GridTransformer& transformer = *library.selected;
+        const GridTransformer::Answer answer = forward ? transformer.forwardPoint(x, y, library.polyValid)
+                                                       : transformer.inversePoint(x, y, library.polyValid);
+        if (answer.outcome != GridTransformer::Outcome::Done)
+            return fail(transformer.failure(answer));
+        *xOut = answer.point.lon;
+        *yOut = answer.point.lat;
         return ok(library);
     });
 }

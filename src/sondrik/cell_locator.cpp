@@ -30,6 +30,28 @@ bool within(const auto& a, const auto& b)
     return a.south >= b.south && a.north <= b.north && a.east >= b.east && a.west <= b.west;
 }
 
+// The exponent bits of both shifts of a node (host byte order), each plus
+// one unit: bit 31 or 63 of the sum is set exactly when that shift's
+// exponent bits are all set, i.e. when it is infinite or NaN. No carry
+// crosses from one word into the other, so the nodes can be tested at once.
+uint64_t shiftsNotFinite(const uint8_t* node)
+{
+    constexpr uint64_t exponents = 0x7F8000007F800000u;
+    constexpr uint64_t exponentUnits = 0x0080000000800000u;
+    uint64_t bits;
+    std::memcpy(&bits, node, sizeof bits);
+    return (bits & exponents) + exponentUnits;
+}
+
+// Whether the eight shifts of a cell's two pairs of corner nodes are finite.
+bool shiftsFinite(const uint8_t* southPair, const uint8_t* northPair)
+{
+    constexpr uint64_t carries = 0x8000000080000000u;
+    const uint64_t sums = shiftsNotFinite(southPair) | shiftsNotFinite(southPair + kNodeSize)
+        | shiftsNotFinite(northPair) | shiftsNotFinite(northPair + kNodeSize);
+    return (sums & carries) == 0;
+}
+
 } // namespace
 
 CellLocator::CellLocator(const Ntv2File& file)
@@ -63,7 +85,7 @@ inline const SubGrid* CellLocator::subGridAt(double latSec, double lonWestSec) c
     return found;
 }
 
-inline void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
+void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
 {
     // The south-east and south-west corners are neighbouring nodes, and so
     // are the north-east and north-west ones.
@@ -88,17 +110,7 @@ inline void CellLocator::load(const SubGrid& grid, int64_t row, int64_t column)
     m_cell.grid = &grid;
     m_cell.row = row;
     m_cell.column = column;
-    // A float is finite unless all its exponent bits are set; the eight
-    // shifts are tested side by side.
-    uint32_t notFinite = 0;
-    for (const uint8_t* pair : {m_cell.southPair, m_cell.northPair}) {
-        for (uint64_t offset : {uint64_t(0), uint64_t(4), kNodeSize, kNodeSize + 4}) {
-            uint32_t bits;
-            std::memcpy(&bits, pair + offset, 4);
-            notFinite |= uint32_t((bits & 0x7F800000u) == 0x7F800000u);
-        }
-    }
-    m_cell.shiftsFinite = notFinite == 0;
+    m_cell.shiftsFinite = shiftsFinite(m_cell.southPair, m_cell.northPair);
     m_cell.ownerHasAccuracy = !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LatAccuracy))
         && !std::isnan(m_cell.value(GridCell::SouthEast, NodeValue::LonAccuracy));
     m_reuse = Reuse::Unknown;
@@ -109,6 +121,8 @@ const GridCell* CellLocator::search(double latSec, double lonWestSec, CellPlace&
     const SubGrid* grid = subGridAt(latSec, lonWestSec);
     if (!grid)
         return nullptr;
+    if (grid != m_cell.grid)
+        m_gridOwnsItsPoints = reachOf(*grid).everyCell;
     const CellIndex index = cellOf(*grid, latSec, lonWestSec);
     place = index.place;
     if (grid == m_cell.grid && index.row == m_cell.row && index.column == m_cell.column) {

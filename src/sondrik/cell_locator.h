@@ -8,7 +8,9 @@
 // The locator remembers the last cell it found. A point that falls into that
 // cell again is answered without the sub-grid search when the whole cell
 // belongs to its sub-grid: no child and no sub-grid searched earlier touches
-// it, and every ancestor holds it.
+// it, and every ancestor holds it. A point in another cell of that sub-grid
+// is answered without the search when the same holds for the whole sub-grid,
+// as it does for a file of one sub-grid.
 #pragma once
 
 #include "ntv2_file.h"
@@ -71,6 +73,13 @@ struct GridCell {
         return (1 - at.fx) * (value(NorthEast, which) - value(SouthEast, which))
             + at.fx * (value(NorthWest, which) - value(SouthWest, which));
     }
+    // The coefficient of fx * fy in the interpolation: how far it is from
+    // linear.
+    double twist(NodeValue which) const
+    {
+        return double(value(SouthEast, which)) - value(SouthWest, which) - value(NorthEast, which)
+            + value(NorthWest, which);
+    }
 };
 
 // A cell of a sub-grid and a point's place in it.
@@ -120,13 +129,27 @@ public:
     // The cell holding (latSec, lonWestSec), arc-seconds with longitude
     // positive west, and the point's place in it; nullptr outside every
     // sub-grid. The cell stays valid until the next call.
+    // Whether every point that cellOf() puts into the cell last found
+    // belongs to it, so that a point strictly inside it needs no search.
+    bool keptCellIsWhole() const { return m_gridOwnsItsPoints || m_reuse == Reuse::Yes; }
+    // Whether every point inside the sub-grid of the cell last found
+    // belongs to that sub-grid: a property of the sub-grid alone.
+    bool keptGridOwnsItsPoints() const { return m_gridOwnsItsPoints; }
+
     const GridCell* find(double latSec, double lonWestSec, CellPlace& place)
     {
-        // Inline, since a run of points mostly ends here.
-        if (m_reuse == Reuse::Yes && m_cell.grid->contains(latSec, lonWestSec)) {
-            const CellIndex index = cellOf(*m_cell.grid, latSec, lonWestSec);
+        // Inline, since a run of points mostly ends here: in the kept cell,
+        // or in another cell of a sub-grid that owns every point it holds.
+        const SubGrid* grid = m_cell.grid;
+        if (keptCellIsWhole() && grid->contains(latSec, lonWestSec)) {
+            const CellIndex index = cellOf(*grid, latSec, lonWestSec);
             if (index.row == m_cell.row && index.column == m_cell.column) {
                 place = index.place;
+                return &m_cell;
+            }
+            if (m_gridOwnsItsPoints) {
+                place = index.place;
+                load(*grid, index.row, index.column);
                 return &m_cell;
             }
         }
@@ -158,6 +181,9 @@ private:
     alignas(4) uint8_t m_decoded[4 * kNodeSize] = {};
     enum class Reuse { Unknown, Yes, No };
     Reuse m_reuse = Reuse::Unknown; // whether m_cell may answer without a search
+    // Whether every point inside m_cell's sub-grid belongs to it, so that any
+    // of its cells may answer without a search.
+    bool m_gridOwnsItsPoints = false;
 };
 
 } // namespace sondrik

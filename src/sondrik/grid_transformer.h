@@ -26,38 +26,54 @@ public:
 
     const Ntv2File& file() const { return m_file; }
 
+    enum class Outcome { Done, NotFinite, Outside, NoShift, NotValid, NoConvergence };
+    // The result of a point, or why there is none and the point its failure
+    // names. Plain values, so that a point that succeeds builds no Error.
+    struct Answer {
+        Outcome outcome;
+        GeoPoint point;
+    };
+
     // With `honourValidity`, a point also fails when the owning node of its
     // cell has NaN accuracies (a validity area entered into the accuracies).
-    // Not const: the last cell found is kept for the next point.
+    // Not const: the last cell found is kept for the next point. The
+    // coordinates come one by one: a point passed whole goes through memory
+    // on its way into vector registers, which costs more than the rest.
+    Answer forwardPoint(double lon, double lat, bool honourValidity);
+    Answer inversePoint(double lon, double lat, bool honourValidity);
+    // The failure of an answer that is not Done.
+    Error failure(const Answer& answer) const;
+
     Result<GeoPoint> forward(GeoPoint source, bool honourValidity)
     {
-        return forward(source.lon, source.lat, honourValidity);
+        return result(forwardPoint(source.lon, source.lat, honourValidity));
     }
     Result<GeoPoint> inverse(GeoPoint target, bool honourValidity)
     {
-        return inverse(target.lon, target.lat, honourValidity);
+        return result(inversePoint(target.lon, target.lat, honourValidity));
     }
 
 private:
-    enum class Lookup { Found, Outside, NoShift, NotValid };
-
-    // The coordinates one by one: a point passed whole goes through memory
-    // on its way into vector registers, which costs more than the rest.
-    Result<GeoPoint> forward(double lon, double lat, bool honourValidity);
-    Result<GeoPoint> inverse(double lon, double lat, bool honourValidity);
-    Lookup cellAt(
+    Result<GeoPoint> result(const Answer& answer) const
+    {
+        if (answer.outcome == Outcome::Done)
+            return answer.point;
+        return failure(answer);
+    }
+    // Inline into each caller: the call, not the work, is most of what a
+    // point in a known cell costs here.
+    [[gnu::always_inline]] Outcome cellAt(
         double latSec, double lonWestSec, bool honourValidity, const GridCell*& cell, CellPlace& place)
     {
         cell = m_locator.find(latSec, lonWestSec, place);
         if (!cell)
-            return Lookup::Outside;
+            return Outcome::Outside;
         if (!cell->shiftsFinite)
-            return Lookup::NoShift;
+            return Outcome::NoShift;
         if (honourValidity && !cell->ownerHasAccuracy)
-            return Lookup::NotValid;
-        return Lookup::Found;
+            return Outcome::NotValid;
+        return Outcome::Done;
     }
-    Error failure(Lookup lookup, GeoPoint point) const;
 
     Ntv2File m_file;
     CellLocator m_locator;

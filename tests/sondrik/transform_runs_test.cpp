@@ -157,6 +157,10 @@ TEST_F(TransformRuns, SteppingOffTheGrid)
     expectRunMatchesSinglePoints(line({14.5, 52.8}, {14.5, 53.2}, 80));
     expectRunMatchesSinglePoints(line({10.2, 49.8}, {9.8, 50.2}, 80));
     expectRunMatchesSinglePoints(line({11.2, 50.8}, {10.9, 50.8}, 60));
+    // Out of the grandchild, whose cells answer one another without a search,
+    // into the child and on into the parent, westwards and northwards.
+    expectRunMatchesSinglePoints(line({11.45, 50.8}, {11.0, 50.75}, 90));
+    expectRunMatchesSinglePoints(line({11.45, 50.8}, {11.45, 51.2}, 80));
 }
 
 TEST_F(TransformRuns, AlternatingBetweenSubGrids)

@@ -4,6 +4,7 @@
 #include "ntv2_writer.h"
 #include "temp_dir.h"
 
+#include <bit>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -155,6 +156,92 @@ TEST_P(Transform, PointsOnCellBordersBelongToTheCellsNorthAndWestOfThem)
             EXPECT_NEAR(out->lat, onNode.lat + 1.0 / 3600, 1e-12);
             EXPECT_NEAR(out->lon, onNode.lon - 2.0 / 3600, 1e-12);
         }
+    }
+}
+
+// A cell has shifts when all eight shifts of its corners are finite. The
+// node in the middle of a grid of 2 x 2 cells is a different corner of each
+// cell; one of its shifts at a time gets each kind of special value.
+TEST_P(Transform, ACellWithANonFiniteCornerShiftHasNoShifts)
+{
+    struct Case {
+        const char* name;
+        uint32_t bits;
+        bool finite;
+    };
+    const Case cases[] = {
+        {"quiet NaN", 0x7FC00000u, false},
+        {"negative NaN", 0xFFC00000u, false},
+        {"NaN, lowest mantissa bit", 0x7F800001u, false},
+        {"infinity", 0x7F800000u, false},
+        {"negative infinity", 0xFF800000u, false},
+        {"largest float", 0x7F7FFFFFu, true},
+        {"lowest float", 0xFF7FFFFFu, true},
+        {"smallest denormal", 0x00000001u, true},
+    };
+    const Point cellCentres[] = {{10.25, 50.25}, {10.75, 50.25}, {10.25, 50.75}, {10.75, 50.75}};
+    for (const Case& c : cases) {
+        for (float Ntv2Node::*const shift : {&Ntv2Node::latShift, &Ntv2Node::lonShift}) {
+            SCOPED_TRACE(std::string(c.name) + (shift == &Ntv2Node::latShift ? " latitude" : " longitude"));
+            Ntv2File file;
+            file.endian = GetParam();
+            file.subGrids.push_back(
+                makeSubGrid("MIDDLE", "NONE", 50, 51, 10, 11, 0.5, 0.5, [&](int row, int col) {
+                    Ntv2Node node{1, 2, 0.01f, 0.01f};
+                    if (row == 1 && col == 1)
+                        node.*shift = std::bit_cast<float>(c.bits);
+                    return node;
+                }));
+            select(file);
+            for (const Point& centre : cellCentres) {
+                EXPECT_EQ(transform(centre).has_value(), c.finite) << centre.lon << ", " << centre.lat;
+                if (!c.finite) {
+                    EXPECT_THAT(errorText(), HasSubstr("without shift values"));
+                }
+            }
+        }
+    }
+}
+
+// The inverse's answer is judged by the cell that holds it, also when its
+// first estimate lies in the neighbouring cell. The latitude shift grows by
+// 50" per row of 900", so the first estimate (the target moved back by the
+// shift at the target) lies about 5.6" south of the answer; answers 1" north
+// or south of a row of nodes, with the cells north or south of it invalid.
+TEST_P(Transform, TheInverseJudgesTheCellOfItsAnswerNotOfItsFirstEstimate)
+{
+    constexpr double kRowSeconds = 900;
+    constexpr int kBorderRow = 2;
+    auto latShiftAt = [](double secondsFromSouth) { return 1 + 50 * secondsFromSouth / kRowSeconds; };
+    struct Case {
+        double answerFromBorder; // seconds north of the row of nodes
+        bool northInvalid; // else the cells south of it are
+        bool valid;
+    };
+    const Case cases[] = {{1, true, false}, {1, false, true}, {-1, true, true}, {-1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::to_string(c.answerFromBorder) + (c.northInvalid ? ", north invalid" : ", south invalid"));
+        Ntv2File file;
+        file.endian = GetParam();
+        file.subGrids.push_back(makeSubGrid("ROWS", "NONE", 50, 51, 10, 11, 0.25, 0.25, [&](int row, int) {
+            const int invalidRow = c.northInvalid ? kBorderRow : kBorderRow - 1;
+            const float accuracy = row == invalidRow ? NAN : 0.01f;
+            return Ntv2Node{float(latShiftAt(row * kRowSeconds)), 0, accuracy, accuracy};
+        }));
+        select(file);
+        const double answerSeconds = kBorderRow * kRowSeconds + c.answerFromBorder;
+        const Point target{10.6, 50 + (answerSeconds + latShiftAt(answerSeconds)) / 3600};
+        ASSERT_TRUE(setntvpolyvalid(1));
+        EXPECT_EQ(transform(target, false).has_value(), c.valid) << errorText();
+        if (!c.valid) {
+            EXPECT_THAT(errorText(), HasSubstr("outside the validity areas"));
+        }
+        ASSERT_TRUE(setntvpolyvalid(0));
+        const auto back = transform(target, false);
+        ASSERT_TRUE(back) << errorText();
+        EXPECT_NEAR(back->lat, 50 + answerSeconds / 3600, 1e-11);
+        EXPECT_NEAR(back->lon, 10.6, 1e-11);
     }
 }
 
