@@ -60,7 +60,7 @@ win::HGDIOBJ makeFillBrush(
     const Colours& colours, const DrawingAttributes& attributes, const FillChoice& fill)
 {
     switch (fill.style) {
-    case 32:
+    case kSolidFillStyle:
         return win::CreateSolidBrush(colours._NFILLCOLOR);
     case 64:
         return OBJECTSHAPE::CREATEBMPBRUSH(attributes._AFILLPATTERN);

@@ -12,10 +12,13 @@
 
 namespace graphics {
 
+// FillChoice's style of a solid brush.
+inline constexpr int kSolidFillStyle = 32;
+
 // The brush and background a filling object uses, from FillCode.
 struct FillChoice {
     bool fill = false; // false: the hollow brush
-    int style = 32; // 32 solid, 64 pattern, 0-5 hatch
+    int style = kSolidFillStyle; // 32 solid, 64 pattern, 0-5 hatch
     bool opaque = false; // background in _NFILLCOLOR
 };
 

@@ -1,6 +1,7 @@
 #include "graphics/objects/shape_objects.h"
 
 #include "graphics/context/whole.h"
+#include "graphics/objects/draw_passes.h"
 #include "win/gdi.h"
 
 #include <algorithm>
@@ -37,6 +38,30 @@ EllipseBox ellipseBox(const GRAPHICS& graphics, double x, double y, double w, do
     if (align != 0)
         graphics.GETORIGINPOINT(box.x, box.y, 2.0 * box.rx, 2.0 * box.ry, align);
     return box;
+}
+
+// A solid rectangle on a screen window whose outline is a thin solid line
+// of the fill's own colour, drawn over what lies below, covers its whole box
+// in that colour: the same pixels as a FillRect of the box, which spares
+// tracing the outline (most of the work on tall thin rectangles).
+bool coversItsBoxInOneColour(const GRAPHICS& graphics, const FillChoice& fill)
+{
+    const Colours& colours = graphics.colours;
+    const DrawingAttributes& attributes = graphics.attributes;
+    return graphics._ODEVICE && graphics._ODEVICE->deviceType() == kScreenDevice && fill.fill
+        && fill.style == kSolidFillStyle && attributes._NRASTERMODE == win::R2_COPYPEN
+        && attributes._NLINEPATTERN == win::PS_SOLID && attributes._NLINEWIDTH >= 0
+        && attributes._NLINEWIDTH <= 1 && colours._NLINECOLOR == colours._NFILLCOLOR
+        && (colours._NFILLCOLOR >> 24) == 0;
+}
+
+// Fills `box` (logical units of the pass's mapping) in the fill colour on
+// every draw pass.
+void fillBoxOnEachPass(const OBJECTSHAPE& object, const GRAPHICS& graphics, const win::RECT& box)
+{
+    const win::HBRUSH brush = win::CreateSolidBrush(graphics.colours._NFILLCOLOR);
+    forEachPass(object, [&](win::HDC hdc) { win::FillRect(hdc, &box, brush); });
+    win::DeleteObject(brush);
 }
 
 } // namespace
@@ -86,8 +111,12 @@ void OBJECTRECTANGLE::DRAW()
         }
         return;
     }
-    drawShape(*this, g, fillChoice(m_fill, true),
-        [&](win::HDC hdc) { win::Rectangle(hdc, left, bottom - 1, right + 1, top); });
+    const FillChoice fill = fillChoice(m_fill, true);
+    if (coversItsBoxInOneColour(g, fill)) {
+        fillBoxOnEachPass(*this, g, win::RECT{left, bottom - 1, right + 1, top});
+        return;
+    }
+    drawShape(*this, g, fill, [&](win::HDC hdc) { win::Rectangle(hdc, left, bottom - 1, right + 1, top); });
 }
 
 OBJECTRECTANGLEROUNDED::OBJECTRECTANGLEROUNDED(GRAPHICS& graphics, double x, double y, double w, double h,

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -57,6 +58,58 @@ TEST(Shapes, OnePassIsBrushPenBackgroundRasterCallAndTheSameUndone)
     EXPECT_EQ(names,
         (std::vector<std::string>{"SelectObject", "SelectObject", "SetBkColor", "SetBkMode", "SetROP2",
             "Rectangle", "SetROP2", "SetBkMode", "SetBkColor", "SelectObject", "SelectObject"}));
+}
+
+// A filled rectangle on a screen window, drawn over a backdrop, in both
+// draw passes, against the same drawing on a memory device: the same
+// pixels whatever the outline, the fill code and the raster mode are.
+TEST(Shapes, FilledRectanglesOnAScreenWindowLookAsOnAMemoryDevice)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GRAPHICS&)> paint;
+    };
+    const auto oneColour = [](GRAPHICS& g) -> GRAPHICS& { return g.SETLINECOLOR(12).SETFILLCOLOR(12); };
+    const Case cases[] = {
+        {"one colour", [&](GRAPHICS& g) { oneColour(g).PAINTRECTANGLE(10, 10, 30, 20, 1); }},
+        {"one colour, one pixel wide", [&](GRAPHICS& g) { oneColour(g).PAINTRECTANGLE(10, 5, 0, 40, 1); }},
+        {"one colour, two pixels wide", [&](GRAPHICS& g) { oneColour(g).PAINTRECTANGLE(10, 5, 1, 40, 1); }},
+        {"one colour, one row high", [&](GRAPHICS& g) { oneColour(g).PAINTRECTANGLE(5, 10, 50, 0, 1); }},
+        {"one colour, negative size", [&](GRAPHICS& g) { oneColour(g).PAINTRECTANGLE(40, 30, -20, -15, 1); }},
+        {"one colour, centred world cells",
+            [&](GRAPHICS& g) {
+                oneColour(g).SETWORLDSYSTEM(1.37, 1.37);
+                for (int i = 0; i < 20; ++i)
+                    g.PAINTRECTANGLE(10.5 + i, 20.5, 1, 15, 1, 10);
+            }},
+        {"one colour, line width 1",
+            [&](GRAPHICS& g) { oneColour(g).SETLINEWIDTH(1).PAINTRECTANGLE(10, 10, 30, 20, 1); }},
+        {"one colour, wide outline",
+            [&](GRAPHICS& g) { oneColour(g).SETLINEWIDTH(3).PAINTRECTANGLE(10, 10, 30, 20, 1); }},
+        {"one colour, dotted outline",
+            [&](GRAPHICS& g) { oneColour(g).SETLINEPATTERN(win::PS_DOT).PAINTRECTANGLE(10, 10, 30, 20, 1); }},
+        {"one colour, not copying",
+            [&](GRAPHICS& g) {
+                oneColour(g).SETRASTERMODE(win::R2_NOTXORPEN).PAINTRECTANGLE(10, 10, 30, 20, 1);
+            }},
+        {"one colour, hatched",
+            [&](GRAPHICS& g) { oneColour(g).SETFILLHATCH(2).PAINTRECTANGLE(10, 10, 30, 20, 1); }},
+        {"one colour, not filled", [&](GRAPHICS& g) { oneColour(g).PAINTRECTANGLE(10, 10, 30, 20, 0); }},
+        {"outline of another colour",
+            [](GRAPHICS& g) { g.SETLINECOLOR(9).SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1); }},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&](GRAPHICS& g) {
+            g.SETLINECOLOR(kBlue).SETFILLCOLOR(kBlue).PAINTRECTANGLE(0, 0, 30, 60, 1);
+            c.paint(g);
+        };
+        testsupport::FakeCanvas screen(graphics::kScreenDevice, 80, 60);
+        testsupport::FakeCanvas memory(graphics::kMemoryDevice, 80, 60);
+        draw(*screen.g);
+        draw(*memory.g);
+        EXPECT_EQ(screen.image, memory.image) << c.what;
+        EXPECT_EQ(screen.refresh(), memory.image) << c.what;
+    }
 }
 
 TEST(Shapes, EllipseBoxesAndRadialPoints)

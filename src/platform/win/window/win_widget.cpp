@@ -161,8 +161,16 @@ void WinWidget::paintEvent(QPaintEvent* event)
     const QImage& picture = surface();
     const QRect client = clientRect();
     QPainter painter(this);
-    const QRect shown = event->rect() & client;
-    painter.drawImage(shown, picture, shown);
+    // Each rectangle of the region on its own: a copy clipped to one
+    // rectangle is a plain blit, while one clipped to a region of several
+    // goes through Qt's span compositing, which hands out even a strip of
+    // a few pixels to its thread pool (a painting that shows each column as
+    // it goes paints such regions hundreds of times).
+    for (const QRect& part : event->region() & client) {
+        painter.setClipRect(part);
+        painter.drawImage(part, picture, part);
+    }
+    painter.setClipping(false);
     // The corner between two scroll bars belongs to neither.
     const QRect corner = QRect(QPoint(client.width(), client.height()), size()) & event->rect();
     if (!corner.isEmpty()) {

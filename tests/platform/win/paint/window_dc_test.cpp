@@ -1,9 +1,11 @@
 // DCs of windows: they draw into the window's surface, which the widget
 // shows; CS_PARENTDC and CS_OWNDC; what GetDeviceCaps says.
 #include "gdi_test_support.h"
+#include "win/system/system_colors.h"
 #include "win/system/system_metrics.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/win_widget.h"
+#include "win/window/window_scroll_bars.h"
 #include "window_test_support.h"
 
 #include <QWidget>
@@ -38,6 +40,40 @@ TEST(GdiWindowDc, AWindowDcDrawsIntoTheSurfaceTheWidgetShows)
     const QImage shown = widgetOf(top)->grab().toImage();
     EXPECT_EQ(Canvas::colorAt(shown, 15, 15), kRed);
     EXPECT_EQ(Canvas::colorAt(shown, 25, 15), kWhite);
+}
+
+// A region of several rectangles to paint (two strips drawn apart, the
+// corner between the scroll bars): the widget shows the surface in each of
+// them, the corner in the button face, and leaves what lies between alone.
+TEST(GdiWindowDc, TheWidgetShowsEachRectangleOfTheRegionToPaint)
+{
+    Windows windows;
+    MessageLog log;
+    const HWND top = windows.top(log, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_TRUE(ShowScrollBar(top, SB_BOTH, TRUE));
+    const HDC hdc = GetDC(top);
+    const HBRUSH red = CreateSolidBrush(kRed);
+    const RECT all{0, 0, 400, 400};
+    FillRect(hdc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(top, hdc);
+
+    QWidget* widget = widgetOf(top);
+    const QRect client = detail::clientRectOf(widget);
+    const QRect left(2, 2, 2, 40);
+    const QRect right(20, 12, 3, 30);
+    const QRect corner(client.bottomRight() + QPoint(1, 1), widget->rect().bottomRight());
+    ASSERT_FALSE(corner.isEmpty());
+    QImage shown(widget->size(), QImage::Format_RGB32);
+    shown.fill(Qt::green);
+    // render() puts the region's bounding box at the offset given.
+    const QRegion region = QRegion(left) + right + corner;
+    widget->render(&shown, region.boundingRect().topLeft(), region);
+    for (const QPoint& p : {left.topLeft(), left.bottomRight(), right.topLeft(), right.bottomRight()})
+        EXPECT_EQ(Canvas::colorAt(shown, p.x(), p.y()), kRed) << p.x() << "," << p.y();
+    EXPECT_EQ(Canvas::colorAt(shown, corner.center().x(), corner.center().y()), GetSysColor(COLOR_BTNFACE));
+    for (const QPoint& p : {QPoint(10, 20), QPoint(2, 1), QPoint(21, 43)})
+        EXPECT_EQ(Canvas::colorAt(shown, p.x(), p.y()), kGreen) << p.x() << "," << p.y();
 }
 
 TEST(GdiWindowDc, TheSurfaceFollowsTheWidgetsSize)
