@@ -46,9 +46,10 @@ struct LibraryState {
     std::string gridHeaderOut;
 };
 
-// Initialised at compile time: every call reaches it without the check a
-// function-local static costs, and no call can come before it exists.
-constinit LibraryState libraryState;
+// At namespace scope: every call reaches it without the check a
+// function-local static costs. Nothing calls the library while static
+// objects are made, and GCC initialises it at compile time.
+LibraryState libraryState;
 
 LibraryState& state()
 {

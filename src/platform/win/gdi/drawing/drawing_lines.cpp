@@ -17,8 +17,6 @@ namespace {
 
 using namespace detail;
 
-constexpr RopIndex kPatCopy = 0xF0;
-
 // A recording DC's pixel, as setPixel gives it. The point comes by value: were
 // its address taken in setPixel, the point would live on the stack, written
 // as two halves and read back whole, and that read waits until every store
