@@ -1,6 +1,6 @@
 // The test recorder of GDI calls: every call on a DC with its arguments and
 // the device values they came to.
-#include "gdi_test_support.h"
+#include "dc_states.h"
 #include "win/test/gdi_recorder.h"
 #include "window_test_support.h"
 
@@ -79,74 +79,24 @@ TEST(GdiRecorder, ADcHeardDrawsWhatOneUnheardDraws)
 {
     constexpr int kWidth = 12;
     constexpr int kHeight = 8;
-    struct State {
-        const char* name;
-        bool monochrome;
-        std::function<void(HDC)> setUp;
-    };
-    const State states[] = {
-        {"plain", false, [](HDC) {}},
-        {"y-up mapping", false, [](HDC hdc) { setYUp(hdc, kWidth, kHeight); }},
-        {"moved origins", false,
-            [](HDC hdc) {
-                SetWindowOrgEx(hdc, 2, -1, nullptr);
-                SetViewportOrgEx(hdc, -1, 2, nullptr);
-            }},
-        {"scaled mapping", false,
-            [](HDC hdc) {
-                SetMapMode(hdc, MM_ANISOTROPIC);
-                SetWindowExtEx(hdc, 1, 2, nullptr);
-                SetViewportExtEx(hdc, 2, 3, nullptr);
-            }},
-        {"extents alike", false,
-            [](HDC hdc) {
-                SetMapMode(hdc, MM_ANISOTROPIC);
-                SetWindowExtEx(hdc, 3, -2, nullptr);
-                SetViewportExtEx(hdc, 3, -2, nullptr);
-            }},
-        {"clip of two boxes", false,
-            [](HDC hdc) {
-                const HRGN clip = CreateRectRgn(0, 0, 4, kHeight);
-                const HRGN more = CreateRectRgn(7, 2, 10, 5);
-                CombineRgn(clip, clip, more, RGN_OR);
-                SelectClipRgn(hdc, clip);
-                DeleteObject(clip);
-                DeleteObject(more);
-            }},
-        {"clip of one box", false,
-            [](HDC hdc) {
-                const HRGN clip = CreateRectRgn(1, 1, 9, 6);
-                SelectClipRgn(hdc, clip);
-                DeleteObject(clip);
-            }},
-        {"xor pen", false, [](HDC hdc) { SetROP2(hdc, R2_XORPEN); }},
-        {"monochrome", true, [](HDC) {}},
-    };
     const POINT points[] = {{0, 0}, {3, 2}, {5, 5}, {8, 3}, {11, 7}, {7, 7}, {-1, 3}, {12, 0}, {4, 100000}};
 
-    for (const State& state : states) {
+    for (const DcState& state : dcStates(kWidth, kHeight)) {
         SCOPED_TRACE(state.name);
         QImage pictures[2];
         std::vector<COLORREF> answers[2];
         for (int way = 0; way < 2; ++way) {
-            const HDC hdc = CreateCompatibleDC(nullptr);
-            const HBITMAP bitmap = CreateBitmap(kWidth, kHeight, 1, state.monochrome ? 1 : 32, nullptr);
-            const HGDIOBJ previous = SelectObject(hdc, bitmap);
-            PatBlt(hdc, 0, 0, kWidth, kHeight, BLACKNESS);
-            state.setUp(hdc);
-            std::optional<test::GdiRecorder> recorder;
-            if (way == 1)
-                recorder.emplace(hdc);
-            for (size_t i = 0; i < std::size(points); ++i) {
-                const COLORREF colour = RGB(static_cast<BYTE>(40 * i), 200, static_cast<BYTE>(250 - 20 * i));
-                answers[way].push_back(SetPixel(hdc, points[i].x, points[i].y, colour));
-                answers[way].push_back(SetPixelV(hdc, points[i].x + 1, points[i].y, colour));
-            }
-            recorder.reset();
-            SelectObject(hdc, previous);
-            DeleteDC(hdc);
-            pictures[way] = imageFromBitmap(bitmap);
-            DeleteObject(bitmap);
+            pictures[way] = drawnIn(state, kWidth, kHeight, BLACKNESS, [&](HDC hdc) {
+                std::optional<test::GdiRecorder> recorder;
+                if (way == 1)
+                    recorder.emplace(hdc);
+                for (size_t i = 0; i < std::size(points); ++i) {
+                    const COLORREF colour
+                        = RGB(static_cast<BYTE>(40 * i), 200, static_cast<BYTE>(250 - 20 * i));
+                    answers[way].push_back(SetPixel(hdc, points[i].x, points[i].y, colour));
+                    answers[way].push_back(SetPixelV(hdc, points[i].x + 1, points[i].y, colour));
+                }
+            });
         }
         EXPECT_EQ(answers[0], answers[1]);
         EXPECT_EQ(pictures[0], pictures[1]);

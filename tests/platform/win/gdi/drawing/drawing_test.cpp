@@ -2,6 +2,7 @@
 // lines without their last pixel, fills, wide and dashed pens, arcs in the
 // device's counter-clockwise direction, and all of it under the kit's y-up
 // mapping.
+#include "dc_states.h"
 #include "gdi_test_support.h"
 #include "win/core/last_error.h"
 
@@ -498,46 +499,20 @@ TEST(GdiDraw, SetPixelsVSetsWhatSetPixelVWouldPointByPoint)
     for (const POINT beyond : {POINT{-1, 2}, POINT{kWidth, 2}, POINT{100000, 4}, POINT{2, -7}})
         add(beyond.x, beyond.y, kRed);
 
-    struct Case {
-        const char* name;
-        bool monochrome;
-        std::function<void(HDC)> setUp;
-    };
-    const Case cases[] = {
-        {"plain", false, [](HDC) {}},
-        {"the raster operation does not count", false, [](HDC hdc) { SetROP2(hdc, R2_XORPEN); }},
-        {"y-up mapping", false, [](HDC hdc) { setYUp(hdc, kWidth, kHeight); }},
-        {"moved origin", false, [](HDC hdc) { SetWindowOrgEx(hdc, 2, -1, nullptr); }},
-        {"clip of two boxes", false,
-            [](HDC hdc) {
-                const HRGN clip = CreateRectRgn(0, 0, 50, kHeight);
-                const HRGN more = CreateRectRgn(100, 2, 200, 4);
-                CombineRgn(clip, clip, more, RGN_OR);
-                SelectClipRgn(hdc, clip);
-                DeleteObject(clip);
-                DeleteObject(more);
-            }},
-        {"monochrome", true, [](HDC) {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const DcState& state : dcStates(kWidth, kHeight)) {
+        SCOPED_TRACE(state.name);
         QImage pictures[2];
         int set[2] = {0, 0};
         for (int way = 0; way < 2; ++way) {
-            const HDC hdc = CreateCompatibleDC(nullptr);
-            const HBITMAP bitmap = CreateBitmap(kWidth, kHeight, 1, c.monochrome ? 1 : 32, nullptr);
-            const HGDIOBJ previous = SelectObject(hdc, bitmap);
-            c.setUp(hdc);
-            if (way == 0) {
-                set[way] = SetPixelsV(hdc, points.data(), colours.data(), static_cast<int>(points.size()));
-            } else {
-                for (size_t i = 0; i < points.size(); ++i)
-                    set[way] += SetPixelV(hdc, points[i].x, points[i].y, colours[i]);
-            }
-            SelectObject(hdc, previous);
-            DeleteDC(hdc);
-            pictures[way] = imageFromBitmap(bitmap);
-            DeleteObject(bitmap);
+            pictures[way] = drawnIn(state, kWidth, kHeight, BLACKNESS, [&](HDC hdc) {
+                if (way == 0) {
+                    set[way]
+                        = SetPixelsV(hdc, points.data(), colours.data(), static_cast<int>(points.size()));
+                } else {
+                    for (size_t i = 0; i < points.size(); ++i)
+                        set[way] += SetPixelV(hdc, points[i].x, points[i].y, colours[i]);
+                }
+            });
         }
         EXPECT_GT(set[1], 0);
         EXPECT_EQ(set[0], set[1]);

@@ -1,6 +1,6 @@
 // What the figure painter writes: a solid colour copied goes straight into
 // the rows, every other source through its pattern and raster operation.
-#include "gdi_test_support.h"
+#include "dc_states.h"
 
 #include <cstring>
 #include <functional>
@@ -39,44 +39,6 @@ TEST(GdiFigurePainter, ASolidBrushPaintsWhatAPatternOfItsOneColourPaints)
     // Dark enough to turn black on a monochrome bitmap, beside white.
     const COLORREF colour = RGB(30, 140, 100);
 
-    struct State {
-        const char* name;
-        bool monochrome;
-        std::function<void(HDC)> setUp;
-    };
-    const State states[] = {
-        {"plain", false, [](HDC) {}},
-        {"y-up mapping", false, [](HDC hdc) { setYUp(hdc, kWidth, kHeight); }},
-        {"moved origins", false,
-            [](HDC hdc) {
-                SetWindowOrgEx(hdc, 3, -2, nullptr);
-                SetViewportOrgEx(hdc, -1, 4, nullptr);
-            }},
-        {"scaled mapping", false,
-            [](HDC hdc) {
-                SetMapMode(hdc, MM_ANISOTROPIC);
-                SetWindowExtEx(hdc, 2, 2, nullptr);
-                SetViewportExtEx(hdc, 3, 5, nullptr);
-            }},
-        {"clip of two boxes", false,
-            [](HDC hdc) {
-                const HRGN clip = CreateRectRgn(0, 0, 12, kHeight);
-                const HRGN more = CreateRectRgn(20, 5, 33, 17);
-                CombineRgn(clip, clip, more, RGN_OR);
-                SelectClipRgn(hdc, clip);
-                DeleteObject(clip);
-                DeleteObject(more);
-            }},
-        {"clip of one box", false,
-            [](HDC hdc) {
-                const HRGN clip = CreateRectRgn(4, 3, 25, 21);
-                SelectClipRgn(hdc, clip);
-                DeleteObject(clip);
-            }},
-        {"xor pen", false, [](HDC hdc) { SetROP2(hdc, R2_XORPEN); }},
-        {"monochrome", true, [](HDC) {}},
-    };
-
     struct Drawing {
         const char* name;
         std::function<void(HDC, HBRUSH)> draw;
@@ -113,23 +75,16 @@ TEST(GdiFigurePainter, ASolidBrushPaintsWhatAPatternOfItsOneColourPaints)
             }},
     };
 
-    for (const State& state : states) {
+    for (const DcState& state : dcStates(kWidth, kHeight)) {
         for (const Drawing& drawing : drawings) {
-            SCOPED_TRACE(std::string(state.name) + ", " + drawing.name);
+            SCOPED_TRACE(state.name + ", " + drawing.name);
             QImage pictures[2];
             for (int way = 0; way < 2; ++way) {
-                const HDC hdc = CreateCompatibleDC(nullptr);
-                const HBITMAP bitmap = CreateBitmap(kWidth, kHeight, 1, state.monochrome ? 1 : 32, nullptr);
-                const HGDIOBJ previous = SelectObject(hdc, bitmap);
-                PatBlt(hdc, 0, 0, kWidth, kHeight, WHITENESS);
-                state.setUp(hdc);
-                const HBRUSH brush = way == 0 ? CreateSolidBrush(colour) : onePatternBrush(colour);
-                drawing.draw(hdc, brush);
-                DeleteObject(brush);
-                SelectObject(hdc, previous);
-                DeleteDC(hdc);
-                pictures[way] = imageFromBitmap(bitmap);
-                DeleteObject(bitmap);
+                pictures[way] = drawnIn(state, kWidth, kHeight, WHITENESS, [&](HDC hdc) {
+                    const HBRUSH brush = way == 0 ? CreateSolidBrush(colour) : onePatternBrush(colour);
+                    drawing.draw(hdc, brush);
+                    DeleteObject(brush);
+                });
             }
             QImage blank(pictures[0].size(), pictures[0].format());
             blank.fill(Qt::white);
