@@ -13,6 +13,7 @@
 #include "win/window/event_bridge.h"
 #include "win/window/qt_bridge.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -384,6 +385,58 @@ TEST(KitShellRepaint, AToolbarLiesAboveTheClientAndThePicture)
     win::GetWindowRect(bar.HANDLE(), &strip);
     EXPECT_EQ(client.top, strip.bottom);
     EXPECT_EQ(client.bottom - client.top, bar.CLIENTAREA().size.height);
+}
+
+// Counts the paint events of a widget and of the widgets inside it.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+        for (QWidget* inner : widget->findChildren<QWidget*>())
+            inner->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A flat toolbar shows the window behind its buttons, so a new picture of
+// the shell repaints it; a raised one has a face of its own and is left
+// alone.
+TEST(KitShellRepaint, ANewPictureRepaintsAFlatToolbarOnly)
+{
+    for (const bool flat : {true, false}) {
+        SCOPED_TRACE(flat ? "flat" : "raised");
+        Log log;
+        Shell shell(log, "S");
+        shell.setSize({300, 200});
+        auto toolbar = std::make_unique<gui::TOOLBAR>();
+        toolbar->APPENDITEM(0, 24501);
+        toolbar->setFlat(flat);
+        shell.setToolbar(std::move(toolbar));
+        shell.SHOW();
+        ASSERT_TRUE(testsupport::settlePainting(shell.HANDLE()));
+        PaintCount count(win::widgetOf(shell.TOOLBAR()->HANDLE()));
+        // Qt paints the new toolbar on its own, after the layer's paints:
+        // wait until a while passes without a paint.
+        for (int round = 0; round < 20; ++round) {
+            count.paints = 0;
+            testsupport::pumpUntil([] { return false; }, 150ms);
+            if (count.paints == 0)
+                break;
+        }
+        ASSERT_EQ(count.paints, 0);
+        shell.PAINTNEW();
+        testsupport::pumpUntil([&] { return count.paints > 0; }, 500ms);
+        EXPECT_EQ(count.paints > 0, flat);
+    }
 }
 
 // What the client answers when no kit shell with a drawing context stands
