@@ -13,6 +13,7 @@
 // Closing the window ends the program with 0. With an argument, a PNG file,
 // the program only saves the whole window's picture there once it is painted
 // (the picture in the docs) and ends.
+#include "demo_program.h"
 #include "graphics/context/colour_table.h"
 #include "graphics/windows/gcolorwindow.h"
 #include "settle_painting.h"
@@ -27,6 +28,8 @@
 #include <string>
 
 namespace {
+
+using kitdemo::say;
 
 class LoggingColourWindow : public graphics::GCOLORWINDOW {
 public:
@@ -68,12 +71,6 @@ public:
         win::PostQuitMessage(0);
     }
 
-    static void say(const std::string& line)
-    {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    }
-
 private:
     // The kit's RGB value (red in the low byte) as 0xRRGGBB.
     static uint32_t rgbHex(win::DWORD rgb)
@@ -104,13 +101,7 @@ int main(int argc, char** argv)
     win::POINT corner{0, 0};
     win::ClientToScreen(window.HANDLE(), &corner);
     const gui::DIMENSION area = window.CANVASAREA().size;
-    LoggingColourWindow::say("ready " + std::to_string(area.width) + " " + std::to_string(area.height) + " "
+    say("ready " + std::to_string(area.width) + " " + std::to_string(area.height) + " "
         + std::to_string(corner.x) + " " + std::to_string(corner.y));
-    win::ApplicationLoopScope loop;
-    win::MSG msg;
-    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        win::TranslateMessage(&msg);
-        win::DispatchMessageA(&msg);
-    }
-    return 0;
+    return kitdemo::runMessageLoop();
 }

@@ -8,6 +8,7 @@
 //   second  a second drawing starts in the same window: it completes, the
 //           first ends, and the screen shows what the window's surface holds.
 // Exit code 0 when everything happened as it must.
+#include "demo_program.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "settle_painting.h"
 #include "win/message/message_loop.h"
@@ -89,13 +90,7 @@ int main(int argc, char** argv)
             win::PostQuitMessage(0);
     });
 
-    win::ApplicationLoopScope loop;
-    win::MSG msg;
-    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        win::TranslateMessage(&msg);
-        win::DispatchMessageA(&msg);
-    }
-    const int exitCode = int(msg.wParam);
+    const int exitCode = kitdemo::runMessageLoop();
 
     if (!run.returned)
         return fail("the drawing did not return");

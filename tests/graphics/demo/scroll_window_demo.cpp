@@ -17,6 +17,7 @@
 // With a file name as its argument it saves the window's picture, made from
 // the layer's pixels, there once it has painted. It ends when the window is
 // closed.
+#include "demo_program.h"
 #include "graphics/windows/gscrollwindow.h"
 #include "settle_painting.h"
 #include "win/message/message_loop.h"
@@ -39,11 +40,7 @@ namespace {
 
 constexpr int kBar = 17; // SM_CXVSCROLL, SM_CYHSCROLL
 
-void say(const std::string& line)
-{
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
+using kitdemo::say;
 
 class DemoScrollWindow : public kittest::CodedScrollWindow {
 public:
@@ -170,11 +167,5 @@ int main(int argc, char** argv)
         + numbers({thumb.x(), thumb.y(), thumb.width(), thumb.height()}));
     window.reportView();
 
-    win::ApplicationLoopScope loop;
-    win::MSG msg;
-    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        win::TranslateMessage(&msg);
-        win::DispatchMessageA(&msg);
-    }
-    return 0;
+    return kitdemo::runMessageLoop();
 }

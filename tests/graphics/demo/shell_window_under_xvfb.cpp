@@ -7,6 +7,7 @@
 //                 program ends when the shell is closed.
 //   picture FILE  a shell with two kit documents side by side; the whole
 //                 window, as the layer's pixels show it, is written to FILE.
+#include "demo_program.h"
 #include "graphics/windows/gshellwindow.h"
 #include "settle_painting.h"
 #include "win/message/message_loop.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-void say(const std::string& line)
-{
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
+using kitdemo::say;
 
 int fail(const std::string& why)
 {
@@ -202,13 +199,7 @@ int drag()
     shell.endOfDrag = [&watch] { watch.start(); };
     say("ready");
 
-    win::ApplicationLoopScope loop;
-    win::MSG msg;
-    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        win::TranslateMessage(&msg);
-        win::DispatchMessageA(&msg);
-    }
-    return 0;
+    return kitdemo::runMessageLoop();
 }
 
 int picture(const char* file)

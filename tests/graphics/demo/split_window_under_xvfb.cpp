@@ -16,6 +16,7 @@
 //                         pane painted for its place and size now
 // A first argument names a PNG file that gets the window's first picture.
 // The program ends with 0 when the split window is closed.
+#include "demo_program.h"
 #include "graphics/windows/gsplitwindow.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "settle_painting.h"
@@ -33,11 +34,7 @@
 
 namespace {
 
-void say(const std::string& line)
-{
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
+using kitdemo::say;
 
 std::string hex(unsigned long long id)
 {

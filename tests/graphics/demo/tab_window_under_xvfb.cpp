@@ -16,6 +16,7 @@
 // With "picture PATH" it writes the window's picture, from the layer's
 // pixels, with the data page selected, and ends.
 #include "demo/tab_demo.h"
+#include "demo_program.h"
 #include "settle_painting.h"
 #include "win/controls/tab_control.h"
 #include "win/message/message_loop.h"
@@ -32,11 +33,7 @@
 
 namespace {
 
-void say(const std::string& line)
-{
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
+using kitdemo::say;
 
 class LoggedTabDemo : public kitdemo::TabDemo {
 public:
@@ -163,12 +160,7 @@ int main(int argc, char** argv)
             + std::to_string((rect.top + rect.bottom) / 2));
     }
 
-    win::ApplicationLoopScope loop;
-    win::MSG msg;
-    while (win::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        win::TranslateMessage(&msg);
-        win::DispatchMessageA(&msg);
-    }
+    const int exitCode = kitdemo::runMessageLoop();
     say("end");
-    return static_cast<int>(msg.wParam);
+    return exitCode;
 }
