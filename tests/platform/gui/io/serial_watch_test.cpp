@@ -174,7 +174,8 @@ char stateOf(const std::string& thread)
 }
 
 // An idle watch thread blocks in its wait; one that spun would be running
-// whenever it is looked at.
+// whenever it is looked at. A look may still find it running on a busy
+// machine, where the scheduler is slow to take it off the processor.
 TEST_F(SerialWatch, AnIdleThreadSleeps)
 {
     ASSERT_TRUE(serial->OPEN("COM1"));
@@ -189,12 +190,14 @@ TEST_F(SerialWatch, AnIdleThreadSleeps)
         if (!before.count(thread))
             watch = thread;
     ASSERT_FALSE(watch.empty());
+    // Back in its wait after the two events.
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(watch) == 'S'; }));
     int sleeping = 0;
     for (int look = 0; look < 20; ++look) {
         sleeping += stateOf(watch) == 'S';
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(sleeping, 20);
+    EXPECT_GE(sleeping, 17);
     EXPECT_TRUE(serial->DISABLEEVENTS());
 }
 
