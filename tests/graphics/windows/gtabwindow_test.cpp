@@ -3,6 +3,7 @@
 // for an older runtime, a plain data page fitted only when maximised, a frame
 // drag held back and caught up once at its end (its paint messages
 // validated), and the messages it leaves alone.
+#include "control_places.h"
 #include "demo/tab_demo.h"
 #include "graphics/context/kit_functions.h"
 #include "graphics/windows/gdatawindow.h"
@@ -97,14 +98,7 @@ public:
     int exposures = 0;
 };
 
-win::RECT placeOf(win::HWND hwnd)
-{
-    win::RECT outer{};
-    win::GetWindowRect(hwnd, &outer);
-    win::POINT topLeft{outer.left, outer.top};
-    win::ScreenToClient(win::GetParent(hwnd), &topLeft);
-    return {topLeft.x, topLeft.y, topLeft.x + outer.right - outer.left, topLeft.y + outer.bottom - outer.top};
-}
+using testsupport::windowPlace;
 
 win::RECT clientOf(win::HWND hwnd)
 {
@@ -218,7 +212,7 @@ TEST_F(TabWindowTest, SelectedDataPageLiesOnePixelLeftAndOneShorterAndHearsEndOf
 
     clickTab(1);
     EXPECT_EQ(window.tabs().SELECTEDTABPAGE(), &data);
-    EXPECT_EQ(placeOf(data.HANDLE()), fitted());
+    EXPECT_EQ(windowPlace(data.HANDLE()), fitted());
     EXPECT_EQ(fitted(), (win::RECT{-1, 0, 395, 300 - win::kTabStripHeight - 5}));
     EXPECT_EQ(data.exitSizeMoves, 1);
     EXPECT_TRUE(data.ISVISIBLE());
@@ -243,7 +237,7 @@ TEST_F(TabWindowTest, SelectedKitPagePaintsAnewOnlyForAnOlderRuntime)
         EXPECT_EQ(window.tabs().SELECTEDTABPAGE(), &kit);
         EXPECT_EQ(std::ranges::count(log, std::string("K:PAINTNEW")), c.paintsNew ? 1 : 0);
         // A kit page is no transparent data page: the library's place.
-        EXPECT_EQ(placeOf(kit.HANDLE()), display());
+        EXPECT_EQ(windowPlace(kit.HANDLE()), display());
         window.tabs().DELETETAB("OTHER");
         window.tabs().DELETETAB("KIT");
     }
@@ -254,17 +248,17 @@ TEST_F(TabWindowTest, PlainDataPageIsFittedOnlyWhenTheWindowIsMaximised)
     gui::DATAWINDOW plain(&window.tabs(), gui::RESOURCEID(form));
     ASSERT_TRUE(window.tabs().APPENDTAB("PLAIN", "Plain", plain));
     setClientSize(350, 250);
-    EXPECT_EQ(placeOf(plain.HANDLE()), display()); // left to the library
+    EXPECT_EQ(windowPlace(plain.HANDLE()), display()); // left to the library
 
     win::ShowWindow(window.HANDLE(), win::SW_MAXIMIZE);
     ASSERT_TRUE(window.ISZOOMED());
-    EXPECT_EQ(placeOf(window.tabs().HANDLE()), clientOf(window.HANDLE()));
-    EXPECT_EQ(placeOf(plain.HANDLE()), fitted());
+    EXPECT_EQ(windowPlace(window.tabs().HANDLE()), clientOf(window.HANDLE()));
+    EXPECT_EQ(windowPlace(plain.HANDLE()), fitted());
 
     win::ShowWindow(window.HANDLE(), win::SW_RESTORE);
     ASSERT_FALSE(window.ISZOOMED());
     setClientSize(330, 230);
-    EXPECT_EQ(placeOf(plain.HANDLE()), display());
+    EXPECT_EQ(windowPlace(plain.HANDLE()), display());
 }
 
 TEST_F(TabWindowTest, FrameDragHoldsBackAndEndsWithOneSurfaceSizeAndOneRepaint)
@@ -290,7 +284,7 @@ TEST_F(TabWindowTest, FrameDragHoldsBackAndEndsWithOneSurfaceSizeAndOneRepaint)
         EXPECT_FALSE(isInvalid(kit.HANDLE())); // nor is the page asked to repaint
         settle();
     }
-    EXPECT_EQ(placeOf(window.tabs().HANDLE()), (win::RECT{0, 0, 400, 300})); // held still
+    EXPECT_EQ(windowPlace(window.tabs().HANDLE()), (win::RECT{0, 0, 400, 300})); // held still
     EXPECT_TRUE(surfaceSizes.sizes.empty());
     EXPECT_EQ(kit.paints(), 0);
 
@@ -298,8 +292,8 @@ TEST_F(TabWindowTest, FrameDragHoldsBackAndEndsWithOneSurfaceSizeAndOneRepaint)
     EXPECT_FALSE(window.sizing());
     ASSERT_FALSE(surfaceSizes.sizes.empty());
     EXPECT_EQ(surfaceSizes.sizes.front(), (SizeRecorder::Size{win::SIZE_RESTORED, 0}));
-    EXPECT_EQ(placeOf(window.tabs().HANDLE()), (win::RECT{0, 0, 460, 320}));
-    EXPECT_EQ(placeOf(kit.HANDLE()), display());
+    EXPECT_EQ(windowPlace(window.tabs().HANDLE()), (win::RECT{0, 0, 460, 320}));
+    EXPECT_EQ(windowPlace(kit.HANDLE()), display());
     settle();
     EXPECT_EQ(kit.paints(), 1);
     settle();
@@ -326,7 +320,7 @@ TEST_F(TabWindowTest, EndOfDragWhileMaximisedSizesTheSurfaceAsMaximisedAndFitsDa
     ASSERT_FALSE(surfaceSizes.sizes.empty());
     EXPECT_EQ(surfaceSizes.sizes.front(), (SizeRecorder::Size{win::SIZE_MAXIMIZED, 0}));
     EXPECT_EQ(data.exitSizeMoves, 1);
-    EXPECT_EQ(placeOf(data.HANDLE()), fitted());
+    EXPECT_EQ(windowPlace(data.HANDLE()), fitted());
 }
 
 TEST_F(TabWindowTest, ActivationAndSystemCommandsByPage)
@@ -361,7 +355,7 @@ TEST_F(TabWindowTest, TooSmallWindowGivesTheDataPageNoNegativeHeight)
     ASSERT_TRUE(window.tabs().APPENDTAB("DATA", "Data", data));
     setClientSize(120, 10);
     window.GDATAWINTAB();
-    const win::RECT place = placeOf(data.HANDLE());
+    const win::RECT place = windowPlace(data.HANDLE());
     EXPECT_EQ(place.bottom - place.top, 0);
     EXPECT_EQ(place.left, -1);
 }

@@ -22,11 +22,10 @@ bool sameName(std::string_view a, std::string_view b)
 // The window's rectangle in its parent's client area.
 win::RECT placeInParent(win::HWND hwnd)
 {
-    win::RECT outer{};
-    win::GetWindowRect(hwnd, &outer);
-    win::POINT topLeft{outer.left, outer.top};
-    win::ScreenToClient(win::GetParent(hwnd), &topLeft);
-    return {topLeft.x, topLeft.y, topLeft.x + outer.right - outer.left, topLeft.y + outer.bottom - outer.top};
+    win::RECT rect{};
+    win::GetWindowRect(hwnd, &rect);
+    win::MapWindowPoints(nullptr, win::GetParent(hwnd), reinterpret_cast<win::POINT*>(&rect), 2);
+    return rect;
 }
 
 // Moves the window only when it is elsewhere: a window told its own place

@@ -2,6 +2,7 @@
 // owner's RESIZE lets it, its surface lies over the display area and holds
 // the pages, one page shows at a time, and a user's click raises the owner's
 // TABSELECT with the new page already shown.
+#include "control_places.h"
 #include "gui/controls/tab_control.h"
 #include "gui/windows/app_window.h"
 #include "win/controls/tab_control.h"
@@ -59,15 +60,7 @@ public:
     bool shownWhenTold = false;
 };
 
-// The window's rectangle in its parent's client area.
-win::RECT placeOf(win::HWND hwnd)
-{
-    win::RECT outer{};
-    win::GetWindowRect(hwnd, &outer);
-    win::POINT topLeft{outer.left, outer.top};
-    win::ScreenToClient(win::GetParent(hwnd), &topLeft);
-    return {topLeft.x, topLeft.y, topLeft.x + outer.right - outer.left, topLeft.y + outer.bottom - outer.top};
-}
+using testsupport::windowPlace;
 
 win::RECT clientOf(win::HWND hwnd)
 {
@@ -125,42 +118,42 @@ protected:
 
 TEST_F(TabControl, FillsItsOwnerAndLaysTheSelectedPageOverTheDisplayArea)
 {
-    EXPECT_EQ(placeOf(owner.tabs.HANDLE()), (win::RECT{0, 0, 400, 300}));
-    EXPECT_EQ(placeOf(surface()), display());
+    EXPECT_EQ(windowPlace(owner.tabs.HANDLE()), (win::RECT{0, 0, 400, 300}));
+    EXPECT_EQ(windowPlace(surface()), display());
     EXPECT_EQ(display(), (win::RECT{2, win::kTabStripHeight + 2, 398, 298}));
     EXPECT_EQ(owner.tabs.SELECTEDTAB(), "FIRST");
     EXPECT_EQ(owner.tabs.SELECTEDTABPAGE(), &first);
     EXPECT_TRUE(first.ISVISIBLE());
     EXPECT_FALSE(second.ISVISIBLE());
-    EXPECT_EQ(placeOf(first.HANDLE()), (win::RECT{0, 0, 396, 300 - win::kTabStripHeight - 4}));
+    EXPECT_EQ(windowPlace(first.HANDLE()), (win::RECT{0, 0, 396, 300 - win::kTabStripHeight - 4}));
 
     setClientSize(owner, 300, 200);
-    EXPECT_EQ(placeOf(owner.tabs.HANDLE()), (win::RECT{0, 0, 300, 200}));
-    EXPECT_EQ(placeOf(surface()), display());
-    EXPECT_EQ(placeOf(first.HANDLE()), (win::RECT{0, 0, 296, 200 - win::kTabStripHeight - 4}));
+    EXPECT_EQ(windowPlace(owner.tabs.HANDLE()), (win::RECT{0, 0, 300, 200}));
+    EXPECT_EQ(windowPlace(surface()), display());
+    EXPECT_EQ(windowPlace(first.HANDLE()), (win::RECT{0, 0, 296, 200 - win::kTabStripHeight - 4}));
 }
 
 TEST_F(TabControl, HeldBackResizeKeepsControlStillUntilItsSurfaceGetsWmSize)
 {
     owner.holdBack = true;
     setClientSize(owner, 250, 180);
-    EXPECT_EQ(placeOf(owner.tabs.HANDLE()), (win::RECT{0, 0, 400, 300}));
-    EXPECT_EQ(placeOf(first.HANDLE()).right, 396);
+    EXPECT_EQ(windowPlace(owner.tabs.HANDLE()), (win::RECT{0, 0, 400, 300}));
+    EXPECT_EQ(windowPlace(first.HANDLE()).right, 396);
 
     // The end of a frame drag: WM_SIZE with no size at all to the surface.
     win::SendMessageA(surface(), win::WM_SIZE, 0, 0);
-    EXPECT_EQ(placeOf(owner.tabs.HANDLE()), (win::RECT{0, 0, 250, 180}));
-    EXPECT_EQ(placeOf(surface()), display());
-    EXPECT_EQ(placeOf(first.HANDLE()), (win::RECT{0, 0, 246, 180 - win::kTabStripHeight - 4}));
+    EXPECT_EQ(windowPlace(owner.tabs.HANDLE()), (win::RECT{0, 0, 250, 180}));
+    EXPECT_EQ(windowPlace(surface()), display());
+    EXPECT_EQ(windowPlace(first.HANDLE()), (win::RECT{0, 0, 246, 180 - win::kTabStripHeight - 4}));
 }
 
 TEST_F(TabControl, ControlTooSmallForItsStripGivesSurfaceAndPageNoSize)
 {
     setClientSize(owner, 3, 10);
-    const win::RECT surfaceRect = placeOf(surface());
+    const win::RECT surfaceRect = windowPlace(surface());
     EXPECT_EQ(surfaceRect.right - surfaceRect.left, 0);
     EXPECT_EQ(surfaceRect.bottom - surfaceRect.top, 0);
-    EXPECT_EQ(placeOf(first.HANDLE()), (win::RECT{0, 0, 0, 0}));
+    EXPECT_EQ(windowPlace(first.HANDLE()), (win::RECT{0, 0, 0, 0}));
 }
 
 TEST_F(TabControl, ProgramSelectsQuietlyAndUserClickRaisesTabSelectWithPageShown)
@@ -170,7 +163,7 @@ TEST_F(TabControl, ProgramSelectsQuietlyAndUserClickRaisesTabSelectWithPageShown
     EXPECT_EQ(owner.tabs.SELECTEDTABPAGE(), &second);
     EXPECT_TRUE(second.ISVISIBLE());
     EXPECT_FALSE(first.ISVISIBLE());
-    EXPECT_EQ(placeOf(second.HANDLE()), (win::RECT{0, 0, 396, 300 - win::kTabStripHeight - 4}));
+    EXPECT_EQ(windowPlace(second.HANDLE()), (win::RECT{0, 0, 396, 300 - win::kTabStripHeight - 4}));
     EXPECT_TRUE(owner.selected.empty());
 
     clickTab(0);

@@ -1,5 +1,6 @@
 // Bitmap statics: STM_SETIMAGE sizes the control to the bitmap, which it
 // paints on its parent; centred and stretched bitmaps keep the control's size.
+#include "control_places.h"
 #include "controls_test_support.h"
 #include "win/resources/bitmap_loading.h"
 #include "win/window/window_geometry.h"
@@ -21,15 +22,6 @@ HBITMAP stripes()
     return CreateBitmap(4, 3, 1, 32, pixels);
 }
 
-RECT placeOf(HWND control, HWND parent)
-{
-    RECT box;
-    GetWindowRect(control, &box);
-    POINT topLeft{box.left, box.top};
-    ScreenToClient(parent, &topLeft);
-    return {topLeft.x, topLeft.y, topLeft.x + box.right - box.left, topLeft.y + box.bottom - box.top};
-}
-
 using StaticBitmap = ControlsTest;
 
 TEST_F(StaticBitmap, TakesTheBitmapsSizeAndShowsIt)
@@ -40,7 +32,8 @@ TEST_F(StaticBitmap, TakesTheBitmapsSizeAndShowsIt)
     EXPECT_EQ(SendMessageA(hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)), 0);
     settle();
 
-    EXPECT_EQ(placeOf(hwnd, parent), (RECT{20, 30, 24, 33})) << "its place stays, its size is the bitmap's";
+    EXPECT_EQ(testsupport::windowPlace(hwnd), (RECT{20, 30, 24, 33}))
+        << "its place stays, its size is the bitmap's";
     EXPECT_EQ(SendMessageA(hwnd, STM_GETIMAGE, IMAGE_BITMAP, 0), reinterpret_cast<LRESULT>(bitmap));
     EXPECT_EQ(SendMessageA(hwnd, STM_GETIMAGE, IMAGE_ICON, 0), 0);
     EXPECT_EQ(at(20, 30), RGB(255, 0, 0));
@@ -80,7 +73,7 @@ TEST_F(StaticBitmap, CentredAndStretchedBitmapsKeepTheControlsSize)
         const HWND hwnd = control("Static", "", SS_BITMAP | each.style, {10, 10, 18, 16});
         SendMessageA(hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
         settle();
-        EXPECT_EQ(placeOf(hwnd, parent), (RECT{10, 10, 18, 16}));
+        EXPECT_EQ(testsupport::windowPlace(hwnd), (RECT{10, 10, 18, 16}));
         EXPECT_EQ(at(each.red.x, each.red.y), RGB(255, 0, 0));
         EXPECT_EQ(at(each.blue.x, each.blue.y), RGB(0, 0, 255));
         EXPECT_EQ(at(each.around.x, each.around.y), each.aroundColor);

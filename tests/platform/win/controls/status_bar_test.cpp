@@ -1,5 +1,6 @@
 // The status bar control: its place at the bottom of its parent, its parts
 // and texts, and its picture.
+#include "control_places.h"
 #include "controls_test_support.h"
 #include "reference_picture.h"
 #include "win/controls/status_bar.h"
@@ -30,15 +31,7 @@ protected:
         return client;
     }
     // The bar's rectangle in its parent's client area.
-    RECT placeOfBar() const
-    {
-        RECT outer;
-        GetWindowRect(bar, &outer);
-        POINT topLeft{outer.left, outer.top};
-        ScreenToClient(parent, &topLeft);
-        return {
-            topLeft.x, topLeft.y, topLeft.x + outer.right - outer.left, topLeft.y + outer.bottom - outer.top};
-    }
+    RECT placeOfBar() const { return testsupport::windowPlace(bar); }
     RECT partRect(int index) const
     {
         RECT rect{};

@@ -1,6 +1,7 @@
 // The toolbar control: its buttons and their states as the messages leave
 // them and as its Qt tool bar shows them, the images cut from a bitmap, its
 // place at the top of its parent, and what a click tells the parent.
+#include "control_places.h"
 #include "controls_test_support.h"
 #include "win/controls/toolbar.h"
 #include "win/gdi/objects/qt_images.h"
@@ -88,15 +89,7 @@ protected:
         return SendMessageA(bar, message, wParam, lParam);
     }
 
-    RECT placeOfBar() const
-    {
-        RECT outer;
-        GetWindowRect(bar, &outer);
-        POINT topLeft{outer.left, outer.top};
-        ScreenToClient(parent, &topLeft);
-        return {
-            topLeft.x, topLeft.y, topLeft.x + outer.right - outer.left, topLeft.y + outer.bottom - outer.top};
-    }
+    RECT placeOfBar() const { return testsupport::windowPlace(bar); }
 
     void click(QToolButton* tool)
     {
