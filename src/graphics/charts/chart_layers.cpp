@@ -30,13 +30,9 @@ PointArray worldPoints(const ChartPlacement& place, const rt::Array& rows)
 {
     PointArray list;
     list.reserve(rows.size());
-    for (const rt::Usual& item : rows) {
-        const rt::Array* row = rowOf(item);
-        if (!row)
-            continue;
-        if (DataPoint point; dataPointOf(*row, point))
-            list.push_back({place.worldX(point.x), place.worldY(point.y)});
-    }
+    forEachDataRow(rows, [&](const rt::Array&, const DataPoint& point) {
+        list.push_back({place.worldX(point.x), place.worldY(point.y)});
+    });
     return list;
 }
 
@@ -67,19 +63,13 @@ GRAPHICS& PAINTCHARTBAR(GRAPHICS& g, double nX, double nY, const rt::ArrayRef& d
     // Every row has the same share of the axis, whatever its x.
     const double rows = static_cast<double>(data->size());
     const double defaultWidth = place->x.length() / rows * kBarShare;
-    for (const rt::Usual& item : *data) {
-        const rt::Array* row = rowOf(item);
-        if (!row)
-            continue;
-        DataPoint point;
-        if (!dataPointOf(*row, point))
-            continue;
-        const double width = ownWidthOf(*row).value_or(defaultWidth);
+    forEachDataRow(*data, [&](const rt::Array& row, const DataPoint& point) {
+        const double width = ownWidthOf(row).value_or(defaultWidth);
         const double x = place->worldX(point.x);
         // The bar stands on the reference level, where the frame draws the X
         // axis, and hangs down from it for a value below it.
         g.PAINTRECTANGLEALIGNED(x - width / 2, nY, x + width / 2, place->worldY(point.y), 1);
-    }
+    });
     return g;
 }
 

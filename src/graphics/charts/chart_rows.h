@@ -61,6 +61,17 @@ inline bool dataPointOf(const rt::Array& row, DataPoint& point)
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+// Calls visit(row, point) for each row that holds a data point, in row order.
+template<typename Visit> void forEachDataRow(const rt::Array& rows, Visit visit)
+{
+    for (const rt::Usual& item : rows) {
+        const rt::Array* row = rowOf(item);
+        DataPoint point;
+        if (row && dataPointOf(*row, point))
+            visit(*row, point);
+    }
+}
+
 // A row's own width: element 3 when it is a finite number of at least 0.0.
 inline std::optional<double> ownWidthOf(const rt::Array& row)
 {

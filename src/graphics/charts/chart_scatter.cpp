@@ -16,15 +16,9 @@ constexpr int kPixelMarker = 1;
 template<typename Visit>
 void forEachWorldPoint(const ChartPlacement& place, const rt::Array& points, Visit visit)
 {
-    for (const rt::Usual& item : points) {
-        const rt::Array* row = rowOf(item);
-        if (!row)
-            continue;
-        DataPoint point;
-        if (!dataPointOf(*row, point))
-            continue;
-        visit(place.worldX(point.x), place.worldY(point.y), *row);
-    }
+    forEachDataRow(points, [&](const rt::Array& row, const DataPoint& point) {
+        visit(place.worldX(point.x), place.worldY(point.y), row);
+    });
 }
 
 } // namespace
