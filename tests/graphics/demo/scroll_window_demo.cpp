@@ -19,6 +19,7 @@
 // closed.
 #include "demo_program.h"
 #include "graphics/windows/gscrollwindow.h"
+#include "scroll_bar_parts.h"
 #include "settle_painting.h"
 #include "win/message/message_loop.h"
 #include "win/message/post_message.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <cstdio>
 #include <string>
 
@@ -95,22 +95,9 @@ public:
 QRect horizontalThumb(win::HWND hwnd)
 {
     for (QScrollBar* bar : win::widgetOf(hwnd)->findChildren<QScrollBar*>()) {
-        if (bar->orientation() != Qt::Horizontal)
-            continue;
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.subControls = QStyle::SC_All;
-        option.orientation = Qt::Horizontal;
-        option.state |= QStyle::State_Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        const QRect thumb
-            = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-        return thumb.translated(bar->mapToGlobal(QPoint(0, 0)));
+        if (bar->orientation() == Qt::Horizontal)
+            return testsupport::scrollBarPart(bar, QStyle::SC_ScrollBarSlider)
+                .translated(bar->mapToGlobal(QPoint(0, 0)));
     }
     return {};
 }

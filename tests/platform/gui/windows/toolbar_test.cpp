@@ -5,6 +5,7 @@
 #include "gui/windows/app_window.h"
 #include "gui/windows/menu.h"
 #include "gui/windows/toolbar.h"
+#include "qt_mouse.h"
 #include "win/controls/toolbar.h"
 #include "win/gdi/objects/qt_images.h"
 #include "win/window.h"
@@ -83,12 +84,7 @@ void settle()
 
 void click(QWidget* tool)
 {
-    const QPointF middle(tool->width() / 2.0, tool->height() / 2.0);
-    const QPointF global = tool->mapToGlobal(middle);
-    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, {}, {});
-    QApplication::sendEvent(tool, &press);
-    QApplication::sendEvent(tool, &release);
+    testsupport::clickMiddle(tool);
     settle();
 }
 

@@ -3,6 +3,7 @@
 // place at the top of its parent, and what a click tells the parent.
 #include "control_places.h"
 #include "controls_test_support.h"
+#include "qt_mouse.h"
 #include "win/controls/toolbar.h"
 #include "win/gdi/objects/qt_images.h"
 #include "win/message/message_loop.h"
@@ -93,12 +94,7 @@ protected:
 
     void click(QToolButton* tool)
     {
-        const QPointF middle(tool->width() / 2.0, tool->height() / 2.0);
-        const QPointF global = tool->mapToGlobal(middle);
-        QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, {});
-        QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, {}, {});
-        QApplication::sendEvent(tool, &press);
-        QApplication::sendEvent(tool, &release);
+        testsupport::clickMiddle(tool);
         settle();
     }
 

@@ -1,6 +1,8 @@
 // A window's own scroll bars: the client area they leave, their settings,
 // and the notifications the user's clicks and drags send.
 #include "gdi_test_support.h"
+#include "qt_mouse.h"
+#include "scroll_bar_parts.h"
 #include "win/window/qt_bridge.h"
 #include "win/window/window_scroll_bars.h"
 #include "window_test_support.h"
@@ -43,35 +45,9 @@ QScrollBar* barWidget(HWND hwnd, Qt::Orientation orientation)
     return nullptr;
 }
 
-QRect partOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
-void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent event(
-        type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void click(QWidget* widget, QPoint at)
-{
-    mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
-}
+using testsupport::clickAt;
+using testsupport::scrollBarPart;
+using testsupport::sendMouse;
 
 // The scroll notifications of the log: SB_ code and position.
 std::vector<std::pair<WORD, WORD>> scrolls(const MessageLog& log, UINT message)
@@ -191,8 +167,8 @@ TEST_F(WindowScrollBars, ArrowsAndChannelAskTheWindowWhichMovesTheThumbItself)
     QScrollBar* vertical = barWidget(child, Qt::Vertical);
     ASSERT_TRUE(vertical);
     log.messages.clear();
-    click(vertical, partOf(vertical, QStyle::SC_ScrollBarAddLine).center());
-    click(vertical, partOf(vertical, QStyle::SC_ScrollBarAddPage).center());
+    clickAt(vertical, scrollBarPart(vertical, QStyle::SC_ScrollBarAddLine).center());
+    clickAt(vertical, scrollBarPart(vertical, QStyle::SC_ScrollBarAddPage).center());
     EXPECT_EQ(scrolls(log, WM_VSCROLL),
         (std::vector<std::pair<WORD, WORD>>{
             {SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}));
@@ -210,7 +186,7 @@ TEST_F(WindowScrollBars, ArrowsAndChannelAskTheWindowWhichMovesTheThumbItself)
         return std::nullopt;
     };
     QScrollBar* horizontal = barWidget(child, Qt::Horizontal);
-    click(horizontal, partOf(horizontal, QStyle::SC_ScrollBarAddLine).center());
+    clickAt(horizontal, scrollBarPart(horizontal, QStyle::SC_ScrollBarAddLine).center());
     EXPECT_EQ(horizontal->value(), 7);
 }
 
@@ -218,18 +194,18 @@ TEST_F(WindowScrollBars, ADraggedThumbTracksThenTellsWhereItWasLetGo)
 {
     QScrollBar* horizontal = barWidget(child, Qt::Horizontal);
     ASSERT_TRUE(horizontal);
-    const QRect thumb = partOf(horizontal, QStyle::SC_ScrollBarSlider);
-    const QRect groove = partOf(horizontal, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = scrollBarPart(horizontal, QStyle::SC_ScrollBarSlider);
+    const QRect groove = scrollBarPart(horizontal, QStyle::SC_ScrollBarGroove);
     log.messages.clear();
-    mouse(horizontal, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
+    sendMouse(horizontal, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
     const QPoint middle(thumb.center().x() + (groove.width() - thumb.width()) / 2, thumb.center().y());
-    mouse(horizontal, QEvent::MouseMove, middle, Qt::LeftButton);
+    sendMouse(horizontal, QEvent::MouseMove, middle, Qt::LeftButton);
     SCROLLINFO info;
     info.fMask = SIF_POS | SIF_TRACKPOS;
     ASSERT_TRUE(GetScrollInfo(child, SB_HORZ, &info));
     EXPECT_EQ(info.nPos, 0);
     EXPECT_NEAR(info.nTrackPos, 50, 2);
-    mouse(horizontal, QEvent::MouseButtonRelease, middle, Qt::NoButton);
+    sendMouse(horizontal, QEvent::MouseButtonRelease, middle, Qt::NoButton);
 
     const auto told = scrolls(log, WM_HSCROLL);
     ASSERT_EQ(told.size(), 3u);
