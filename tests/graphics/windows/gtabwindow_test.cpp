@@ -11,6 +11,7 @@
 #include "graphics/windows/gtopappwindow.h"
 #include "gui/windows/form_window.h"
 #include "kit_window_support.h"
+#include "rect_compare.h"
 #include "settle_painting.h"
 #include "win/controls/tab_control.h"
 #include "win/paint/window_capture.h"
@@ -28,37 +29,11 @@
 #include <memory>
 #include <ostream>
 
-namespace win {
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline void PrintTo(const RECT& rect, std::ostream* out)
-{
-    *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
-} // namespace win
-
 namespace {
 
 using namespace kittest;
 using graphics::GDATAWINDOW;
 using graphics::GTABWINDOW;
-
-class RuntimeVersion {
-public:
-    explicit RuntimeVersion(win::WORD code)
-        : m_saved(graphics::g_runtimeVersion)
-    {
-        graphics::g_runtimeVersion = code;
-    }
-    ~RuntimeVersion() { graphics::g_runtimeVersion = m_saved; }
-    RuntimeVersion(const RuntimeVersion&) = delete;
-    RuntimeVersion& operator=(const RuntimeVersion&) = delete;
-
-private:
-    win::WORD m_saved;
-};
 
 gui::DialogTemplate pageForm()
 {

@@ -307,22 +307,6 @@ TEST(TransparentDataWindow, SettingACheckMarkAsksTheWindowToRedrawTheControl)
 using AnsweringKitDialog
     = graphics::KitWindow<AnsweringWindow<gui::DIALOGWINDOW, win::WM_PAINT>, graphics::TransparentWindowCore>;
 
-// Sets the runtime's version code for one test.
-class RuntimeVersion {
-public:
-    explicit RuntimeVersion(win::WORD code)
-        : m_saved(graphics::g_runtimeVersion)
-    {
-        graphics::g_runtimeVersion = code;
-    }
-    ~RuntimeVersion() { graphics::g_runtimeVersion = m_saved; }
-    RuntimeVersion(const RuntimeVersion&) = delete;
-    RuntimeVersion& operator=(const RuntimeVersion&) = delete;
-
-private:
-    win::WORD m_saved;
-};
-
 TEST(TransparentWindowDispatch, AnswersAndRepaintsByMessage)
 {
     const gui::DialogTemplate form = formTemplate();

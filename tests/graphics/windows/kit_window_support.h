@@ -3,6 +3,7 @@
 // messages itself, pixels of a window's surface, and pumping the paint cycle.
 #pragma once
 
+#include "graphics/context/kit_functions.h"
 #include "graphics/windows/kit_control.h"
 #include "graphics/windows/kit_messages.h"
 #include "gui/windows/app_window.h"
@@ -186,5 +187,21 @@ inline std::function<void(graphics::GRAPHICS&)> solid(win::COLORREF colour)
         g.PAINTERASECANVAS();
     };
 }
+
+// Sets the runtime's version code for one test.
+class RuntimeVersion {
+public:
+    explicit RuntimeVersion(win::WORD code)
+        : m_saved(graphics::g_runtimeVersion)
+    {
+        graphics::g_runtimeVersion = code;
+    }
+    ~RuntimeVersion() { graphics::g_runtimeVersion = m_saved; }
+    RuntimeVersion(const RuntimeVersion&) = delete;
+    RuntimeVersion& operator=(const RuntimeVersion&) = delete;
+
+private:
+    win::WORD m_saved;
+};
 
 } // namespace kittest

@@ -2,6 +2,7 @@
 // at exact device pixels, and small pictures as rows of text.
 #pragma once
 
+#include "rect_compare.h"
 #include "win/gdi.h"
 #include "win/gdi/objects/qt_images.h"
 #include "win/window/qt_bridge.h"
@@ -163,14 +164,3 @@ private:
 };
 
 } // namespace gditest
-
-namespace win {
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline void PrintTo(const RECT& rect, std::ostream* out)
-{
-    *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
-} // namespace win

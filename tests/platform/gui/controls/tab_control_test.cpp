@@ -5,6 +5,7 @@
 #include "control_places.h"
 #include "gui/controls/tab_control.h"
 #include "gui/windows/app_window.h"
+#include "rect_compare.h"
 #include "win/controls/tab_control.h"
 #include "win/window.h"
 #include "win/window/qt_bridge.h"
@@ -17,17 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace win {
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline void PrintTo(const RECT& rect, std::ostream* out)
-{
-    *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
-} // namespace win
 
 namespace {
 
