@@ -5,6 +5,7 @@
 #include "gui/windows/app_window.h"
 #include "pseudo_terminals.h"
 #include "pump_until.h"
+#include "thread_test_support.h"
 #include "win/core/message_numbers.h"
 #include "win/dialogs/message_box.h"
 #include "win/test/modal_script.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <dirent.h>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -30,6 +29,8 @@ using gui::SERIALMT;
 using serialtest::PortSettings;
 using serialtest::PseudoTerminal;
 using testsupport::pumpUntil;
+using threadtest::stateOf;
+using threadtest::threads;
 
 // A window that keeps the wParam of every WM_COMMNOTIFY it gets.
 class NotifiedWindow : public gui::TOPAPPWINDOW {
@@ -149,28 +150,6 @@ TEST_F(SerialWatch, DestroyingTheObjectEndsTheThreadFirst)
     com1.send("late");
     pumpQuietly();
     EXPECT_TRUE(window.notes.empty());
-}
-
-// The threads of this process, by id.
-std::set<std::string> threads()
-{
-    std::set<std::string> ids;
-    if (DIR* dir = ::opendir("/proc/self/task")) {
-        while (const dirent* entry = ::readdir(dir))
-            if (entry->d_name[0] != '.')
-                ids.insert(entry->d_name);
-        ::closedir(dir);
-    }
-    return ids;
-}
-
-// The scheduler's state of a thread: 'S' while it sleeps in a wait.
-char stateOf(const std::string& thread)
-{
-    std::ifstream stat("/proc/self/task/" + thread + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t name = text.rfind(')');
-    return name == std::string::npos || name + 2 >= text.size() ? '?' : text[name + 2];
 }
 
 // An idle watch thread blocks in its wait; one that spun would be running
