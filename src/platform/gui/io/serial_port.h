@@ -14,8 +14,10 @@
 // cut ("COM1000" is no COM100); a failed OPEN leaves no device open; OPEN
 // releases a port the object already holds, stopping its watch first; a READ
 // asks for at most kReadLimit bytes, and an allocation that fails is the
-// "Read MemAlloc" error; a WRITE that times out leaves nothing pending; the
-// watch thread is joined, never left running, before anything it uses goes.
+// "Read MemAlloc" error; a WRITE that times out leaves nothing pending; a
+// hung-up line fails READ and WRITE at once, ends the watch thread quietly and
+// still lets CLOSE release it; the watch thread is joined, never left running,
+// before anything it uses goes.
 #pragma once
 
 #include "gui/io/serial_watch.h"

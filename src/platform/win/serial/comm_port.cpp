@@ -75,6 +75,29 @@ std::optional<Clock::time_point> deadlineAfter(Clock::time_point start, std::uin
     return start + std::chrono::milliseconds(milliseconds);
 }
 
+// A line that hung up (a USB adapter pulled out, the far end of a
+// pseudo-terminal closed) or failed. poll and epoll report it in the same
+// bits, together with "readable", while every read gives 0 bytes: these bits
+// decide, whatever else is set.
+static_assert(EPOLLHUP == POLLHUP && EPOLLERR == POLLERR);
+bool lineGone(unsigned events)
+{
+    return (events & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// A look at the line without waiting, for what no wait has reported: a read
+// whose time is up, a wait whose edge an earlier wait took.
+bool lineHungUp(int device)
+{
+    pollfd watched{device, 0, 0};
+    return ::poll(&watched, 1, 0) > 0 && lineGone(static_cast<unsigned short>(watched.revents));
+}
+
+BOOL failHungUp()
+{
+    return detail::failWith(ERROR_IO_DEVICE, FALSE);
+}
+
 } // namespace
 
 CommPort::CommPort(int device)
@@ -162,7 +185,12 @@ BOOL CommPort::PurgeComm(DWORD flags)
     if (!input && !output)
         return m_device < 0 ? detail::failWith(ERROR_INVALID_HANDLE, FALSE) : TRUE;
     const int queues = input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH;
-    return ::ioctl(m_device, TCFLSH, queues) == 0 ? TRUE : failWithErrno(errno);
+    if (::ioctl(m_device, TCFLSH, queues) == 0)
+        return TRUE;
+    const int error = errno;
+    // The kernel dropped both queues when the line hung up: nothing is left
+    // to purge, and a port that is closed afterwards lets the device go.
+    return lineHungUp(m_device) ? TRUE : failWithErrno(error);
 }
 
 BOOL CommPort::SetCommTimeouts(const COMMTIMEOUTS& timeouts)
@@ -300,20 +328,21 @@ BOOL CommPort::ReadFile(char* buffer, std::size_t count, std::size_t& read)
             continue;
         if (n < 0 && errno != EAGAIN)
             return failWithErrno(errno);
-        // n == 0 is a hung-up line: poll reports it below.
+        // 0 bytes: none there, or a hung-up line; the wait tells which.
         std::optional<Clock::time_point> deadline = total;
         if (interval && read > 0) {
             const Clock::time_point gap = lastByte + std::chrono::milliseconds(t.ReadIntervalTimeout);
             deadline = deadline ? std::min(*deadline, gap) : gap;
         }
         const int ready = waitFor(m_device, POLLIN, deadline);
-        if (ready == 0)
-            return TRUE;
         if (ready < 0)
             return failWithErrno(errno);
-        // A line that hung up or failed would wake every wait at once.
-        if ((ready & (POLLHUP | POLLERR | POLLNVAL)) && !(ready & POLLIN))
-            return detail::failWith(ERROR_IO_DEVICE, FALSE);
+        // A hung-up line wakes every wait at once and never gives a byte
+        // again; the time running out on it is a failure too.
+        if (ready == 0)
+            return lineHungUp(m_device) ? failHungUp() : TRUE;
+        if (lineGone(static_cast<unsigned>(ready)))
+            return failHungUp();
     }
 }
 
@@ -347,7 +376,7 @@ BOOL CommPort::WriteFile(std::string_view data, std::chrono::milliseconds limit,
         const int ready = waitFor(m_device, POLLOUT, deadline);
         // The time is up: the rest is not written, and nothing is left
         // pending that could still use the caller's data.
-        if (ready <= 0 || ((ready & (POLLHUP | POLLERR | POLLNVAL)) && !(ready & POLLOUT)))
+        if (ready <= 0 || lineGone(static_cast<unsigned>(ready)))
             return TRUE;
     }
     return TRUE;
@@ -377,6 +406,10 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
     // The count of mask changes is read before the mask: a change after this
     // shows as a new count, one before it as the new mask.
     const unsigned changes = m_maskChanges;
+    // The device's edge for a hang-up comes once: a wait after the one that
+    // took it must look for itself.
+    if (lineHungUp(m_device))
+        return failHungUp();
     for (;;) {
         const DWORD mask = m_mask;
         if (mask == 0)
@@ -408,11 +441,11 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
             if (ready[i].data.fd == m_wake) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const ssize_t ignored = ::read(m_wake, &count, sizeof count);
-            } else if (ready[i].events & EPOLLIN) {
-                if (mask & EV_RXCHAR)
-                    events |= EV_RXCHAR;
-            } else if (ready[i].events & (EPOLLHUP | EPOLLERR)) {
-                return detail::failWith(ERROR_IO_DEVICE, FALSE);
+            } else if (lineGone(ready[i].events)) {
+                // Also "readable", but no byte came: no event, the wait fails.
+                return failHungUp();
+            } else if ((ready[i].events & EPOLLIN) && (mask & EV_RXCHAR)) {
+                events |= EV_RXCHAR;
             }
         }
         if (events != 0)

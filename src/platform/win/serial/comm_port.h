@@ -18,6 +18,8 @@
 //   eventfd, and it reports EV_TXEMPTY when the driver's output queue is
 //   empty. SetCommMask from the owner's thread ends a wait in progress with
 //   no event, as on Windows. Only EV_RXCHAR and EV_TXEMPTY are reported.
+// - A line that hangs up (a USB adapter pulled out) fails every read and
+//   every wait at once, never as received bytes or as time running out.
 //
 // Failures set the last error (errno mapped) and return FALSE. The object is
 // used by its owner's thread; only SetCommMask and WaitCommEvent may run on
@@ -97,7 +99,8 @@ public:
     BOOL SetupComm(DWORD inQueue, DWORD outQueue);
     void QueueSizes(DWORD& inQueue, DWORD& outQueue) const;
     // PURGE_RXCLEAR/RXABORT empty the input queue, PURGE_TXCLEAR/TXABORT the
-    // output queue (tcflush).
+    // output queue (tcflush). TRUE on a hung-up line, whose queues the kernel
+    // has dropped.
     BOOL PurgeComm(DWORD flags);
     BOOL SetCommTimeouts(const COMMTIMEOUTS& timeouts);
     BOOL GetCommTimeouts(COMMTIMEOUTS& timeouts) const;

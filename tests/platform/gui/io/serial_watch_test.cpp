@@ -180,6 +180,32 @@ TEST_F(SerialWatch, AnIdleThreadSleeps)
     EXPECT_TRUE(serial->DISABLEEVENTS());
 }
 
+// A hung-up line wakes the wait as received bytes would, and keeps reporting
+// itself readable. The thread ends quietly: a notice would only make the
+// window read a dead line. Stopping and closing then find nothing to wait for.
+TEST_F(SerialWatch, AHangUpEndsTheThreadWithoutANotice)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    const std::set<std::string> before = threads();
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    std::vector<std::string> started;
+    for (const std::string& thread : threads())
+        if (!before.count(thread))
+            started.push_back(thread);
+    ASSERT_EQ(started.size(), 1u);
+    const std::string watch = started.front();
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(watch) == 'S'; }));
+    com1.hangUp();
+    EXPECT_TRUE(pumpUntil([&] { return !threads().count(watch); }));
+    pumpQuietly();
+    EXPECT_TRUE(window.notes.empty());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    EXPECT_TRUE(serial->CLOSE()) << serial->ERRORDESC();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(serial->ISOPEN());
+}
+
 TEST_F(SerialWatch, OnAPortThatIsNotOpenTheThreadShowsItsBoxAndEnds)
 {
     win::test::ModalScript script;
