@@ -392,6 +392,9 @@ BOOL CommPort::SetCommMask(DWORD mask)
 {
     if (m_device < 0)
         return detail::failWith(ERROR_INVALID_HANDLE, FALSE);
+    // A new mask starts with no event pending, as on Windows: the output a
+    // write left before it is no empty-queue event of the new watch.
+    m_wrote = false;
     m_mask = mask;
     ++m_maskChanges;
     wake();

@@ -83,6 +83,20 @@ TEST_F(SerialWatch, PostsOneForBytesReceivedAndFourForOutputSent)
     EXPECT_TRUE(serial->DISABLEEVENTS());
 }
 
+// A write made before the watch starts is no event of the watch: its first
+// notice is the one for the bytes that come afterwards.
+TEST_F(SerialWatch, AWriteBeforeTheWatchPostsNoFour)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->WRITE("early"));
+    EXPECT_EQ(com1.receiveCount(5), "early");
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    com1.send("x");
+    ASSERT_TRUE(pumpUntil([&] { return window.has(1); }));
+    EXPECT_FALSE(window.has(4));
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
 // Each arrival is one event, even while earlier bytes wait unread: the thread
 // is woken by new bytes, not by bytes that are there.
 TEST_F(SerialWatch, UnreadBytesDoNotKeepPosting)
