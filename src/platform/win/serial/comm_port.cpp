@@ -12,6 +12,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -100,16 +101,26 @@ BOOL failHungUp()
 
 } // namespace
 
-CommPort::CommPort(int device)
+BOOL lineOutputQueue(int device, DWORD& queued)
+{
+    int count = 0;
+    if (::ioctl(device, TIOCOUTQ, &count) != 0)
+        return failWithErrno(errno);
+    queued = static_cast<DWORD>(std::max(count, 0));
+    return TRUE;
+}
+
+CommPort::CommPort(int device, OutputQueueQuery outputQueue)
     : m_device(device)
+    , m_outputQueue(outputQueue ? std::move(outputQueue) : lineOutputQueue)
 { }
 
-std::unique_ptr<CommPort> CommPort::Open(const std::string& device)
+std::unique_ptr<CommPort> CommPort::Open(const std::string& device, OutputQueueQuery outputQueue)
 {
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return failWithErrno(errno), nullptr;
-    std::unique_ptr<CommPort> port(new CommPort(fd));
+    std::unique_ptr<CommPort> port(new CommPort(fd, std::move(outputQueue)));
     termios2 settings{};
     // A device that is no terminal (a file, /dev/null) is no port.
     if (!readTermios(fd, settings) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
@@ -359,10 +370,11 @@ BOOL CommPort::WriteFile(std::string_view data, std::chrono::milliseconds limit,
             *deadlineAfter(start,
                 std::uint64_t{t.WriteTotalTimeoutMultiplier} * data.size() + t.WriteTotalTimeoutConstant));
     bool first = true;
-    while (written < data.size()) {
-        const ssize_t n = ::write(m_device, data.data() + written, data.size() - written);
+    std::size_t handed = 0;
+    while (handed < data.size()) {
+        const ssize_t n = ::write(m_device, data.data() + handed, data.size() - handed);
         if (n > 0) {
-            written += static_cast<std::size_t>(n);
+            handed += static_cast<std::size_t>(n);
             m_wrote = true;
             wake();
             first = false;
@@ -370,16 +382,50 @@ BOOL CommPort::WriteFile(std::string_view data, std::chrono::milliseconds limit,
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno != EAGAIN)
-            return first ? failWithErrno(errno) : TRUE;
+        if (n < 0 && errno != EAGAIN) {
+            if (first)
+                return failWithErrno(errno);
+            break;
+        }
         first = false;
         const int ready = waitFor(m_device, POLLOUT, deadline);
         // The time is up: the rest is not written, and nothing is left
         // pending that could still use the caller's data.
         if (ready <= 0 || lineGone(static_cast<unsigned>(ready)))
-            return TRUE;
+            break;
     }
+    written = handed - unsentAfterDrain(handed, deadline);
     return TRUE;
+}
+
+std::size_t CommPort::unsentAfterDrain(std::size_t handed, Clock::time_point deadline)
+{
+    if (handed == 0)
+        return 0;
+    for (;;) {
+        DWORD queued = 0;
+        // A queue that cannot be looked at has sent nothing we know of.
+        const bool known = m_outputQueue(m_device, queued);
+        if (known && queued == 0)
+            return 0;
+        const Clock::time_point now = Clock::now();
+        if (!known || now >= deadline) {
+            // Flow control may hold the line for ever: drop what waits, so
+            // that nothing goes out once the caller has been told it did not.
+            ::ioctl(m_device, TCFLSH, TCOFLUSH);
+            return known ? std::min<std::size_t>(queued, handed) : handed;
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(deadline - now, sendingTime(queued)));
+    }
+}
+
+std::chrono::milliseconds CommPort::sendingTime(DWORD queued) const
+{
+    // Ten bits a byte, more with parity and stop bits.
+    CommLine line;
+    const DWORD baud = GetCommState(line) && line.BaudRate > 0 ? line.BaudRate : 9600;
+    return std::chrono::milliseconds(
+        std::min<std::uint64_t>(1000, 10 + std::uint64_t{queued} * 12 * 1000 / baud));
 }
 
 void CommPort::wake()
@@ -419,20 +465,16 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
             return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
         int timeout = -1;
         if ((mask & EV_TXEMPTY) && m_wrote) {
-            int queued = 0;
-            if (::ioctl(m_device, TIOCOUTQ, &queued) != 0)
-                return failWithErrno(errno);
+            DWORD queued = 0;
+            if (!m_outputQueue(m_device, queued))
+                return FALSE;
             if (queued == 0) {
                 m_wrote = false;
                 events = EV_TXEMPTY;
                 return TRUE;
             }
-            // Look again when the queued bytes should have gone out at the
-            // line's speed (ten bits a byte, more with parity and stop bits).
-            CommLine line;
-            const DWORD baud = GetCommState(line) && line.BaudRate > 0 ? line.BaudRate : 9600;
-            timeout = static_cast<int>(std::min<std::uint64_t>(
-                1000, 10 + std::uint64_t{static_cast<unsigned>(queued)} * 12 * 1000 / baud));
+            // Look again when the queued bytes should have gone out.
+            timeout = static_cast<int>(sendingTime(queued).count());
         }
         epoll_event ready[2]{};
         const int n = ::epoll_wait(m_events, ready, 2, timeout);
