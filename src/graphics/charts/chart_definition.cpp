@@ -177,7 +177,7 @@ ChartAxis ChartAxis::of(const rt::Array& definition, ChartAxisKind axis)
 
 double ChartAxis::value(double ref, double p) const
 {
-    if (scale == 0)
+    if (!hasScale())
         return startValue;
     return startValue + (s * (p - ref) - lo) / scale;
 }

@@ -5,6 +5,7 @@
 
 #include "rt/usual.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace graphics {
@@ -80,9 +81,13 @@ struct ChartAxis {
     double s = 1;
     double startValue = 0; // entry 3 (27)
     double endValue = 0; // entry 4 (28)
-    double scale = 0; // 0 when both ends have the same data value
+    double scale = 0; // 0 when both ends have the same data value or offset
 
     static ChartAxis of(const rt::Array& definition, ChartAxisKind axis);
+
+    // Whether the axis places values at all: with both ends at the same data
+    // value or the same offset, every value would lie at one place.
+    bool hasScale() const { return scale != 0 && std::isfinite(scale); }
 
     double length() const { return hi - lo; }
     // World coordinate along the axis of the data value v, from the

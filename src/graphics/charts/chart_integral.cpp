@@ -1,6 +1,7 @@
 #include "graphics/charts/chart_integral.h"
 
 #include "graphics/charts/chart_definition.h"
+#include "graphics/charts/chart_rows.h"
 #include "graphics/charts/chart_state.h"
 #include "graphics/charts/chart_values.h"
 #include "graphics/context/colour_table.h"
@@ -92,7 +93,8 @@ rt::ArrayRef completedColours(const rt::ArrayRef& given, std::size_t m)
 GRAPHICS& PAINTCHARTINTEGRAL(GRAPHICS& g, double nX, double nY, const rt::ArrayRef& definition,
     const rt::ArrayRef& series, const rt::ArrayRef& colours, const rt::Usual& line, const rt::Usual& marker)
 {
-    if (!definition || definition->size() < kChartDefinitionSize || !series)
+    const auto place = ChartPlacement::of(nX, nY, definition);
+    if (!place || !series)
         return g;
     ChartStateKept kept(g);
     std::vector<SeriesRow> rows = seriesRows(*series);
@@ -101,9 +103,7 @@ GRAPHICS& PAINTCHARTINTEGRAL(GRAPHICS& g, double nX, double nY, const rt::ArrayR
         return g;
     const rt::ArrayRef areaColours = completedColours(colours, m);
 
-    const ChartAxis xAxis = ChartAxis::of(*definition, ChartAxisKind::X);
-    const ChartAxis yAxis = ChartAxis::of(*definition, ChartAxisKind::Y);
-    const bool descending = xAxis.s < 0;
+    const bool descending = place->x.s < 0;
     const bool traced = line.isNumber() && line.number() == 1;
     const bool marked = marker.isNumber() && marker.number() == 1;
     const rt::Usual& background = entry(*definition, ChartEntry::BackgroundColour);
@@ -121,7 +121,7 @@ GRAPHICS& PAINTCHARTINTEGRAL(GRAPHICS& g, double nX, double nY, const rt::ArrayR
     for (std::size_t k = 0; k < m; ++k) {
         PointArray points;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            points.push_back({xAxis.world(nX, rows[i].x), yAxis.world(nY, levels[i])});
+            points.push_back({place->worldX(rows[i].x), place->worldY(levels[i])});
             levels[i] -= rows[i].values[m - 1 - k];
         }
         // A strict comparison, and a stable sort: points of equal x keep the

@@ -12,14 +12,16 @@
 
 namespace graphics {
 
-// Both axes of a definition with the chart's reference point.
+// Both axes of a definition with the chart's reference point. Every layer
+// places its values through it.
 struct ChartPlacement {
     ChartAxis x;
     ChartAxis y;
     double nX = 0;
     double nY = 0;
 
-    // Nothing for a null definition or one shorter than 59 entries.
+    // Nothing for a null definition, one shorter than 59 entries, or one
+    // with an axis without a scale: a layer then draws nothing.
     static std::optional<ChartPlacement> of(double nX, double nY, const rt::ArrayRef& definition);
 
     double worldX(double v) const { return x.world(nX, v); }

@@ -131,9 +131,11 @@ public:
     GRAPHICS& PAINTFLOODFILL(double x, double y);
     // The colour of a pixel of the refresh bitmap; 0xFFFFFFFF without one.
     uint32_t GETPOINTCOLOR(double x, double y);
-    // An escape-time fractal in the rectangle (OBJECTFRACTAL), driven by the
-    // caller's 22-entry parameter array, which it completes in place.
-    GRAPHICS& PAINTFRACTAL(double x1, double y1, double x2, double y2, AlignCode align = 0,
+    // An escape-time fractal (OBJECTFRACTAL) in a box of width x height world
+    // units whose reference point (x, y) is the point of the box that `align`
+    // names (0: its lower-left corner), driven by the caller's 22-entry
+    // parameter array, which it completes in place.
+    GRAPHICS& PAINTFRACTAL(double x, double y, double width, double height, AlignCode align = 0,
         rt::ArrayRef params = nullptr, bool pumpMessages = false);
 
     // Painting operations of pixels and lines; dx and dy shift every row of

@@ -88,11 +88,11 @@ uint32_t GRAPHICS::GETPOINTCOLOR(double x, double y)
 }
 
 GRAPHICS& GRAPHICS::PAINTFRACTAL(
-    double x, double y, double w, double h, AlignCode align, rt::ArrayRef params, bool pumpMessages)
+    double x, double y, double width, double height, AlignCode align, rt::ArrayRef params, bool pumpMessages)
 {
     // The drawing may process messages, and the window and this context may
     // be gone when it returns: nothing of them is touched afterwards.
-    paintObject<OBJECTFRACTAL>(*this, x, y, w, h, align, std::move(params), pumpMessages);
+    paintObject<OBJECTFRACTAL>(*this, x, y, width, height, align, std::move(params), pumpMessages);
     return *this;
 }
 

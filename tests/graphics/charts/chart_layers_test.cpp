@@ -301,31 +301,15 @@ TEST(ChartLayers, AnyInputLeavesTheDrawingStateAlone)
                 r.g.colours._NLINECOLOR = 0x040506;
                 r.g.attributes._NLINEWIDTH = 3;
                 layer(r.g, c.shortOrNull ? definition : definitionWith(r.g), c.data);
-                // A definition of NIL entries reads as zeros: everything at one point, no failure.
-                if (definition != nilAxis) {
-                    EXPECT_TRUE(r.recorder.calls("Rectangle").empty());
-                    EXPECT_TRUE(r.recorder.calls("LineTo").empty());
-                }
+                // A definition of NIL entries reads as zeros: axes without a scale.
+                EXPECT_TRUE(r.recorder.calls("Rectangle").empty());
+                EXPECT_TRUE(r.recorder.calls("LineTo").empty());
                 EXPECT_EQ(r.g.colours._NFILLCOLOR, 0x010203u);
                 EXPECT_EQ(r.g.colours._NLINECOLOR, 0x040506u);
                 EXPECT_EQ(r.g.attributes._NLINEWIDTH, 3);
             }
         }
     }
-}
-
-TEST(ChartLayers, EqualValuesAtBothAxisEndsPutEveryValueAtTheAxisStart)
-{
-    // No usable scale: the layers draw at the axis start and do not fail.
-    RecordedCanvas r;
-    const auto definition = definitionWith(r.g, {{3, 5}, {4, 5}, {27, 5}, {28, 5}});
-    ASSERT_EQ((*definition)[3].number(), 5);
-    PAINTCHARTBAR(r.g, nX, nY, definition, rows({rows({1, 2, 10})}), 1);
-    EXPECT_EQ(recordedBoxes(r.recorder), std::vector<DeviceBox>{boxOf(95, nY, 105, 50)});
-    r.recorder.clear();
-    PAINTCHARTLINE(r.g, nX, nY, definition, rows({rows({1, 2}), rows({3, 4})}));
-    EXPECT_EQ(strokes(r.recorder),
-        (std::vector<std::string>{"MoveToEx(100,50)", "LineTo(100,50)", "LineTo(100,50)"}));
 }
 
 } // namespace

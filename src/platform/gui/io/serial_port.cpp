@@ -128,7 +128,7 @@ bool SERIALMT::OPEN(std::string cPort, std::int64_t nBaud, std::int64_t nByteSiz
         return false;
     clearError();
     const std::optional<std::string> device = win::commDevicePath(number, m_portSettings);
-    m_port = device ? win::CommPort::Open(*device) : nullptr;
+    m_port = device ? win::CommPort::Open(*device, m_outputQueue) : nullptr;
     m_invalidHandle = !m_port;
     if (!m_port)
         return fail(SERIAL_OPEN, "Open CreateFile");

@@ -14,7 +14,9 @@
 // cut ("COM1000" is no COM100); a failed OPEN leaves no device open; OPEN
 // releases a port the object already holds, stopping its watch first; a READ
 // asks for at most kReadLimit bytes, and an allocation that fails is the
-// "Read MemAlloc" error; a WRITE that times out leaves nothing pending; the
+// "Read MemAlloc" error; a WRITE counts only what the line sent and leaves
+// nothing pending when it times out; a hung-up line fails READ and WRITE at
+// once, ends the watch thread quietly and still lets CLOSE release it; the
 // watch thread is joined, never left running, before anything it uses goes.
 #pragma once
 
@@ -29,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -78,8 +81,8 @@ public:
     // unchanged then); FALSE with "Read Mem2String" and the bytes that came in
     // cData when fewer came.
     bool READ(std::string& cData, std::int64_t nCount = 1);
-    // TRUE when the driver took every byte within a second and the write
-    // time-outs.
+    // TRUE when the line sent every byte within a second and the write
+    // time-outs; what it had not sent by then is dropped.
     bool WRITE(std::string_view cData);
     bool SETTIMEOUT(std::int64_t nReadInterval = 0, std::int64_t nReadMultiplier = 100,
         std::int64_t nReadConstant = 1000, std::int64_t nWriteMultiplier = 0,
@@ -122,6 +125,10 @@ public:
 
     // The device the open port is, "" when none (for the caller's messages).
     const std::string& DEVICE() const { return m_device; }
+    // How the ports opened from now on learn what their driver still holds
+    // to send, which WRITE waits for: the driver's own count unless a test
+    // sets another (a pseudo-terminal has no output queue).
+    void setOutputQueueQuery(win::OutputQueueQuery query) { m_outputQueue = std::move(query); }
 
 private:
     // The block outlives the thread: the thread is joined before the block
@@ -134,6 +141,7 @@ private:
     bool m_invalidHandle = false;
     win::HWND m_notifyWindow;
     std::string m_portSettings;
+    win::OutputQueueQuery m_outputQueue = win::lineOutputQueue;
     std::string m_device;
     bool m_eventsOn = false;
     bool m_isOpen = false;

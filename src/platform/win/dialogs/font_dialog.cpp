@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -143,10 +144,45 @@ std::vector<detail::FontStyle> stylesOf(const QString& family)
         styles.push_back({style.toStdString(), std::clamp<LONG>(font.weight(), 1, 1000),
             font.style() != QFont::StyleNormal});
     }
-    std::sort(styles.begin(), styles.end(), [](const detail::FontStyle& a, const detail::FontStyle& b) {
-        return std::tie(a.weight, a.italic, a.name) < std::tie(b.weight, b.italic, b.name);
-    });
     return styles;
+}
+
+using Foundries = std::vector<const detail::ListedFamily*>;
+
+// True when every foundry's faces have the property.
+bool everyFoundry(const Foundries& foundries, bool detail::ListedFamily::*property)
+{
+    return std::all_of(foundries.begin(), foundries.end(),
+        [&](const detail::ListedFamily* foundry) { return foundry->*property; });
+}
+
+bool offeredFor(const Foundries& foundries, DWORD flags)
+{
+    if ((flags & CF_FIXEDPITCHONLY) && !everyFoundry(foundries, &detail::ListedFamily::fixedPitch))
+        return false;
+    if ((flags & (CF_TTONLY | CF_SCALABLEONLY)) && !everyFoundry(foundries, &detail::ListedFamily::outline))
+        return false;
+    return !((flags & CF_SCRIPTSONLY) && everyFoundry(foundries, &detail::ListedFamily::onlySymbols));
+}
+
+// The foundries of one family made one: a style name once, as the first
+// foundry gives it.
+detail::FontFamily merged(const std::string& name, const Foundries& foundries)
+{
+    detail::FontFamily family{name, everyFoundry(foundries, &detail::ListedFamily::fixedPitch), {}};
+    for (const detail::ListedFamily* foundry : foundries) {
+        for (const detail::FontStyle& style : foundry->styles) {
+            const bool known = std::any_of(family.styles.begin(), family.styles.end(),
+                [&](const detail::FontStyle& each) { return each.name == style.name; });
+            if (!known)
+                family.styles.push_back(style);
+        }
+    }
+    std::sort(family.styles.begin(), family.styles.end(),
+        [](const detail::FontStyle& a, const detail::FontStyle& b) {
+            return std::tie(a.weight, a.italic, a.name) < std::tie(b.weight, b.italic, b.name);
+        });
+    return family;
 }
 
 } // namespace
@@ -199,26 +235,48 @@ ModalAnswer fontChoiceAnswer(const std::string& family, const std::string& style
 
 namespace win::detail {
 
-std::vector<FontFamily> offeredFontFamilies(DWORD flags)
+std::vector<ListedFamily> listedFontFamilies()
 {
-    std::vector<FontFamily> families;
+    std::vector<ListedFamily> listed;
     for (const QString& name : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(name) || isAlias(name))
             continue;
-        const bool fixedPitch = QFontDatabase::isFixedPitch(name);
-        if ((flags & CF_FIXEDPITCHONLY) && !fixedPitch)
-            continue;
-        if ((flags & (CF_TTONLY | CF_SCALABLEONLY)) && !QFontDatabase::isSmoothlyScalable(name))
-            continue;
-        if ((flags & CF_SCRIPTSONLY) && onlySymbols(name))
-            continue;
-        std::vector<FontStyle> styles = stylesOf(name);
-        if (!styles.empty())
-            families.push_back({name.toStdString(), fixedPitch, std::move(styles)});
+        listed.push_back({name.toStdString(), QFontDatabase::isFixedPitch(name),
+            QFontDatabase::isSmoothlyScalable(name), onlySymbols(name), stylesOf(name)});
     }
-    std::sort(families.begin(), families.end(),
-        [](const FontFamily& a, const FontFamily& b) { return a.name < b.name; });
+    return listed;
+}
+
+std::vector<FontFamily> offeredFontFamilies(const std::vector<ListedFamily>& listed, DWORD flags)
+{
+    // Each family's foundries in the order listed; the map sorts the families by name.
+    std::map<std::string, Foundries> byFamily;
+    for (const ListedFamily& each : listed)
+        byFamily[familyNameOf(each.name)].push_back(&each);
+    std::vector<FontFamily> families;
+    for (const auto& [name, foundries] : byFamily) {
+        if (!offeredFor(foundries, flags))
+            continue;
+        FontFamily family = merged(name, foundries);
+        if (!family.styles.empty())
+            families.push_back(std::move(family));
+    }
     return families;
+}
+
+std::vector<FontFamily> offeredFontFamilies(DWORD flags)
+{
+    return offeredFontFamilies(listedFontFamilies(), flags);
+}
+
+std::string familyNameOf(const std::string& listedName)
+{
+    // Qt's form: the family, a blank, the foundry in brackets.
+    const std::size_t open = listedName.find('[');
+    if (open == std::string::npos || listedName.back() != ']')
+        return listedName;
+    const std::size_t end = open > 0 && listedName[open - 1] == ' ' ? open - 1 : open;
+    return end == 0 ? listedName : listedName.substr(0, end);
 }
 
 const FontFamily* familyOfFace(const std::vector<FontFamily>& families, const std::string& face)

@@ -5,8 +5,14 @@
 // - Which faces exist is fontconfig's answer through Qt: the dialog offers
 //   every family Qt lists except its private ones and the generic names
 //   ("Sans Serif", "Monospace") that only stand for another family.
+//   Qt lists a family that several foundries provide once per foundry
+//   ("C059 [urw]", "C059 [UKWN]"); the dialog offers it once, under
+//   fontconfig's name ("C059"), with the styles of every foundry, a style
+//   name once, with the weight and slant of the first foundry Qt lists.
 //   CF_FIXEDPITCHONLY keeps the fixed-pitch families, CF_TTONLY the outline
-//   (smoothly scalable) ones, CF_SCRIPTSONLY drops symbol-only families.
+//   (smoothly scalable) ones, CF_SCRIPTSONLY drops symbol-only families; a
+//   family of several foundries is fixed-pitch, outline or symbol-only when
+//   each foundry's faces are.
 //   Families are sorted by name, a family's styles by weight, upright first.
 // - Sizes are whole points: nSizeMin to nSizeMax with CF_LIMITSIZE (a
 //   minimum below 1 counts as 1), otherwise 1 to 999. Qt's font dialog
@@ -134,8 +140,27 @@ struct FontFamily {
     std::vector<FontStyle> styles;
 };
 
-// The families the dialog offers for the flags (see above).
+// A family as Qt lists it: once per foundry ("C059 [urw]") when several
+// provide it.
+struct ListedFamily {
+    std::string name;
+    bool fixedPitch = false;
+    bool outline = false; // smoothly scalable
+    bool onlySymbols = false;
+    std::vector<FontStyle> styles;
+};
+
+// The families Qt lists, but for its private and generic ones.
+std::vector<ListedFamily> listedFontFamilies();
+
+// The families the dialog offers for the flags (see above), from a listing.
+std::vector<FontFamily> offeredFontFamilies(const std::vector<ListedFamily>& listed, DWORD flags);
+// The same from Qt's listing.
 std::vector<FontFamily> offeredFontFamilies(DWORD flags);
+
+// The family name of a name Qt lists, without its foundry: "C059" for
+// "C059 [urw]".
+std::string familyNameOf(const std::string& listedName);
 
 // The family of a LOGFONTA's face, by name without regard to case; a face
 // that fills the LOGFONTA's 31 bytes (less a cut UTF-8 character) names the

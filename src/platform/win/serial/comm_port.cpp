@@ -12,6 +12,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -75,18 +76,51 @@ std::optional<Clock::time_point> deadlineAfter(Clock::time_point start, std::uin
     return start + std::chrono::milliseconds(milliseconds);
 }
 
+// A line that hung up (a USB adapter pulled out, the far end of a
+// pseudo-terminal closed) or failed. poll and epoll report it in the same
+// bits, together with "readable", while every read gives 0 bytes: these bits
+// decide, whatever else is set.
+static_assert(EPOLLHUP == POLLHUP && EPOLLERR == POLLERR);
+bool lineGone(unsigned events)
+{
+    return (events & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// A look at the line without waiting, for what no wait has reported: a read
+// whose time is up, a wait whose edge an earlier wait took.
+bool lineHungUp(int device)
+{
+    pollfd watched{device, 0, 0};
+    return ::poll(&watched, 1, 0) > 0 && lineGone(static_cast<unsigned short>(watched.revents));
+}
+
+BOOL failHungUp()
+{
+    return detail::failWith(ERROR_IO_DEVICE, FALSE);
+}
+
 } // namespace
 
-CommPort::CommPort(int device)
+BOOL lineOutputQueue(int device, DWORD& queued)
+{
+    int count = 0;
+    if (::ioctl(device, TIOCOUTQ, &count) != 0)
+        return failWithErrno(errno);
+    queued = static_cast<DWORD>(std::max(count, 0));
+    return TRUE;
+}
+
+CommPort::CommPort(int device, OutputQueueQuery outputQueue)
     : m_device(device)
+    , m_outputQueue(outputQueue ? std::move(outputQueue) : lineOutputQueue)
 { }
 
-std::unique_ptr<CommPort> CommPort::Open(const std::string& device)
+std::unique_ptr<CommPort> CommPort::Open(const std::string& device, OutputQueueQuery outputQueue)
 {
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return failWithErrno(errno), nullptr;
-    std::unique_ptr<CommPort> port(new CommPort(fd));
+    std::unique_ptr<CommPort> port(new CommPort(fd, std::move(outputQueue)));
     termios2 settings{};
     // A device that is no terminal (a file, /dev/null) is no port.
     if (!readTermios(fd, settings) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
@@ -162,7 +196,12 @@ BOOL CommPort::PurgeComm(DWORD flags)
     if (!input && !output)
         return m_device < 0 ? detail::failWith(ERROR_INVALID_HANDLE, FALSE) : TRUE;
     const int queues = input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH;
-    return ::ioctl(m_device, TCFLSH, queues) == 0 ? TRUE : failWithErrno(errno);
+    if (::ioctl(m_device, TCFLSH, queues) == 0)
+        return TRUE;
+    const int error = errno;
+    // The kernel dropped both queues when the line hung up: nothing is left
+    // to purge, and a port that is closed afterwards lets the device go.
+    return lineHungUp(m_device) ? TRUE : failWithErrno(error);
 }
 
 BOOL CommPort::SetCommTimeouts(const COMMTIMEOUTS& timeouts)
@@ -300,20 +339,21 @@ BOOL CommPort::ReadFile(char* buffer, std::size_t count, std::size_t& read)
             continue;
         if (n < 0 && errno != EAGAIN)
             return failWithErrno(errno);
-        // n == 0 is a hung-up line: poll reports it below.
+        // 0 bytes: none there, or a hung-up line; the wait tells which.
         std::optional<Clock::time_point> deadline = total;
         if (interval && read > 0) {
             const Clock::time_point gap = lastByte + std::chrono::milliseconds(t.ReadIntervalTimeout);
             deadline = deadline ? std::min(*deadline, gap) : gap;
         }
         const int ready = waitFor(m_device, POLLIN, deadline);
-        if (ready == 0)
-            return TRUE;
         if (ready < 0)
             return failWithErrno(errno);
-        // A line that hung up or failed would wake every wait at once.
-        if ((ready & (POLLHUP | POLLERR | POLLNVAL)) && !(ready & POLLIN))
-            return detail::failWith(ERROR_IO_DEVICE, FALSE);
+        // A hung-up line wakes every wait at once and never gives a byte
+        // again; the time running out on it is a failure too.
+        if (ready == 0)
+            return lineHungUp(m_device) ? failHungUp() : TRUE;
+        if (lineGone(static_cast<unsigned>(ready)))
+            return failHungUp();
     }
 }
 
@@ -330,10 +370,11 @@ BOOL CommPort::WriteFile(std::string_view data, std::chrono::milliseconds limit,
             *deadlineAfter(start,
                 std::uint64_t{t.WriteTotalTimeoutMultiplier} * data.size() + t.WriteTotalTimeoutConstant));
     bool first = true;
-    while (written < data.size()) {
-        const ssize_t n = ::write(m_device, data.data() + written, data.size() - written);
+    std::size_t handed = 0;
+    while (handed < data.size()) {
+        const ssize_t n = ::write(m_device, data.data() + handed, data.size() - handed);
         if (n > 0) {
-            written += static_cast<std::size_t>(n);
+            handed += static_cast<std::size_t>(n);
             m_wrote = true;
             wake();
             first = false;
@@ -341,16 +382,50 @@ BOOL CommPort::WriteFile(std::string_view data, std::chrono::milliseconds limit,
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno != EAGAIN)
-            return first ? failWithErrno(errno) : TRUE;
+        if (n < 0 && errno != EAGAIN) {
+            if (first)
+                return failWithErrno(errno);
+            break;
+        }
         first = false;
         const int ready = waitFor(m_device, POLLOUT, deadline);
         // The time is up: the rest is not written, and nothing is left
         // pending that could still use the caller's data.
-        if (ready <= 0 || ((ready & (POLLHUP | POLLERR | POLLNVAL)) && !(ready & POLLOUT)))
-            return TRUE;
+        if (ready <= 0 || lineGone(static_cast<unsigned>(ready)))
+            break;
     }
+    written = handed - unsentAfterDrain(handed, deadline);
     return TRUE;
+}
+
+std::size_t CommPort::unsentAfterDrain(std::size_t handed, Clock::time_point deadline)
+{
+    if (handed == 0)
+        return 0;
+    for (;;) {
+        DWORD queued = 0;
+        // A queue that cannot be looked at has sent nothing we know of.
+        const bool known = m_outputQueue(m_device, queued);
+        if (known && queued == 0)
+            return 0;
+        const Clock::time_point now = Clock::now();
+        if (!known || now >= deadline) {
+            // Flow control may hold the line for ever: drop what waits, so
+            // that nothing goes out once the caller has been told it did not.
+            ::ioctl(m_device, TCFLSH, TCOFLUSH);
+            return known ? std::min<std::size_t>(queued, handed) : handed;
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(deadline - now, sendingTime(queued)));
+    }
+}
+
+std::chrono::milliseconds CommPort::sendingTime(DWORD queued) const
+{
+    // Ten bits a byte, more with parity and stop bits.
+    CommLine line;
+    const DWORD baud = GetCommState(line) && line.BaudRate > 0 ? line.BaudRate : 9600;
+    return std::chrono::milliseconds(
+        std::min<std::uint64_t>(1000, 10 + std::uint64_t{queued} * 12 * 1000 / baud));
 }
 
 void CommPort::wake()
@@ -363,6 +438,9 @@ BOOL CommPort::SetCommMask(DWORD mask)
 {
     if (m_device < 0)
         return detail::failWith(ERROR_INVALID_HANDLE, FALSE);
+    // A new mask starts with no event pending, as on Windows: the output a
+    // write left before it is no empty-queue event of the new watch.
+    m_wrote = false;
     m_mask = mask;
     ++m_maskChanges;
     wake();
@@ -377,26 +455,26 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
     // The count of mask changes is read before the mask: a change after this
     // shows as a new count, one before it as the new mask.
     const unsigned changes = m_maskChanges;
+    // The device's edge for a hang-up comes once: a wait after the one that
+    // took it must look for itself.
+    if (lineHungUp(m_device))
+        return failHungUp();
     for (;;) {
         const DWORD mask = m_mask;
         if (mask == 0)
             return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
         int timeout = -1;
         if ((mask & EV_TXEMPTY) && m_wrote) {
-            int queued = 0;
-            if (::ioctl(m_device, TIOCOUTQ, &queued) != 0)
-                return failWithErrno(errno);
+            DWORD queued = 0;
+            if (!m_outputQueue(m_device, queued))
+                return FALSE;
             if (queued == 0) {
                 m_wrote = false;
                 events = EV_TXEMPTY;
                 return TRUE;
             }
-            // Look again when the queued bytes should have gone out at the
-            // line's speed (ten bits a byte, more with parity and stop bits).
-            CommLine line;
-            const DWORD baud = GetCommState(line) && line.BaudRate > 0 ? line.BaudRate : 9600;
-            timeout = static_cast<int>(std::min<std::uint64_t>(
-                1000, 10 + std::uint64_t{static_cast<unsigned>(queued)} * 12 * 1000 / baud));
+            // Look again when the queued bytes should have gone out.
+            timeout = static_cast<int>(sendingTime(queued).count());
         }
         epoll_event ready[2]{};
         const int n = ::epoll_wait(m_events, ready, 2, timeout);
@@ -408,11 +486,11 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
             if (ready[i].data.fd == m_wake) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const ssize_t ignored = ::read(m_wake, &count, sizeof count);
-            } else if (ready[i].events & EPOLLIN) {
-                if (mask & EV_RXCHAR)
-                    events |= EV_RXCHAR;
-            } else if (ready[i].events & (EPOLLHUP | EPOLLERR)) {
-                return detail::failWith(ERROR_IO_DEVICE, FALSE);
+            } else if (lineGone(ready[i].events)) {
+                // Also "readable", but no byte came: no event, the wait fails.
+                return failHungUp();
+            } else if ((ready[i].events & EPOLLIN) && (mask & EV_RXCHAR)) {
+                events |= EV_RXCHAR;
             }
         }
         if (events != 0)

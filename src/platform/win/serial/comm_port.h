@@ -10,14 +10,18 @@
 // - The line runs raw (no echo, no line editing, no character translation):
 //   the bytes written are the bytes sent.
 // - The time-outs are deadlines of poll, with Windows' special cases; no wait
-//   spins. Every call returns with no I/O of its own still pending: what a
-//   timed-out write did not hand to the driver is never sent.
+//   spins. Every call returns with no I/O of its own still pending.
+// - A write counts what the line sent, as on Windows: it waits until the
+//   driver's output queue has run empty. What is still queued when its time
+//   is up counts as not written and is dropped, never sent later.
 // - Events: the watch thread blocks in WaitCommEvent, an epoll wait on the
 //   device and an eventfd. New received bytes wake it edge-triggered (one
 //   EV_RXCHAR per arrival, not per unread byte); a write wakes it through the
 //   eventfd, and it reports EV_TXEMPTY when the driver's output queue is
 //   empty. SetCommMask from the owner's thread ends a wait in progress with
 //   no event, as on Windows. Only EV_RXCHAR and EV_TXEMPTY are reported.
+// - A line that hangs up (a USB adapter pulled out) fails every read and
+//   every wait at once, never as received bytes or as time running out.
 //
 // Failures set the last error (errno mapped) and return FALSE. The object is
 // used by its owner's thread; only SetCommMask and WaitCommEvent may run on
@@ -29,6 +33,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,11 +87,20 @@ struct CommLine {
     BYTE StopBits = ONESTOPBIT;
 };
 
+// How many bytes the driver of the line `device` holds unsent; FALSE, with
+// the last error, when it cannot tell.
+using OutputQueueQuery = std::function<BOOL(int device, DWORD& queued)>;
+// The driver's own count (TIOCOUTQ). A pseudo-terminal has no output queue:
+// its count is always 0.
+BOOL lineOutputQueue(int device, DWORD& queued);
+
 class CommPort {
 public:
     // Opens the device exclusively and sets it raw; null when that fails (the
     // last error says why: ERROR_SHARING_VIOLATION when another holds it).
-    static std::unique_ptr<CommPort> Open(const std::string& device);
+    // Writes and the watch learn the output queue from `outputQueue`.
+    static std::unique_ptr<CommPort> Open(
+        const std::string& device, OutputQueueQuery outputQueue = lineOutputQueue);
     // Closes the device when Close was not called.
     ~CommPort();
     CommPort(const CommPort&) = delete;
@@ -97,7 +111,8 @@ public:
     BOOL SetupComm(DWORD inQueue, DWORD outQueue);
     void QueueSizes(DWORD& inQueue, DWORD& outQueue) const;
     // PURGE_RXCLEAR/RXABORT empty the input queue, PURGE_TXCLEAR/TXABORT the
-    // output queue (tcflush).
+    // output queue (tcflush). TRUE on a hung-up line, whose queues the kernel
+    // has dropped.
     BOOL PurgeComm(DWORD flags);
     BOOL SetCommTimeouts(const COMMTIMEOUTS& timeouts);
     BOOL GetCommTimeouts(COMMTIMEOUTS& timeouts) const;
@@ -113,13 +128,16 @@ public:
     // many came. TRUE also when the time-outs ran out first; FALSE when the
     // device failed or hung up (then `read` still counts what came before).
     BOOL ReadFile(char* buffer, std::size_t count, std::size_t& read);
-    // Writes `data` within the write time-outs, and within `limit` at most;
-    // `written` tells how many bytes the driver took. TRUE also when the
-    // time ran out first; FALSE when the very first write failed.
+    // Writes `data` and waits until the line has sent it, within the write
+    // time-outs and within `limit` at most; `written` tells how many bytes
+    // were sent: what the driver did not take, or still held, when the time
+    // ran out is dropped. TRUE also when the time ran out first; FALSE when
+    // the very first write failed.
     BOOL WriteFile(std::string_view data, std::chrono::milliseconds limit, std::size_t& written);
 
     // Sets the events that WaitCommEvent reports and ends a wait in
-    // progress (it then reports no event). Any thread.
+    // progress (it then reports no event). An event from before, such as the
+    // empty output queue after a write, is forgotten. Any thread.
     BOOL SetCommMask(DWORD mask);
     // Blocks until an event of the mask occurs, the mask changes (TRUE, no
     // event) or the device hangs up or fails (FALSE). FALSE at once when the
@@ -131,9 +149,10 @@ public:
     BOOL CloseHandle();
 
 private:
-    explicit CommPort(int device);
+    CommPort(int device, OutputQueueQuery outputQueue);
 
     int m_device = -1;
+    const OutputQueueQuery m_outputQueue;
     int m_wake = -1; // eventfd: ends a wait for a new mask or a write
     int m_events = -1; // epoll set of the device and m_wake
     COMMTIMEOUTS m_timeouts;
@@ -144,6 +163,12 @@ private:
     std::atomic<bool> m_wrote = false;
 
     void wake();
+    // How long the line takes to send `queued` bytes at its speed, and a
+    // little more: when to look at the queue again. 1 s at most.
+    std::chrono::milliseconds sendingTime(DWORD queued) const;
+    // Waits until the output queue is empty or `deadline` passes; then drops
+    // what is left and gives how many of the last `handed` bytes that was.
+    std::size_t unsentAfterDrain(std::size_t handed, std::chrono::steady_clock::time_point deadline);
 };
 
 } // namespace win

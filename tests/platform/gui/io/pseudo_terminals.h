@@ -41,6 +41,15 @@ public:
     const std::string& device() const { return m_device; }
     int peer() const { return m_peer; }
 
+    // Closes the far end: the kernel hangs the near end up, as it does a
+    // serial port whose USB adapter is pulled out. No privilege needed, as
+    // TIOCVHANGUP would.
+    void hangUp()
+    {
+        if (m_peer >= 0)
+            ::close(std::exchange(m_peer, -1));
+    }
+
     // Sends bytes to the port, all of them.
     void send(const std::string& bytes) const
     {

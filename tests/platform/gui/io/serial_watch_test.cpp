@@ -5,6 +5,7 @@
 #include "gui/windows/app_window.h"
 #include "pseudo_terminals.h"
 #include "pump_until.h"
+#include "thread_test_support.h"
 #include "win/core/message_numbers.h"
 #include "win/dialogs/message_box.h"
 #include "win/test/modal_script.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <dirent.h>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -30,6 +29,8 @@ using gui::SERIALMT;
 using serialtest::PortSettings;
 using serialtest::PseudoTerminal;
 using testsupport::pumpUntil;
+using threadtest::stateOf;
+using threadtest::threads;
 
 // A window that keeps the wParam of every WM_COMMNOTIFY it gets.
 class NotifiedWindow : public gui::TOPAPPWINDOW {
@@ -79,6 +80,20 @@ TEST_F(SerialWatch, PostsOneForBytesReceivedAndFourForOutputSent)
     ASSERT_TRUE(serial->WRITE("out"));
     ASSERT_TRUE(pumpUntil([&] { return window.has(4); }));
     EXPECT_EQ(com1.receiveCount(3), "out");
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
+// A write made before the watch starts is no event of the watch: its first
+// notice is the one for the bytes that come afterwards.
+TEST_F(SerialWatch, AWriteBeforeTheWatchPostsNoFour)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->WRITE("early"));
+    EXPECT_EQ(com1.receiveCount(5), "early");
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    com1.send("x");
+    ASSERT_TRUE(pumpUntil([&] { return window.has(1); }));
+    EXPECT_FALSE(window.has(4));
     EXPECT_TRUE(serial->DISABLEEVENTS());
 }
 
@@ -151,28 +166,6 @@ TEST_F(SerialWatch, DestroyingTheObjectEndsTheThreadFirst)
     EXPECT_TRUE(window.notes.empty());
 }
 
-// The threads of this process, by id.
-std::set<std::string> threads()
-{
-    std::set<std::string> ids;
-    if (DIR* dir = ::opendir("/proc/self/task")) {
-        while (const dirent* entry = ::readdir(dir))
-            if (entry->d_name[0] != '.')
-                ids.insert(entry->d_name);
-        ::closedir(dir);
-    }
-    return ids;
-}
-
-// The scheduler's state of a thread: 'S' while it sleeps in a wait.
-char stateOf(const std::string& thread)
-{
-    std::ifstream stat("/proc/self/task/" + thread + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t name = text.rfind(')');
-    return name == std::string::npos || name + 2 >= text.size() ? '?' : text[name + 2];
-}
-
 // An idle watch thread blocks in its wait; one that spun would be running
 // whenever it is looked at. A look may still find it running on a busy
 // machine, where the scheduler is slow to take it off the processor.
@@ -199,6 +192,32 @@ TEST_F(SerialWatch, AnIdleThreadSleeps)
     }
     EXPECT_GE(sleeping, 17);
     EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
+// A hung-up line wakes the wait as received bytes would, and keeps reporting
+// itself readable. The thread ends quietly: a notice would only make the
+// window read a dead line. Stopping and closing then find nothing to wait for.
+TEST_F(SerialWatch, AHangUpEndsTheThreadWithoutANotice)
+{
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    const std::set<std::string> before = threads();
+    ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+    std::vector<std::string> started;
+    for (const std::string& thread : threads())
+        if (!before.count(thread))
+            started.push_back(thread);
+    ASSERT_EQ(started.size(), 1u);
+    const std::string watch = started.front();
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(watch) == 'S'; }));
+    com1.hangUp();
+    EXPECT_TRUE(pumpUntil([&] { return !threads().count(watch); }));
+    pumpQuietly();
+    EXPECT_TRUE(window.notes.empty());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(serial->DISABLEEVENTS());
+    EXPECT_TRUE(serial->CLOSE()) << serial->ERRORDESC();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(serial->ISOPEN());
 }
 
 TEST_F(SerialWatch, OnAPortThatIsNotOpenTheThreadShowsItsBoxAndEnds)

@@ -6,8 +6,10 @@
 #include "skip_or_fail.h"
 #include "win/dialogs/font_dialog.h"
 #include "win/dialogs/font_dialog_widget.h"
+#include "win/gdi/text/device_font.h"
 #include "win/test/modal_script.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -271,6 +273,101 @@ TEST(FontDialog, OffersTheFacesAndFixedPitchFamiliesFcListKnows)
     }
 }
 
+// Qt lists a family of several foundries once per foundry, "C059 [urw]"
+// and "C059 [UKWN]": the dialog offers it once under its own name.
+TEST(FontDialog, AFamilyOfSeveralFoundriesIsOfferedOnceWithTheStylesOfAll)
+{
+    using Styles = std::vector<detail::FontStyle>;
+    const std::vector<detail::ListedFamily> listed{
+        {"Liberation Mono", true, true, false, Styles{{"Regular", 400, false}}},
+        {"C059 [urw]", false, true, false,
+            Styles{{"Roman", 500, false}, {"Bold", 700, false}, {"Bold Italic", 700, true}}},
+        {"C059 [UKWN]", false, true, false,
+            Styles{{"Roman", 400, false}, {"Italic", 400, true}, {"Bold", 700, false}}},
+        {"Nimbus Mono PS [urw]", true, true, false, Styles{{"Bold", 700, false}}},
+        {"Nimbus Mono PS [URW ]", true, true, false, Styles{{"Regular", 400, false}}},
+        // One foundry fixed-pitch and outline, the other neither.
+        {"Mixed [a]", true, true, false, Styles{{"Regular", 400, false}}},
+        {"Mixed [b]", false, false, false, Styles{{"Regular", 400, false}}},
+        {"Pi [a]", false, true, true, Styles{{"Regular", 400, false}}},
+        {"Pi [b]", false, true, true, Styles{{"Regular", 400, false}}},
+    };
+    // Name, pitch and styles as one text per family.
+    const auto described = [](const std::vector<detail::FontFamily>& families) {
+        std::vector<std::string> texts;
+        for (const detail::FontFamily& family : families) {
+            std::string text = family.name + (family.fixedPitch ? " (fixed):" : ":");
+            for (const detail::FontStyle& style : family.styles)
+                text += " " + style.name + " " + std::to_string(style.weight) + (style.italic ? "i" : "");
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(described(detail::offeredFontFamilies(listed, kFlags)),
+        (Texts{"C059: Italic 400i Roman 500 Bold 700 Bold Italic 700i",
+            "Liberation Mono (fixed): Regular 400", "Mixed: Regular 400",
+            "Nimbus Mono PS (fixed): Regular 400 Bold 700"}))
+        << "a style name once, as the first foundry listed gives it";
+    EXPECT_EQ(described(detail::offeredFontFamilies(listed, kFlags | CF_FIXEDPITCHONLY)),
+        (Texts{"Liberation Mono (fixed): Regular 400", "Nimbus Mono PS (fixed): Regular 400 Bold 700"}));
+    const std::vector<detail::FontFamily> outline = detail::offeredFontFamilies(listed, kFlags | CF_TTONLY);
+    EXPECT_EQ(outline.size(), 3U) << "every foundry of Mixed must be outline";
+    const std::vector<detail::FontFamily> withSymbols
+        = detail::offeredFontFamilies(listed, kFlags & ~CF_SCRIPTSONLY);
+    ASSERT_EQ(withSymbols.size(), 5U);
+    EXPECT_EQ(withSymbols.back().name, "Pi");
+
+    const std::pair<std::string, std::string> names[] = {
+        {"C059 [urw]", "C059"},
+        {"Standard Symbols PS [URW ]", "Standard Symbols PS"},
+        {"Liberation Sans", "Liberation Sans"},
+        {"Odd[x]", "Odd"},
+        {"[x]", "[x]"},
+        {"Abc [x] Def", "Abc [x] Def"},
+        {"", ""},
+    };
+    for (const auto& [name, family] : names)
+        EXPECT_EQ(detail::familyNameOf(name), family) << name;
+}
+
+// The families this computer has from several foundries, by the name the
+// dialog offers.
+std::set<std::string> familiesOfSeveralFoundries()
+{
+    std::set<std::string> names;
+    for (const detail::ListedFamily& each : detail::listedFontFamilies()) {
+        if (detail::familyNameOf(each.name) != each.name)
+            names.insert(detail::familyNameOf(each.name));
+    }
+    return names;
+}
+
+// A family of several foundries, chosen under its own name, draws in the
+// face chosen.
+TEST(FontDialog, AFamilyOfSeveralFoundriesIsChosenAndDrawnUnderItsOwnName)
+{
+    const std::set<std::string> several = familiesOfSeveralFoundries();
+    if (several.empty())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("a family from several foundries (fonts-urw-base35)");
+    for (const detail::FontFamily& family : detail::offeredFontFamilies(kFlags)) {
+        if (!several.count(family.name))
+            continue;
+        if (family.name.size() >= LF_FACESIZE)
+            continue; // a cut name is another matter
+        for (const detail::FontStyle& style : family.styles) {
+            ModalScript script;
+            script.chooseFont(family.name, style.name, 12);
+            Request request;
+            ASSERT_EQ(ChooseFontA(&request.record), TRUE) << family.name << " " << style.name;
+            EXPECT_EQ(std::string(request.logFont.lfFaceName), family.name);
+            const QFontInfo drawn(detail::qtFont(request.logFont, 16));
+            EXPECT_EQ(detail::familyNameOf(drawn.family().toStdString()), family.name) << style.name;
+            EXPECT_EQ(drawn.styleName().toStdString(), style.name) << family.name;
+        }
+    }
+}
+
 TEST(FontDialog, AFaceNamesItsFamilyAlsoWhenCutToFitALogFont)
 {
     // Longer than 31 bytes; the second's 31st byte would split its "é", so
@@ -479,23 +576,62 @@ TEST_F(FontDialogWidgetTest, SizesStayInTheRangeAndAFamilyKeepsTheStyleName)
     EXPECT_EQ(dialog.sample()->font().family().toStdString(), other->name);
 }
 
-// Qt's own rendering of the dialog (it is a Qt dialog, not a window of the
-// layer); font_chooser_under_xvfb.cpp takes the picture for the docs.
-TEST_F(FontDialogWidgetTest, PictureShowsTheSample)
+// How the dialog's sample looks in Qt's own rendering of the dialog (it is
+// a Qt dialog, not a window of the layer): its dark pixels and the colour
+// inside its top-left corner.
+struct SampleLook {
+    int dark = 0;
+    QRgb corner = 0;
+};
+
+SampleLook sampleLook(detail::FontDialogWidget& dialog)
 {
     dialog.show();
     const QImage picture = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(picture.isNull());
-
-    // The sample's text is drawn dark on the light face of its box.
+    EXPECT_FALSE(picture.isNull());
+    if (picture.isNull())
+        return {};
     const QRect sample(dialog.sample()->mapTo(&dialog, QPoint(0, 0)), dialog.sample()->size());
-    int dark = 0;
+    SampleLook look;
     for (int y = sample.top(); y <= sample.bottom(); ++y) {
         for (int x = sample.left(); x <= sample.right(); ++x)
-            dark += qGray(picture.pixel(x, y)) < 64 ? 1 : 0;
+            look.dark += qGray(picture.pixel(x, y)) < 64 ? 1 : 0;
     }
-    EXPECT_GT(dark, 50) << "the sample shows text";
-    EXPECT_GT(qGray(picture.pixel(sample.left() + 1, sample.top() + 1)), 160) << "on a light face";
+    look.corner = picture.pixel(sample.left() + 1, sample.top() + 1);
+    return look;
+}
+
+// font_chooser_under_xvfb.cpp takes the picture for the docs.
+TEST_F(FontDialogWidgetTest, PictureShowsTheSample)
+{
+    // The sample's text is drawn dark on the light face of its box.
+    const SampleLook look = sampleLook(dialog);
+    EXPECT_GT(look.dark, 50) << "the sample shows text";
+    EXPECT_GT(qGray(look.corner), 160) << "on a light face";
+}
+
+// A family of several foundries shows its own faces, under its own name.
+TEST_F(FontDialogWidgetTest, AFamilyOfSeveralFoundriesShowsItsFacesInTheSample)
+{
+    const std::set<std::string> several = familiesOfSeveralFoundries();
+    if (several.empty())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("a family from several foundries (fonts-urw-base35)");
+    for (const detail::FontFamily& family : families) {
+        if (!several.count(family.name))
+            continue;
+        const auto found
+            = dialog.familyList()->findItems(QString::fromStdString(family.name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << family.name;
+        dialog.familyList()->setCurrentItem(found.front());
+        ASSERT_EQ(dialog.styleList()->count(), static_cast<int>(family.styles.size())) << family.name;
+        for (int row = 0; row < dialog.styleList()->count(); ++row) {
+            dialog.styleList()->setCurrentRow(row);
+            const QFontInfo shown(dialog.sample()->font());
+            EXPECT_EQ(detail::familyNameOf(shown.family().toStdString()), family.name);
+            EXPECT_EQ(shown.styleName(), dialog.styleList()->item(row)->text()) << family.name;
+            EXPECT_GT(sampleLook(dialog).dark, 50) << family.name << " shows text";
+        }
+    }
 }
 
 } // namespace

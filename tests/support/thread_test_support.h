@@ -1,11 +1,16 @@
-// Threads in tests: a guard that turns a hang into a failure.
+// Threads in tests: a guard that turns a hang into a failure, and looks at
+// the process's threads and their scheduler state.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -44,5 +49,28 @@ private:
     bool m_done = false;
     std::thread m_watch;
 };
+
+// The threads of this process, by id.
+inline std::set<std::string> threads()
+{
+    std::set<std::string> ids;
+    if (DIR* dir = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(dir))
+            if (entry->d_name[0] != '.')
+                ids.insert(entry->d_name);
+        ::closedir(dir);
+    }
+    return ids;
+}
+
+// The scheduler's state of a thread of this process: 'S' while it sleeps in
+// a wait, '?' when it is gone.
+inline char stateOf(const std::string& thread)
+{
+    std::ifstream stat("/proc/self/task/" + thread + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name = text.rfind(')');
+    return name == std::string::npos || name + 2 >= text.size() ? '?' : text[name + 2];
+}
 
 } // namespace threadtest
