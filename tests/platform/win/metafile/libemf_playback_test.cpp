@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace libemf_playback_test {
 
 using namespace gditest;
 
@@ -129,4 +129,4 @@ TEST_F(LibEmfPlayback, TextTakesItsFontColourAndPlace)
     EXPECT_GE(glyphs.right - glyphs.left, 60) << text(glyphs);
 }
 
-} // namespace
+} // namespace libemf_playback_test
