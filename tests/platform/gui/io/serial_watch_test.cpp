@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace serial_watch_test {
 
 using gui::SERIALMT;
 using serialtest::PortSettings;
@@ -269,4 +269,4 @@ TEST_F(SerialWatch, StoppingTheThreadWhileItsBoxWaitsDropsTheBox)
     EXPECT_TRUE(script.calls().empty());
 }
 
-} // namespace
+} // namespace serial_watch_test
