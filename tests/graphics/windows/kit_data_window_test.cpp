@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace kit_data_window_test {
 
 using namespace kittest;
 using graphics::GDATAWINDOW;
@@ -440,4 +440,4 @@ TEST(TransparentDataWindow, TheGradientShowsThroughAFixedText)
     EXPECT_EQ(surfacePixel(surface, 218, 20), surfacePixel(surface, 95, 20));
 }
 
-} // namespace
+} // namespace kit_data_window_test
