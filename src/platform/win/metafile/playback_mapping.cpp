@@ -148,6 +148,13 @@ void PlaybackMapping::setOrigin(bool window, double x, double y)
     remap();
 }
 
+void PlaybackMapping::offsetOrigin(bool window, double dx, double dy)
+{
+    const double x = window ? m_mapping.windowOrgX : m_mapping.viewportOrgX;
+    const double y = window ? m_mapping.windowOrgY : m_mapping.viewportOrgY;
+    setOrigin(window, x + dx, y + dy);
+}
+
 void PlaybackMapping::modifyWorld(uint32_t mode, double m11, double m22, double dx, double dy)
 {
     if (mode != MWT_IDENTITY

@@ -58,6 +58,7 @@ public:
     void scaleExtent(
         bool window, double xNumerator, double xDenominator, double yNumerator, double yDenominator);
     void setOrigin(bool window, double x, double y);
+    void offsetOrigin(bool window, double dx, double dy);
     // The world transform's scale and offset, combined as `mode` (MWT_*)
     // says; the shear is left out.
     void modifyWorld(uint32_t mode, double m11, double m22, double dx, double dy);
