@@ -1,6 +1,6 @@
-// The kit's three picture loaders on files made by netpbm and metafiles
-// built byte by byte: the platform's loader reads every format at its pixel
-// size and metafiles at their own size, the bitmap loader BMP files only, the third
+// The kit's three picture loaders on files made by netpbm, libEMF and
+// libUEMF: the platform's loader reads every format at its pixel size and
+// metafiles at their own size, the bitmap loader BMP files only, the third
 // nothing; damaged files give nothing.
 #include "picture_files.h"
 #include "pictures/image_loaders.h"
@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -222,6 +223,19 @@ protected:
         return path;
     }
 
+    // The generator's drawings in the folder; nothing when it is missing.
+    std::optional<std::filesystem::path> drawings(const std::string& generator)
+    {
+        if (generator.empty())
+            return std::nullopt;
+        const std::filesystem::path folder = m_folder.path() / "drawings";
+        std::filesystem::create_directories(folder);
+        if (QProcess::execute(QString::fromStdString(generator), {QString::fromStdString(folder.string())})
+            != 0)
+            return std::nullopt;
+        return folder;
+    }
+
     testsupport::TempDir m_folder;
     win::HDC m_screen = nullptr;
 };
@@ -299,6 +313,35 @@ TEST_F(MetafileLoading, ADamagedMetafileGivesNothing)
         EXPECT_EQ(pictures::LOADIMAGEOLE(written(name, bytes), width, height, m_screen), nullptr);
         EXPECT_EQ(width, 0);
         EXPECT_EQ(height, 0);
+    }
+}
+
+TEST_F(MetafileLoading, MetafilesOfOtherProducersLoadUpright)
+{
+    const std::optional<std::filesystem::path> uemf = drawings(TSQ_LIBUEMF_DRAWINGS);
+    const std::optional<std::filesystem::path> emf = drawings(TSQ_LIBEMF_DRAWINGS);
+    if (!uemf || !emf)
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("libUEMF (libuemf-dev), libEMF (libemf-dev) and their drawings");
+    // Both scenes are boxes of 200 units: a red square around (55, 145), a
+    // blue circle around (145, 145), a light yellow ground.
+    for (const std::filesystem::path& file : {*uemf / "scene.wmf", *emf / "scene.emf"}) {
+        SCOPED_TRACE(file.filename().string());
+        int width = 0;
+        int height = 0;
+        const win::HBITMAP bitmap = pictures::LOADIMAGEOLE(file.string(), width, height, m_screen);
+        ASSERT_NE(bitmap, nullptr);
+        const QImage picture = win::imageFromBitmap(bitmap);
+        win::DeleteObject(bitmap);
+        EXPECT_EQ(width, height);
+        if (file.extension() == ".wmf") {
+            EXPECT_EQ(width, 192) << "two inches at 96 pixels per inch";
+        }
+        const auto at
+            = [&](int x, int y) { return picture.pixel(x * width / 200, y * height / 200) & 0xFFFFFF; };
+        EXPECT_EQ(at(55, 145), 0xDC1E1Eu);
+        EXPECT_EQ(at(145, 145), 0x1E3CDCu);
+        EXPECT_EQ(at(190, 190), 0xFFFFE0u);
+        EXPECT_EQ(at(100, 150), 0xFFFFE0u);
     }
 }
 
