@@ -2,14 +2,17 @@
 // plays a Windows or an enhanced metafile upright into its box on every kind
 // of device, at its own size when the box has none; the bitmap painters and
 // the memory device get it as a bitmap of its size; a damaged one draws
-// nothing.
+// nothing. The picture docs/pictures/metafile_pictures.png is made here.
 #include "every_device.h"
 #include "kit_canvas.h"
+#include "picture_files.h"
+#include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "win/test/emf_builder.h"
 #include "win/test/wmf_builder.h"
 
 #include <QImage>
+#include <QProcess>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -175,6 +178,61 @@ TEST_F(DirectMetafiles, ADamagedMetafileDrawsNothing)
         canvas.g.PAINTBMPDIRECT(4, 4, 0, 0, file.string());
         canvas.g.PAINTBMPORIGINAL(4, 4, file.string());
         EXPECT_EQ(canvas.picture(), before);
+    }
+}
+
+// libUEMF's and libEMF's scenes (tests/platform/win/metafile), both boxes of
+// 200 units, drawn side by side through PAINTBMPDIRECT into boxes of 200 x
+// 200 pixels of a memory device and saved as a BMP file that netpbm reads
+// back: the picture docs/pictures/metafile_pictures.png shows, left in the
+// build tree.
+TEST(DirectMetafileScenes, BothProducersPicturesStandUprightInTheirBoxes)
+{
+    const std::string uemf = TSQ_LIBUEMF_DRAWINGS;
+    const std::string emf = TSQ_LIBEMF_DRAWINGS;
+    const std::optional<QString> bmptopnm = picturetest::toolPath("bmptopnm");
+    if (uemf.empty() || emf.empty() || !bmptopnm)
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("libUEMF (libuemf-dev), libEMF (libemf-dev) and bmptopnm (netpbm)");
+    TempDir dir;
+    for (const std::string& generator : {uemf, emf}) {
+        ASSERT_EQ(QProcess::execute(
+                      QString::fromStdString(generator), {QString::fromStdString(dir.path().string())}),
+            0);
+    }
+    MemoryCanvas canvas(460, 240);
+    GRAPHICS& g = canvas.g;
+    g.SETWORLDSYSTEM(1, 1);
+    g.SETWORLDORIGIN(0, 0);
+    g.SETBACKGROUNDCOLOR(gui::COLOR(235, 235, 245));
+    g.PAINTERASECANVAS();
+    g.PAINTBMPDIRECT(20, 20, 200, 200, (dir.path() / "scene.wmf").string());
+    g.PAINTBMPDIRECT(240, 20, 200, 200, (dir.path() / "scene.emf").string());
+    std::filesystem::create_directories(TSQ_KIT_PICTURE_DIR);
+    const auto saved = std::filesystem::path(TSQ_KIT_PICTURE_DIR) / "metafile_pictures.bmp";
+    g.SETBMPCANVASTOFILE(saved.string());
+    const QImage file = picturetest::decodedByNetpbm(*bmptopnm, saved);
+    ASSERT_EQ(file.size(), QSize(460, 240));
+    // A scene's point (x, y) is the kit's (left + x, 20 + 199 - y) and the
+    // file's (left + x, 240 - 1 - 20 - 199 + y).
+    struct Fact {
+        int x, y; // in the scene
+        win::COLORREF colour;
+    };
+    const Fact facts[] = {{55, 145, win::RGB(220, 30, 30)}, {145, 145, win::RGB(30, 60, 220)},
+        {190, 5, win::RGB(255, 255, 224)}, {5, 190, win::RGB(255, 255, 224)},
+        {100, 150, win::RGB(255, 255, 224)}};
+    const QImage played = canvas.picture();
+    for (const int left : {20, 240}) {
+        SCOPED_TRACE(left == 20 ? "libUEMF's" : "libEMF's");
+        for (const Fact& f : facts) {
+            EXPECT_EQ(kitPixel(played, left + f.x, 20 + 199 - f.y), f.colour)
+                << "at (" << f.x << ", " << f.y << ")";
+            const QRgb pixel = file.pixel(left + f.x, 20 + f.y);
+            EXPECT_EQ(win::RGB(win::BYTE(qRed(pixel)), win::BYTE(qGreen(pixel)), win::BYTE(qBlue(pixel))),
+                f.colour);
+        }
+        EXPECT_EQ(kitPixel(played, left - 1, 100), win::RGB(235, 235, 245));
+        EXPECT_EQ(kitPixel(played, left + 200, 100), win::RGB(235, 235, 245));
     }
 }
 
