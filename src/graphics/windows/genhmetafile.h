@@ -66,6 +66,7 @@ public:
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }
     gui::DIMENSION canvasSize() const override { return CANVASAREA().size; }
+    using KitDevice::DRAW;
     void DRAW(OBJECTSHAPE& object) override;
     win::HDC metafileDC() const override { return _PMETAFILEDC; }
 

@@ -80,6 +80,7 @@ public:
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }
     gui::DIMENSION canvasSize() const override { return CANVASAREA().size; }
+    using KitDevice::DRAW;
     void DRAW(OBJECTSHAPE& object) override;
     win::HDC memoryDC() const override { return _PBITMAPDC; }
 
