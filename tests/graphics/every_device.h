@@ -178,12 +178,13 @@ inline std::vector<DeviceKind> everyDeviceKind(const std::filesystem::path& scra
              const MetafileSize size = metafileSizeOf(48, 48);
              const std::string file = (scratch / "drawing.emf").string();
              {
-                 graphics::GENHMETAFILE device(file, size.width, size.height);
-                 ASSERT_EQ(device.canvasSize().width, 48);
-                 ASSERT_EQ(device.canvasSize().height, 48);
-                 paint(*device.drawingContext());
-                 device.DESTROY();
-                 ASSERT_TRUE(device.written());
+                 const auto device
+                     = graphics::GENHMETAFILE::make(file, size.width, size.height, std::nullopt, false);
+                 ASSERT_EQ(device->canvasSize().width, 48);
+                 ASSERT_EQ(device->canvasSize().height, 48);
+                 paint(*device->drawingContext());
+                 device->DESTROY();
+                 ASSERT_TRUE(device->written());
              }
              const QImage picture = playedMetafile(file, {48, 48});
              ASSERT_FALSE(picture.isNull());
