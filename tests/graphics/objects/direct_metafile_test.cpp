@@ -147,10 +147,10 @@ TEST_F(DirectMetafiles, TheBitmapPaintersAndTheMemoryDeviceGetItAsABitmapOfItsSi
         EXPECT_EQ(colourCount(p, kRed, 0, 0, 100, 80), 40 * 10);
 
         // The memory device's picture from the file: its size, upright.
-        graphics::GMEMORY device(graphics::BitmapSource(file.string()));
-        ASSERT_EQ(device.canvasSize().width, 40);
-        ASSERT_EQ(device.canvasSize().height, 40);
-        const QImage own = pictureOf(device.GETMEMORYDC());
+        const auto device = graphics::GMEMORY::make(graphics::BitmapSource(file.string()));
+        ASSERT_EQ(device->canvasSize().width, 40);
+        ASSERT_EQ(device->canvasSize().height, 40);
+        const QImage own = pictureOf(device->GETMEMORYDC());
         EXPECT_EQ(own.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
         EXPECT_EQ(own.pixel(0, 39) & 0xFFFFFF, 0x0000FFu);
         EXPECT_EQ(own.pixel(39, 39) & 0xFFFFFF, 0xFFFFFFu);

@@ -126,6 +126,20 @@ TEST_F(PlayedMetafiles, AMissingOrDamagedFileChangesNothing)
     }
 }
 
+TEST_F(PlayedMetafiles, TheAreaFormsArgumentsMayBeLeftOutAndThenNoFileIsPlayed)
+{
+    // x, y, w and h are 0.0 where left out, and a call that leaves them out
+    // leaves the file out too: nothing is drawn.
+    canvas.g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1);
+    const QImage before = canvas.picture();
+    canvas.g.PAINTENHMETAAREA();
+    canvas.g.PAINTENHMETAAREA(10);
+    canvas.g.PAINTENHMETAAREA(10, 10);
+    canvas.g.PAINTENHMETAAREA(10, 10, 50);
+    canvas.g.PAINTENHMETAAREA(10, 10, 50, 50);
+    EXPECT_EQ(canvas.picture(), before);
+}
+
 TEST_F(PlayedMetafiles, EveryKindOfDeviceShowsThePictureUpright)
 {
     // The box covers the kit's pixels 4 to 43 both ways: red over its top
