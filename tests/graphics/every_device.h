@@ -35,6 +35,8 @@ using Check = std::function<void(QSize area, const char* picture, const Read& re
 struct DeviceKind {
     const char* name;
     std::function<void(const Paint&, const Check&)> run;
+    // Its DC's pixels per inch: the screen's, or a printer's.
+    int pixelsPerInch = 96;
 };
 
 // A box of a picture whose rows run top first, read in the kit's y-up pixels.
@@ -172,6 +174,7 @@ inline std::vector<DeviceKind> everyDeviceKind(const std::filesystem::path& scra
                                  return out;
                              });
                          }});
+        kinds.back().pixelsPerInch = 600;
     }
     kinds.push_back(
         {"metafile device", [scratch](const Paint& paint, const Check& check) {

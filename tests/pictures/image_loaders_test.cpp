@@ -8,6 +8,7 @@
 #include "temp_dir.h"
 #include "win/gdi.h"
 #include "win/gdi/objects/qt_images.h"
+#include "win/print/printer_dc.h"
 #include "win/test/emf_builder.h"
 #include "win/test/wmf_builder.h"
 
@@ -130,6 +131,29 @@ TEST_F(ImageLoaders, ThePlatformLoaderReadsEachFormatAtItsPixelSize)
         EXPECT_EQ(sizeOnlyWidth, 48) << "but the size";
         EXPECT_EQ(sizeOnlyHeight, 32);
     }
+}
+
+TEST_F(ImageLoaders, ThePlatformLoaderGivesThePictureAtTheResolutionOfAPrinter)
+{
+    const win::HDC printer = win::CreateDCA(nullptr, win::PDF_PRINTER_NAME, nullptr, nullptr);
+    ASSERT_NE(printer, nullptr);
+    // 48 x 32 pixels at 96 an inch are 300 x 200 at the printer's 600.
+    int width = -1;
+    int height = -1;
+    const win::HBITMAP bitmap = pictures::LOADIMAGEOLE(bmp(), width, height, printer);
+    win::DeleteDC(printer);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+    const QImage enlarged = win::imageFromBitmap(bitmap);
+    win::DeleteObject(bitmap);
+    ASSERT_EQ(enlarged.size(), QSize(300, 200));
+    // Each picture pixel, read at the middle of the pixels it became.
+    QImage sampled(48, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            sampled.setPixel(x, y, enlarged.pixel((2 * x + 1) * 300 / 96, (2 * y + 1) * 200 / 64));
+    EXPECT_TRUE(near(sampled, blocks(), 0));
 }
 
 TEST_F(ImageLoaders, TheBitmapLoaderReadsBmpFilesOnlyAndTheThirdNothing)
