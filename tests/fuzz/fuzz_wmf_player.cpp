@@ -4,13 +4,13 @@
 // DC must come back as it was, and a file the check passes must play to its
 // end. Most mutations of the header break its checksum; a second run with
 // the checksum made right lets them reach the records.
+#include "qt_application.h"
 #include "win/gdi.h"
 #include "win/metafile/metafile_pictures.h"
 #include "win/metafile/wmf_player.h"
 #include "win/metafile/wmf_reader.h"
 #include "win/metafile/wmf_records.h"
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,21 +51,6 @@ void playOnce(const std::vector<uint8_t>& bytes)
 }
 
 } // namespace
-
-// Qt keeps what fontconfig finds for every face name it is asked for; the
-// file's fonts ask for any name, and that cache is no leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\nleak:libfreetype.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    // The window layer needs an application object, and no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,6 +2,7 @@
 // libUEMF: the platform's loader reads every format at its pixel size and
 // metafiles at their own size, the bitmap loader BMP files only, the third
 // nothing; damaged files give nothing.
+#include "generated_files.h"
 #include "picture_files.h"
 #include "pictures/image_loaders.h"
 #include "skip_or_fail.h"
@@ -14,7 +15,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -250,12 +250,9 @@ protected:
     // The generator's drawings in the folder; nothing when it is missing.
     std::optional<std::filesystem::path> drawings(const std::string& generator)
     {
-        if (generator.empty())
-            return std::nullopt;
         const std::filesystem::path folder = m_folder.path() / "drawings";
         std::filesystem::create_directories(folder);
-        if (QProcess::execute(QString::fromStdString(generator), {QString::fromStdString(folder.string())})
-            != 0)
+        if (!testsupport::runGenerator(generator, folder))
             return std::nullopt;
         return folder;
     }

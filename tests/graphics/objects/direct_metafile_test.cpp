@@ -4,6 +4,7 @@
 // the memory device get it as a bitmap of its size; a damaged one draws
 // nothing. The picture docs/pictures/metafile_pictures.png is made here.
 #include "every_device.h"
+#include "generated_files.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
 #include "skip_or_fail.h"
@@ -12,7 +13,6 @@
 #include "win/test/wmf_builder.h"
 
 #include <QImage>
-#include <QProcess>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -194,11 +194,8 @@ TEST(DirectMetafileScenes, BothProducersPicturesStandUprightInTheirBoxes)
     if (uemf.empty() || emf.empty() || !bmptopnm)
         TSQ_SKIP_OR_FAIL_WHEN_MISSING("libUEMF (libuemf-dev), libEMF (libemf-dev) and bmptopnm (netpbm)");
     TempDir dir;
-    for (const std::string& generator : {uemf, emf}) {
-        ASSERT_EQ(QProcess::execute(
-                      QString::fromStdString(generator), {QString::fromStdString(dir.path().string())}),
-            0);
-    }
+    for (const std::string& generator : {uemf, emf})
+        ASSERT_TRUE(testsupport::runGenerator(generator, dir.path())) << generator;
     MemoryCanvas canvas(460, 240);
     GRAPHICS& g = canvas.g;
     g.SETWORLDSYSTEM(1, 1);

@@ -4,6 +4,7 @@
 // device, and nothing from a missing file.
 #include "every_device.h"
 #include "fake_device.h"
+#include "generated_files.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
@@ -13,8 +14,6 @@
 #include "windows/kit_window_support.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QStringList>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -241,9 +240,7 @@ TEST(PlayedLibEmfScene, IsUprightInTheBoxAndInTheSavedFile)
     if (generator.empty() || !bmptopnm)
         TSQ_SKIP_OR_FAIL_WHEN_MISSING("libEMF (libemf-dev) and bmptopnm (netpbm)");
     TempDir dir;
-    ASSERT_EQ(
-        QProcess::execute(QString::fromStdString(generator), {QString::fromStdString(dir.path().string())}),
-        0);
+    ASSERT_TRUE(testsupport::runGenerator(generator, dir.path()));
     MemoryCanvas canvas{300, 240};
     canvas.g.SETWORLDSYSTEM(1, 1);
     canvas.g.SETWORLDORIGIN(0, 0);

@@ -4,18 +4,15 @@
 // compare (clipping, arcs, bitmaps, a window turned upwards) or lays text
 // out by fonts of its own, each drawing's pixels where its box puts them.
 #include "gdi_test_support.h"
+#include "generated_files.h"
 #include "picture_files.h"
 #include "picture_mixes.h"
 #include "skip_or_fail.h"
-#include "temp_dir.h"
 #include "win/metafile/wmf_player.h"
 
-#include <QProcess>
-#include <QStringList>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -33,31 +30,14 @@ std::vector<uint8_t> bytesOf(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class LibUemfPlayback : public ::testing::Test {
+struct LibUemf {
+    static constexpr const char* program = TSQ_LIBUEMF_DRAWINGS;
+    static constexpr const char* missing = "libUEMF (libuemf-dev) and its drawings";
+};
+
+class LibUemfPlayback : public testsupport::GeneratedFilesTest<LibUemf> {
 protected:
-    static void SetUpTestSuite()
-    {
-        const std::string generator = TSQ_LIBUEMF_DRAWINGS;
-        if (generator.empty())
-            return;
-        s_folder = std::make_unique<testsupport::TempDir>();
-        const int exit = QProcess::execute(QString::fromStdString(generator),
-            QStringList{QString::fromStdString(s_folder->path().string())});
-        if (exit != 0)
-            s_folder.reset();
-    }
-    static void TearDownTestSuite() { s_folder.reset(); }
-
-    void SetUp() override
-    {
-        if (!s_folder)
-            TSQ_SKIP_OR_FAIL_WHEN_MISSING("libUEMF (libuemf-dev) and its drawings");
-    }
-
-    static std::filesystem::path path(const char* name)
-    {
-        return s_folder->path() / (std::string(name) + ".wmf");
-    }
+    static std::filesystem::path path(const char* name) { return generatedFile(std::string(name) + ".wmf"); }
 
     // The drawing played over a white bitmap of its size.
     static QImage played(const char* name)
@@ -66,11 +46,7 @@ protected:
         EXPECT_TRUE(win::detail::wmf::play(canvas.dc(), bytesOf(path(name)), {0, 0, kSize, kSize})) << name;
         return canvas.image();
     }
-
-    static std::unique_ptr<testsupport::TempDir> s_folder;
 };
-
-std::unique_ptr<testsupport::TempDir> LibUemfPlayback::s_folder;
 
 // libwmf's picture of the drawing through SVG, at the same size; a null
 // image when a tool fails.

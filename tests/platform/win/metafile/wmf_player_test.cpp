@@ -38,17 +38,6 @@ WmfBuilder redSquare(int16_t left = 10, int16_t top = 10, int16_t right = 50, in
     return file;
 }
 
-std::string text(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", "
-        + std::to_string(r.bottom) + ")";
-}
-
-bool same(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 TEST(WindowsMetafilePlayer, TheBoxIsStretchedOntoTheRectangle)
 {
     struct Case {
@@ -68,7 +57,7 @@ TEST(WindowsMetafilePlayer, TheBoxIsStretchedOntoTheRectangle)
         SCOPED_TRACE(c.what);
         const Canvas canvas(c.canvas, c.canvas);
         EXPECT_TRUE(play(canvas, redSquare().bytes(), c.rect));
-        EXPECT_TRUE(same(canvas.boundsOf(kRed), c.red)) << text(canvas.boundsOf(kRed));
+        EXPECT_EQ(canvas.boundsOf(kRed), c.red);
     }
     // A file that is no placeable metafile plays nothing.
     std::vector<uint8_t> wrong = redSquare().bytes();
@@ -81,7 +70,7 @@ TEST(WindowsMetafilePlayer, TheBoxIsStretchedOntoTheRectangle)
     moved.box(50, 100, 150, 200);
     const Canvas canvas(100, 100);
     EXPECT_TRUE(play(canvas, moved.bytes(), {0, 0, 100, 100}));
-    EXPECT_TRUE(same(canvas.boundsOf(kRed), {10, 10, 49, 49})) << text(canvas.boundsOf(kRed));
+    EXPECT_EQ(canvas.boundsOf(kRed), (RECT{10, 10, 49, 49}));
 }
 
 TEST(WindowsMetafilePlayer, TheFilesOwnMappingIsFollowed)
@@ -125,9 +114,9 @@ TEST(WindowsMetafilePlayer, TheFilesOwnMappingIsFollowed)
         file.rectangle(c.square.left, c.square.top, c.square.right, c.square.bottom);
         const Canvas canvas(100, 100);
         EXPECT_TRUE(play(canvas, file.bytes(), {0, 0, 100, 100}));
-        EXPECT_TRUE(
-            same(canvas.boundsOf(kRed), {10, 10, 50, 50}) || same(canvas.boundsOf(kRed), {10, 10, 49, 49}))
-            << text(canvas.boundsOf(kRed));
+        const RECT red = canvas.boundsOf(kRed);
+        EXPECT_TRUE((red == RECT{10, 10, 50, 50}) || (red == RECT{10, 10, 49, 49}))
+            << testing::PrintToString(red);
     }
 }
 
@@ -139,8 +128,8 @@ TEST(WindowsMetafilePlayer, PlaysThroughTheTargetsOwnMapping)
     setYUp(canvas.dc(), 100, 100);
     EXPECT_TRUE(play(canvas, redSquare(10, 10, 50, 30).bytes(), {0, 99, 100, -1}));
     const RECT red = canvas.boundsOf(kRed);
-    EXPECT_EQ(red.top, 10) << text(red);
-    EXPECT_LE(red.bottom, 31) << text(red);
+    EXPECT_EQ(red.top, 10) << testing::PrintToString(red);
+    EXPECT_LE(red.bottom, 31) << testing::PrintToString(red);
 }
 
 TEST(WindowsMetafilePlayer, ObjectsTakeTheLowestFreePlace)
@@ -199,7 +188,7 @@ TEST(WindowsMetafilePlayer, PenWidthsScaleWithThePicture)
     const Canvas canvas(200, 200);
     EXPECT_TRUE(play(canvas, file.bytes(), {0, 0, 200, 200}));
     const RECT line = canvas.boundsOf(kBlue);
-    EXPECT_EQ(line.bottom - line.top, 8) << text(line);
+    EXPECT_EQ(line.bottom - line.top, 8) << testing::PrintToString(line);
     EXPECT_EQ(canvas.at(100, 100), kBlue);
 }
 
@@ -222,7 +211,7 @@ TEST(WindowsMetafilePlayer, StatesClipsAndShapes)
     EXPECT_TRUE(play(canvas, file.bytes(), {0, 0, 100, 100}));
     EXPECT_EQ(canvas.at(15, 15), kRed);
     EXPECT_EQ(canvas.at(45, 45), kWhite);
-    EXPECT_TRUE(same(canvas.boundsOf(kBlue), {60, 60, 70, 70})) << text(canvas.boundsOf(kBlue));
+    EXPECT_EQ(canvas.boundsOf(kBlue), (RECT{60, 60, 70, 70}));
     EXPECT_EQ(canvas.at(20, 90), kGreen);
     EXPECT_EQ(canvas.at(50, 90), kWhite);
     EXPECT_EQ(canvas.at(70, 90), kGreen);
@@ -311,15 +300,15 @@ TEST(WindowsMetafilePlayer, TextTakesTheFilesFontAndColour)
     EXPECT_TRUE(play(canvas, file.bytes(), {0, 0, 200, 200}));
     // Twice the size: capital letters some 28 pixels high from (20, 20).
     const RECT glyphs = canvas.boundsOf(kBlue);
-    EXPECT_GE(glyphs.left, 20) << text(glyphs);
-    EXPECT_GE(glyphs.top, 20) << text(glyphs);
-    EXPECT_GT(glyphs.bottom - glyphs.top, 20) << text(glyphs);
-    EXPECT_LT(glyphs.bottom, 120) << text(glyphs);
+    EXPECT_GE(glyphs.left, 20) << testing::PrintToString(glyphs);
+    EXPECT_GE(glyphs.top, 20) << testing::PrintToString(glyphs);
+    EXPECT_GT(glyphs.bottom - glyphs.top, 20) << testing::PrintToString(glyphs);
+    EXPECT_LT(glyphs.bottom, 120) << testing::PrintToString(glyphs);
     // The opaque box, with black letters on it.
-    EXPECT_TRUE(same(canvas.boundsOf(kGreen), {20, 120, 180, 180})) << text(canvas.boundsOf(kGreen));
+    EXPECT_EQ(canvas.boundsOf(kGreen), (RECT{20, 120, 180, 180}));
     const RECT letters = canvas.boundsOf(kBlack);
-    EXPECT_GE(letters.top, 120) << text(letters);
-    EXPECT_LT(letters.bottom, 180) << text(letters);
+    EXPECT_GE(letters.top, 120) << testing::PrintToString(letters);
+    EXPECT_LT(letters.bottom, 180) << testing::PrintToString(letters);
 }
 
 TEST(WindowsMetafilePlayer, UnknownRecordsAreSkipped)
