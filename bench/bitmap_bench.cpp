@@ -17,8 +17,8 @@ const gui::BITMAP* g_picture = nullptr;
 
 void paint(benchmark::State& state, int transform, bool transparent, int align)
 {
-    graphics::GMEMORY device(600, 400);
-    graphics::GRAPHICS& g = *device.drawingContext();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 600, 400, false);
+    graphics::GRAPHICS& g = *device->drawingContext();
     for (auto _ : state) {
         if (align > 100)
             g.PAINTBMPSTRETCHED(0, 0, 0, 0, g_picture, align, transparent, 9999, transform);

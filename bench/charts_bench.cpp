@@ -67,8 +67,8 @@ const Data& data()
 
 void BM_ChartLine(benchmark::State& state)
 {
-    graphics::GMEMORY device(kWidth, kHeight);
-    graphics::GRAPHICS& g = *device.drawingContext();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, kWidth, kHeight, false);
+    graphics::GRAPHICS& g = *device->drawingContext();
     g.SETWORLDSYSTEM(1.0, 1.0).SETWORLDORIGIN(0.0, 0.0);
     const rt::ArrayRef definition = chartDefinition(g);
     for (auto _ : state)
@@ -89,8 +89,8 @@ void BM_QtPolyline(benchmark::State& state)
 
 void BM_ChartScatter(benchmark::State& state)
 {
-    graphics::GMEMORY device(kWidth, kHeight);
-    graphics::GRAPHICS& g = *device.drawingContext();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, kWidth, kHeight, false);
+    graphics::GRAPHICS& g = *device->drawingContext();
     g.SETWORLDSYSTEM(1.0, 1.0).SETWORLDORIGIN(0.0, 0.0).SETMARKERSURFACE(1);
     const rt::ArrayRef definition = chartDefinition(g);
     for (auto _ : state)
@@ -122,8 +122,8 @@ std::vector<win::POINT> kitPoints()
 
 void BM_WinLineTo(benchmark::State& state)
 {
-    graphics::GMEMORY device(kWidth, kHeight);
-    const win::HDC dc = device.GETMEMORYDC();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, kWidth, kHeight, false);
+    const win::HDC dc = device->GETMEMORYDC();
     const std::vector<win::POINT> points = kitPoints();
     for (auto _ : state) {
         win::MoveToEx(dc, points.front().x, points.front().y, nullptr);
@@ -134,11 +134,11 @@ void BM_WinLineTo(benchmark::State& state)
 
 void BM_WinSetPixelsV(benchmark::State& state)
 {
-    graphics::GMEMORY device(kWidth, kHeight);
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, kWidth, kHeight, false);
     const std::vector<win::POINT> points = kitPoints();
     const std::vector<win::COLORREF> colours(points.size(), 0);
     for (auto _ : state)
-        win::SetPixelsV(device.GETMEMORYDC(), points.data(), colours.data(), int(points.size()));
+        win::SetPixelsV(device->GETMEMORYDC(), points.data(), colours.data(), int(points.size()));
 }
 
 BENCHMARK(BM_ChartLine)->Name("charts/line")->Unit(benchmark::kMillisecond);

@@ -22,8 +22,8 @@ constexpr int kWindowSide = 600;
 
 void kitMemory(benchmark::State& state)
 {
-    graphics::GMEMORY device(kSide, kSide);
-    graphics::GRAPHICS& g = *device.drawingContext();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, kSide, kSide, false);
+    graphics::GRAPHICS& g = *device->drawingContext();
     g.SETWORLDSYSTEM(1.0, 1.0).SETWORLDORIGIN(0.0, 0.0);
     for (auto _ : state)
         g.PAINTFRACTAL(0, 0, kSide, kSide);

@@ -2,13 +2,27 @@
 // drawing the same rectangles straight onto it. The player checks, maps and
 // hands on every record; the goal is to stay within three times the direct
 // drawing.
+//
+// And a drawing program's picture of some 3000 records (pens, brushes and
+// fonts made, selected and deleted around polygons, rectangles, ellipses,
+// lines and text), as a Windows and as an enhanced metafile of 1000 x 1000
+// pixels at 96 per inch, through the platform's picture loader: read and
+// checked (LoadPictureFile), and loaded and played into a bitmap
+// (LOADIMAGEOLE).
 #include "application_main.h"
 #include "memory_canvas.h"
+#include "pictures/image_loaders.h"
 #include "win/gdi.h"
+#include "win/metafile/emf_records.h"
+#include "win/resources/picture_loading.h"
 #include "win/test/emf_builder.h"
+#include "win/test/wmf_builder.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +109,142 @@ void drawDirectly(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
 }
 
+// The drawing program's picture: each figure with its own pen and brush,
+// made, selected and deleted around it, a text every 25 figures.
+constexpr int kPictureSize = 1000;
+constexpr int kFigures = 420;
+
+struct Figure {
+    int kind; // 0 polygon, 1 rectangle, 2 ellipse, 3 polyline
+    std::vector<std::pair<int16_t, int16_t>> points; // two corners for rectangles and ellipses
+    win::COLORREF pen, brush;
+};
+
+const std::vector<Figure>& figures()
+{
+    static const std::vector<Figure> all = [] {
+        std::vector<Figure> made;
+        uint32_t seed = 54321;
+        const auto next = [&seed](int range) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int16_t>((seed >> 8) % static_cast<uint32_t>(range));
+        };
+        for (int i = 0; i < kFigures; ++i) {
+            Figure figure{i % 4, {}, colourOf(i % kBrushes), colourOf((i + 5) % kBrushes)};
+            const int16_t x = next(kPictureSize - 100), y = next(kPictureSize - 100);
+            const int count = figure.kind == 0 || figure.kind == 3 ? 12 : 2;
+            for (int p = 0; p < count; ++p)
+                figure.points.emplace_back(
+                    static_cast<int16_t>(x + next(100)), static_cast<int16_t>(y + next(100)));
+            made.push_back(std::move(figure));
+        }
+        return made;
+    }();
+    return all;
+}
+
+std::vector<uint8_t> drawingAsWmf()
+{
+    wintest::WmfBuilder file(kPictureSize, kPictureSize, 96, 4);
+    for (size_t i = 0; i < figures().size(); ++i) {
+        const Figure& f = figures()[i];
+        file.pen(0, 2, f.pen).solidBrush(f.brush).select(0).select(1);
+        const auto [x0, y0] = f.points[0];
+        const auto [x1, y1] = f.points[1];
+        if (f.kind == 0)
+            file.polygon(f.points);
+        else if (f.kind == 1)
+            file.rectangle(x0, y0, x1, y1);
+        else if (f.kind == 2)
+            file.ellipse(x0, y0, x1, y1);
+        else
+            file.polyline(f.points);
+        file.remove(0).remove(1);
+        if (i % 25 == 0)
+            file.font(-24, "Arial").select(0).textOut(x0, y0, "Drawing").remove(0);
+    }
+    return file.bytes();
+}
+
+std::vector<uint8_t> drawingAsEmf()
+{
+    namespace emf = win::detail::emf;
+    wintest::EmfBuilder file(kPictureSize, kPictureSize, 4);
+    // A reference device of 96 pixels per inch, the frame 1000 of its pixels.
+    file.device(9600, 9600, 2540, 2540).frame(0, 0, 26458, 26458);
+    std::vector<uint32_t> font{3, static_cast<uint32_t>(-24), 0, 0, 0, 400, 0, 0};
+    font.insert(font.end(), {'A' | 'r' << 16, 'i' | 'a' << 16, 'l'});
+    font.resize(24, 0);
+    for (size_t i = 0; i < figures().size(); ++i) {
+        const Figure& f = figures()[i];
+        file.pen(1, 0, 2, f.pen).solidBrush(2, f.brush).select(1).select(2);
+        const auto [x0, y0] = f.points[0];
+        const auto [x1, y1] = f.points[1];
+        if (f.kind == 0 || f.kind == 3) {
+            std::vector<uint32_t> words{0, 0, 0, 0, static_cast<uint32_t>(f.points.size())};
+            for (const auto& [x, y] : f.points)
+                words.push_back(wintest::pointWord(x, y));
+            file.record(f.kind == 0 ? emf::EMR_POLYGON16 : emf::EMR_POLYLINE16, words);
+        } else if (f.kind == 1) {
+            file.rectangle(x0, y0, x1, y1);
+        } else {
+            file.record(emf::EMR_ELLIPSE,
+                {static_cast<uint32_t>(x0), static_cast<uint32_t>(y0), static_cast<uint32_t>(x1),
+                    static_cast<uint32_t>(y1)});
+        }
+        file.record(emf::EMR_DELETEOBJECT, {1}).record(emf::EMR_DELETEOBJECT, {2});
+        if (i % 25 == 0) {
+            file.record(emf::EMR_EXTCREATEFONTINDIRECTW, font).select(3).text(x0, y0, u"Drawing");
+            file.record(emf::EMR_DELETEOBJECT, {3});
+        }
+    }
+    return file.bytes();
+}
+
+// The two files, written once into a folder that lasts the run.
+struct DrawingFiles {
+    QTemporaryDir folder;
+    std::string wmf = write("drawing.wmf", drawingAsWmf());
+    std::string emf = write("drawing.emf", drawingAsEmf());
+
+    std::string write(const char* name, const std::vector<uint8_t>& bytes)
+    {
+        const std::string path = folder.filePath(name).toStdString();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+};
+
+const DrawingFiles& drawingFiles()
+{
+    static const DrawingFiles files;
+    return files;
+}
+
+void loadPicture(benchmark::State& state, const std::string& file)
+{
+    for (auto _ : state) {
+        const std::optional<win::LoadedPicture> picture = win::LoadPictureFile(file.c_str());
+        if (!picture || !picture->metafile)
+            state.SkipWithError("the picture did not load");
+        benchmark::DoNotOptimize(picture);
+    }
+}
+
+void loadAndPlayPicture(benchmark::State& state, const std::string& file)
+{
+    const win::HDC screen = win::GetDC(nullptr);
+    for (auto _ : state) {
+        int width = 0, height = 0;
+        const win::HBITMAP bitmap = pictures::LOADIMAGEOLE(file, width, height, screen);
+        if (!bitmap || width != kPictureSize)
+            state.SkipWithError("the picture did not load");
+        win::DeleteObject(bitmap);
+    }
+    win::ReleaseDC(nullptr, screen);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,5 +253,14 @@ int main(int argc, char** argv)
         metafileBytes();
         benchmark::RegisterBenchmark("metafile/PlayEnhMetaFile", playMetafile)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("metafile/DrawnDirectly", drawDirectly)->Unit(benchmark::kMillisecond);
+        const DrawingFiles& files = drawingFiles();
+        benchmark::RegisterBenchmark("pictures/LoadPictureFile WMF", loadPicture, files.wmf)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("pictures/LoadPictureFile EMF", loadPicture, files.emf)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("pictures/LOADIMAGEOLE WMF", loadAndPlayPicture, files.wmf)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("pictures/LOADIMAGEOLE EMF", loadAndPlayPicture, files.emf)
+            ->Unit(benchmark::kMillisecond);
     });
 }

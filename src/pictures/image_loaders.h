@@ -13,8 +13,9 @@
 namespace pictures {
 
 // The picture at the resolution of a memory DC compatible with `hdc`: its
-// size in pixels is its size in HIMETRIC units at that resolution. With no
-// `hdc` the size is still delivered but no bitmap is made.
+// size in pixels is its size in HIMETRIC units at that resolution. A
+// metafile is played upright into the new bitmap, on white. With no `hdc`
+// the size is still delivered but no bitmap is made.
 win::HBITMAP LOADIMAGEOLE(const std::string& file, int& width, int& height, win::HDC hdc);
 // A BMP file through LoadImageA.
 win::HBITMAP LOADIMAGEAPI(const std::string& file, int& width, int& height);

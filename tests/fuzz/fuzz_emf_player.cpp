@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes as an enhanced metafile to the player, drawing into
 // a small memory bitmap: whatever the file holds, playing it must neither
 // crash nor read outside it, and the DC must come back as it was.
+#include "qt_application.h"
 #include "win/gdi.h"
 
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,21 +19,6 @@ void require(bool condition)
 }
 
 } // namespace
-
-// Qt keeps what fontconfig finds for every face name it is asked for; the
-// file's fonts ask for any name, and that cache is no leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\nleak:libfreetype.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    // The window layer needs an application object, and no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -35,6 +35,8 @@ using Check = std::function<void(QSize area, const char* picture, const Read& re
 struct DeviceKind {
     const char* name;
     std::function<void(const Paint&, const Check&)> run;
+    // Its DC's pixels per inch: the screen's, or a printer's.
+    int pixelsPerInch = 96;
 };
 
 // A box of a picture whose rows run top first, read in the kit's y-up pixels.
@@ -67,6 +69,42 @@ public:
 private:
     Paint m_paint;
 };
+
+// Millimetres that are so many screen pixels each way: the size to give a
+// metafile device whose drawing area is to have them.
+struct MetafileSize {
+    double width;
+    double height;
+};
+
+inline MetafileSize metafileSizeOf(int width, int height)
+{
+    const win::HDC screen = win::GetDC(nullptr);
+    const MetafileSize size{
+        width * double(win::GetDeviceCaps(screen, win::HORZSIZE)) / win::GetDeviceCaps(screen, win::HORZRES),
+        height * double(win::GetDeviceCaps(screen, win::VERTSIZE))
+            / win::GetDeviceCaps(screen, win::VERTRES)};
+    win::ReleaseDC(nullptr, screen);
+    return size;
+}
+
+// The metafile `file` as it plays onto a white picture of `size` (rows top
+// first); null when the file does not open.
+inline QImage playedMetafile(const std::string& file, QSize size)
+{
+    const win::HENHMETAFILE metafile = win::GetEnhMetaFileA(file.c_str());
+    if (!metafile)
+        return {};
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        win::ImageDC dc(picture);
+        const win::RECT all{0, 0, size.width(), size.height()};
+        EXPECT_TRUE(win::PlayEnhMetaFile(dc, metafile, &all));
+    }
+    win::DeleteEnhMetaFile(metafile);
+    return picture;
+}
 
 // Every kind, with `scratch` for the files they write; the printer only when
 // poppler's tools are there.
@@ -136,38 +174,25 @@ inline std::vector<DeviceKind> everyDeviceKind(const std::filesystem::path& scra
                                  return out;
                              });
                          }});
+        kinds.back().pixelsPerInch = 600;
     }
-    kinds.push_back({"metafile device",
-        [scratch](const Paint& paint, const Check& check) {
-            // Millimetres that are 48 screen pixels each way.
-            const win::HDC screen = win::GetDC(nullptr);
-            const double width
-                = 48.0 * win::GetDeviceCaps(screen, win::HORZSIZE) / win::GetDeviceCaps(screen, win::HORZRES);
-            const double height
-                = 48.0 * win::GetDeviceCaps(screen, win::VERTSIZE) / win::GetDeviceCaps(screen, win::VERTRES);
-            win::ReleaseDC(nullptr, screen);
-            const std::string file = (scratch / "drawing.emf").string();
-            {
-                graphics::GENHMETAFILE device(file, width, height);
-                ASSERT_EQ(device.canvasSize().width, 48);
-                ASSERT_EQ(device.canvasSize().height, 48);
-                paint(*device.drawingContext());
-                device.DESTROY();
-                ASSERT_TRUE(device.written());
-            }
-            // The file as it plays onto a picture of its own size.
-            QImage picture(48, 48, QImage::Format_RGB32);
-            picture.fill(Qt::white);
-            {
-                win::ImageDC dc(picture);
-                const win::HENHMETAFILE metafile = win::GetEnhMetaFileA(file.c_str());
-                ASSERT_NE(metafile, nullptr);
-                const win::RECT all{0, 0, 48, 48};
-                EXPECT_TRUE(win::PlayEnhMetaFile(dc, metafile, &all));
-                win::DeleteEnhMetaFile(metafile);
-            }
-            check({48, 48}, "played metafile", [&](const QRect& box) { return kitBoxOf(picture, box); });
-        }});
+    kinds.push_back(
+        {"metafile device", [scratch](const Paint& paint, const Check& check) {
+             const MetafileSize size = metafileSizeOf(48, 48);
+             const std::string file = (scratch / "drawing.emf").string();
+             {
+                 const auto device
+                     = graphics::GENHMETAFILE::make(file, size.width, size.height, std::nullopt, false);
+                 ASSERT_EQ(device->canvasSize().width, 48);
+                 ASSERT_EQ(device->canvasSize().height, 48);
+                 paint(*device->drawingContext());
+                 device->DESTROY();
+                 ASSERT_TRUE(device->written());
+             }
+             const QImage picture = playedMetafile(file, {48, 48});
+             ASSERT_FALSE(picture.isNull());
+             check({48, 48}, "played metafile", [&](const QRect& box) { return kitBoxOf(picture, box); });
+         }});
     return kinds;
 }
 

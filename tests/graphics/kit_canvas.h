@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -139,16 +140,19 @@ inline DcState dcStateOf(win::HDC hdc)
         win::GetBkColor(hdc), win::GetTextColor(hdc), win::GetTextAlign(hdc)};
 }
 
-// A memory device and its drawing context, to draw into and read back.
+// A memory device and its drawing context, to draw into and read back. The
+// tests draw on it from outside: it is made without a repaint.
 struct MemoryCanvas {
     MemoryCanvas(int width, int height)
-        : device(width, height)
+        : made(graphics::GMEMORY::make(graphics::kNewMemoryBitmap, width, height, false))
+        , device(*made)
         , g(*device.drawingContext())
     { }
     win::HDC hdc() const { return device.GETMEMORYDC(); }
     QImage picture() const { return pictureOf(hdc()); }
 
-    graphics::GMEMORY device;
+    std::unique_ptr<graphics::GMEMORY> made;
+    graphics::GMEMORY& device;
     graphics::GRAPHICS& g;
 };
 

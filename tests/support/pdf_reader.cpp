@@ -48,14 +48,20 @@ std::vector<PdfImage> pdfImages(const std::filesystem::path& pdf)
 {
     const QString listing = QString::fromUtf8(run(kPdfImages, {QStringLiteral("-list"), pathOf(pdf)}));
     std::vector<PdfImage> images;
-    // page num type width height ...: the rows after the two heading lines.
+    // page num type width height color comp bpc enc interp object ID x-ppi
+    // y-ppi ...: the rows after the two heading lines.
     const QStringList lines = listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList fields
             = lines[i].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (fields.size() < 5)
             continue;
-        images.push_back({fields[0].toInt(), fields[2].toStdString(), fields[3].toInt(), fields[4].toInt()});
+        PdfImage image{fields[0].toInt(), fields[2].toStdString(), fields[3].toInt(), fields[4].toInt()};
+        if (fields.size() >= 14) {
+            image.xPpi = fields[12].toInt();
+            image.yPpi = fields[13].toInt();
+        }
+        images.push_back(image);
     }
     return images;
 }

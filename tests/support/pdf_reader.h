@@ -23,6 +23,9 @@ struct PdfImage {
     std::string type; // "image", "smask", ...
     int width = 0;
     int height = 0;
+    // Pixels per inch on the page, as pdfimages rounds them.
+    int xPpi = 0;
+    int yPpi = 0;
 };
 // The images on the pages (pdfimages -list).
 std::vector<PdfImage> pdfImages(const std::filesystem::path& pdf);

@@ -199,9 +199,10 @@ public:
     // Playing an enhanced metafile (metafile_objects.h): its frame stretched
     // over the world rectangle w by h at (x, y) placed by the AlignCode, or
     // over the drawing area at the world origin when w or h is 0 (the
-    // canvas form). A missing or unreadable file draws nothing.
-    GRAPHICS& PAINTENHMETAAREA(
-        double x, double y, double w, double h, const std::string& file, AlignCode align = 0);
+    // canvas form). A missing or unreadable file draws nothing; so does a
+    // call that leaves the file out, its box being 0.0 where left out.
+    GRAPHICS& PAINTENHMETAAREA(double x = 0.0, double y = 0.0, double w = 0.0, double h = 0.0,
+        const std::string& file = {}, AlignCode align = 0);
     GRAPHICS& PAINTENHMETACANVAS(const std::string& file);
     // Painting bitmaps (source_bitmap_objects.h): at their own size at
     // (x, y), stretched to w by h (own size when w or h is 0), or from the

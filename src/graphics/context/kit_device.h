@@ -6,6 +6,7 @@
 #include "win/core/gdi_handles.h"
 
 #include <memory>
+#include <span>
 
 namespace gui {
 class POINTER;
@@ -42,6 +43,15 @@ public:
     // Runs the object's DRAW with the device's device context available
     // through the object's HANDLE().
     virtual void DRAW(OBJECTSHAPE& object) = 0;
+    // Draws every drawing object of `objects` in their order, each as the
+    // one-object DRAW does; a null entry (no drawing object) is skipped.
+    void DRAW(std::span<OBJECTSHAPE* const> objects)
+    {
+        for (OBJECTSHAPE* object : objects) {
+            if (object)
+                DRAW(*object);
+        }
+    }
 
     // The device context of a memory device (_PBITMAPDC) or a metafile device
     // (_PMETAFILEDC); null for the others.

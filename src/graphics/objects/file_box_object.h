@@ -6,8 +6,10 @@
 #pragma once
 
 #include "graphics/objects/objectshape.h"
+#include "win/core/basic_types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace graphics {
@@ -19,6 +21,15 @@ struct DeviceBox {
     int32_t w = 0;
     int32_t h = 0;
 };
+
+// Runs `draw(hdc, rect)` with the DC mapped top down over the box: one
+// logical unit a device pixel from the device pixel of the box's upper-left
+// corner in the DC's own mapping, `rect` (0, 0, w, h). The toolbar strip of
+// a window, the page of a printer whose drawing area is a part of it, or a
+// bitmap's rows all come out of that one point. The DC's window and viewport
+// go back afterwards.
+void drawTopDown(
+    win::HDC hdc, const DeviceBox& box, const std::function<void(win::HDC, const win::RECT&)>& draw);
 
 class FileBoxObject : public OBJECTSHAPE {
 public:

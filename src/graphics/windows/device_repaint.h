@@ -5,6 +5,8 @@
 #include "graphics/context/graphics.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace graphics {
 
@@ -12,5 +14,17 @@ namespace graphics {
 // than 10 pixels each way, clips to it and paints; nothing without a
 // drawing context.
 void repaintDevice(GRAPHICS* graphics, const std::function<void()>& paint);
+
+// A memory or metafile device made whole: constructed from `arguments`, then,
+// with `paint`, repainted. A constructor cannot reach a derived class's
+// PAINT, so the first picture is painted here, on the complete object.
+template<class Device, class... Arguments>
+std::unique_ptr<Device> makeDevice(bool paint, Arguments&&... arguments)
+{
+    auto device = std::make_unique<Device>(std::forward<Arguments>(arguments)...);
+    if (paint)
+        device->PAINTNEW();
+    return device;
+}
 
 } // namespace graphics

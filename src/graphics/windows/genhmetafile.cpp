@@ -40,11 +40,13 @@ int32_t screenPixelsOf(double millimetres, int pixels, int deviceMillimetres)
     return static_cast<int32_t>(std::lround(millimetres * perMillimetre));
 }
 
-GENHMETAFILE::GENHMETAFILE(
-    std::optional<std::string> file, double width, double height, std::optional<std::string> description)
-    : m_file(file ? *file : rt::WorkDir() + "plotwerk.emf")
+GENHMETAFILE::GENHMETAFILE(const Init& init)
+    : m_file(init.m_file ? *init.m_file : rt::WorkDir() + "plotwerk.emf")
 {
-    const std::string text = enhMetaFileDescription(description ? *description : "Enhanced Meta File");
+    const double width = init.m_width;
+    const double height = init.m_height;
+    const std::string text
+        = enhMetaFileDescription(init.m_description ? *init.m_description : "Enhanced Meta File");
     const win::HDC screen = win::GetDC(nullptr);
     const bool sized = width > 0 && height > 0;
     // Both directions fall back together: a screen that tells no size in

@@ -4,14 +4,22 @@
 // objects draw on its metafile DC. The file is complete once the device is
 // destroyed (DESTROY, or the destructor); until then it is not there, or an
 // older file of that name is left as it was.
+//
+// Devices are made by GENHMETAFILE::make (INIT), as GMEMORY's are: a derived
+// class paints in PAINT, and make runs PAINTNEW once the object is complete
+// unless it is told not to; the constructors take an Init that only make
+// puts together.
 #pragma once
 
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_device.h"
+#include "graphics/windows/device_repaint.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace graphics {
 
@@ -27,19 +35,46 @@ int32_t screenPixelsOf(double millimetres, int pixels, int deviceMillimetres);
 
 class GENHMETAFILE : public KitDevice {
 public:
-    // INIT: records into `file` (none: "plotwerk.emf" in the runtime's
-    // WorkDir). With `width` and `height` in millimetres both above 0, the
-    // drawing area is that size in screen pixels and the file's frame
-    // width x 100 by height x 100 hundredths of a millimetre; otherwise the
-    // area is 500 x 500 pixels and the frame is what was drawn.
-    // `description`: see enhMetaFileDescription (none: "Enhanced Meta File").
-    // A file that cannot be created leaves the device with its drawing
-    // context and type 3 but no metafile DC: nothing is recorded.
-    // A derived class paints in PAINT, run by PAINTNEW, which the maker
-    // calls once the object is complete (a constructor cannot run the
-    // derived class's PAINT): what INIT's lPaint asks for.
-    explicit GENHMETAFILE(std::optional<std::string> file = std::nullopt, double width = 0, double height = 0,
-        std::optional<std::string> description = std::nullopt);
+    // INIT's file, size and description, for the constructors; only make
+    // makes one.
+    class Init {
+    private:
+        friend class GENHMETAFILE;
+        Init(std::optional<std::string> file, double width, double height,
+            std::optional<std::string> description)
+            : m_file(std::move(file))
+            , m_width(width)
+            , m_height(height)
+            , m_description(std::move(description))
+        { }
+        std::optional<std::string> m_file;
+        double m_width;
+        double m_height;
+        std::optional<std::string> m_description;
+    };
+
+    // INIT: a `Device` (GENHMETAFILE or a class derived from it, constructed
+    // from the Init and `extra`) recording into `file` (none: "plotwerk.emf"
+    // in the runtime's WorkDir). With `width` and `height` in millimetres
+    // both above 0, the drawing area is that size in screen pixels and the
+    // file's frame width x 100 by height x 100 hundredths of a millimetre;
+    // otherwise the area is 500 x 500 pixels and the frame is what was
+    // drawn. `description`: see enhMetaFileDescription (none: "Enhanced Meta
+    // File"). A file that cannot be created leaves the device with its
+    // drawing context and type 3 but no metafile DC: nothing is recorded.
+    // With `paint` (the default, as for a flag left out), PAINTNEW runs on
+    // the complete device and records the first picture.
+    template<class Device = GENHMETAFILE, class... Extra>
+    [[nodiscard]] static std::unique_ptr<Device> make(std::optional<std::string> file = std::nullopt,
+        double width = 0, double height = 0, std::optional<std::string> description = std::nullopt,
+        bool paint = true, Extra&&... extra)
+    {
+        static_assert(std::is_base_of_v<GENHMETAFILE, Device>);
+        return makeDevice<Device>(paint, Init(std::move(file), width, height, std::move(description)),
+            std::forward<Extra>(extra)...);
+    }
+
+    explicit GENHMETAFILE(const Init& init);
     ~GENHMETAFILE() override;
     GENHMETAFILE(const GENHMETAFILE&) = delete;
     GENHMETAFILE& operator=(const GENHMETAFILE&) = delete;
@@ -66,6 +101,7 @@ public:
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }
     gui::DIMENSION canvasSize() const override { return CANVASAREA().size; }
+    using KitDevice::DRAW;
     void DRAW(OBJECTSHAPE& object) override;
     win::HDC metafileDC() const override { return _PMETAFILEDC; }
 

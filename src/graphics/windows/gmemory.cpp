@@ -14,13 +14,9 @@ namespace {
 constexpr int32_t kDefaultSide = 500;
 }
 
-GMEMORY::GMEMORY(int32_t width, int32_t height)
-    : GMEMORY(MemorySource(kNewMemoryBitmap), width, height)
-{ }
-
-GMEMORY::GMEMORY(const MemorySource& source, int32_t width, int32_t height)
+GMEMORY::GMEMORY(const Init& init)
 {
-    INIT(source, width, height);
+    INIT(init.m_source, init.m_width, init.m_height);
 }
 
 GMEMORY::~GMEMORY()

@@ -4,9 +4,12 @@
 // picture comes out as a bitmap object, a bitmap handle, through the device
 // context or as a BMP file.
 //
-// A derived class paints in PAINT, run by PAINTNEW. A constructor cannot
-// reach a derived class's PAINT, so the maker calls PAINTNEW once the object
-// is complete (where a device would be told to paint at its end).
+// Devices are made by GMEMORY::make (INIT): a derived class paints in PAINT,
+// and make runs PAINTNEW once the object is complete, unless it is told not
+// to (a constructor cannot reach a derived class's PAINT). The constructors
+// take an Init, which only make puts together, so no device escapes that
+// step; a derived class takes the Init as its constructor's first argument
+// and hands it on.
 //
 // A source that gives no bitmap (a file no loader reads, a missing resource,
 // no object, a number other than 2, a size that cannot be allocated) leaves
@@ -17,8 +20,11 @@
 #include "graphics/context/bitmap_source.h"
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_device.h"
+#include "graphics/windows/device_repaint.h"
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace gui {
@@ -36,14 +42,38 @@ inline constexpr int kNewMemoryBitmap = 2;
 
 class GMEMORY : public KitDevice {
 public:
-    // A new bitmap of width x height pixels (0 means 500), filled with the
-    // drawing context's background colour: the source kNewMemoryBitmap.
-    explicit GMEMORY(int32_t width = 0, int32_t height = 0);
-    // The source's picture at width x height pixels, stretched (colour on
-    // colour, the aspect not kept) when that differs from its own size; 0
-    // (or less) keeps the source's size in that direction. For the number
-    // kNewMemoryBitmap 0 means 500.
-    explicit GMEMORY(const MemorySource& source, int32_t width = 0, int32_t height = 0);
+    // INIT's source and size, for the constructors; only make makes one.
+    class Init {
+    private:
+        friend class GMEMORY;
+        Init(MemorySource source, int32_t width, int32_t height)
+            : m_source(std::move(source))
+            , m_width(width)
+            , m_height(height)
+        { }
+        MemorySource m_source;
+        int32_t m_width;
+        int32_t m_height;
+    };
+
+    // INIT: a `Device` (GMEMORY or a class derived from it, constructed from
+    // the Init and `extra`) with the source's picture at width x height
+    // pixels, stretched (colour on colour, the aspect not kept) when that
+    // differs from its own size; 0 (or less) keeps the source's size in that
+    // direction. The number kNewMemoryBitmap makes a new bitmap, 0 meaning
+    // 500, filled with the drawing context's background colour: make(2, 300)
+    // is 300 x 500. With `paint` (the default, as for a flag left out),
+    // PAINTNEW runs on the complete device.
+    template<class Device = GMEMORY, class... Extra>
+    [[nodiscard]] static std::unique_ptr<Device> make(
+        MemorySource source, int32_t width = 0, int32_t height = 0, bool paint = true, Extra&&... extra)
+    {
+        static_assert(std::is_base_of_v<GMEMORY, Device>);
+        return makeDevice<Device>(
+            paint, Init(std::move(source), width, height), std::forward<Extra>(extra)...);
+    }
+
+    explicit GMEMORY(const Init& init);
     ~GMEMORY() override;
     GMEMORY(const GMEMORY&) = delete;
     GMEMORY& operator=(const GMEMORY&) = delete;
@@ -80,6 +110,7 @@ public:
     // KitDevice
     int deviceType() const override { return _NDEVICETYP; }
     gui::DIMENSION canvasSize() const override { return CANVASAREA().size; }
+    using KitDevice::DRAW;
     void DRAW(OBJECTSHAPE& object) override;
     win::HDC memoryDC() const override { return _PBITMAPDC; }
 
@@ -87,6 +118,7 @@ public:
     win::HDC _PBITMAPDC = nullptr;
 
 private:
+    // INIT's making of the device; make adds the repaint.
     void INIT(const MemorySource& source, int32_t width, int32_t height);
     // Makes the device on `drawing`, which becomes the device's own.
     void takeBitmap(win::HDC screen, win::HBITMAP drawing, int32_t width, int32_t height);

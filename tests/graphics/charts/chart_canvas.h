@@ -13,13 +13,15 @@
 #include <QImage>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace chartstest {
 
 struct ChartCanvas {
     ChartCanvas(int width, int height)
-        : device(width, height)
+        : made(graphics::GMEMORY::make(graphics::kNewMemoryBitmap, width, height, false))
+        , device(*made)
         , g(*device.drawingContext())
     {
         g.SETWORLDSYSTEM(1.0, 1.0);
@@ -38,7 +40,8 @@ struct ChartCanvas {
         return picturetest::decodedByNetpbm("bmptopnm", file);
     }
 
-    graphics::GMEMORY device;
+    std::unique_ptr<graphics::GMEMORY> made;
+    graphics::GMEMORY& device;
     graphics::GRAPHICS& g;
 };
 

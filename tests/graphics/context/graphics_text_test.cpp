@@ -20,13 +20,13 @@ win::LOGFONTA fontOf(const GRAPHICS& g)
 
 TEST(GraphicsText, SizeModes)
 {
-    graphics::GMEMORY large(1280, 960);
-    GRAPHICS& g = *large.drawingContext();
+    const auto large = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 1280, 960, false);
+    GRAPHICS& g = *large->drawingContext();
     EXPECT_EQ(fontOf(g).lfHeight, -20); // mode 0, 10 x 10 on twice 640 x 480
     EXPECT_EQ(fontOf(g).lfWidth, 20);
 
-    graphics::GMEMORY small(640, 480);
-    EXPECT_EQ(fontOf(*small.drawingContext()).lfHeight, -10);
+    const auto small = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 640, 480, false);
+    EXPECT_EQ(fontOf(*small->drawingContext()).lfHeight, -10);
 
     g.SETSTRINGFONT(std::nullopt, 12.0, 12.0, std::nullopt, 5u);
     EXPECT_EQ(fontOf(g).lfHeight, -16); // 12 points at 96 pixels per inch
@@ -39,8 +39,8 @@ TEST(GraphicsText, SizeModes)
 
 TEST(GraphicsText, OnlyTheGivenArgumentsChange)
 {
-    graphics::GMEMORY device(640, 480);
-    GRAPHICS& g = *device.drawingContext();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 640, 480, false);
+    GRAPHICS& g = *device->drawingContext();
     g.SETSTRINGFONT(std::string("Arial"));
     EXPECT_EQ(std::get<std::string>(g.font._XFONTFACE), "Arial");
     EXPECT_EQ(g.font._FFONTWIDTH, 10.0);
@@ -53,8 +53,8 @@ TEST(GraphicsText, OnlyTheGivenArgumentsChange)
 
 TEST(GraphicsText, DesignCodesAndAngles)
 {
-    graphics::GMEMORY device(640, 480);
-    GRAPHICS& g = *device.drawingContext();
+    const auto device = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 640, 480, false);
+    GRAPHICS& g = *device->drawingContext();
     struct Case {
         uint32_t design;
         int weight;
@@ -70,8 +70,8 @@ TEST(GraphicsText, DesignCodesAndAngles)
         EXPECT_EQ(font.lfUnderline != 0, c.underline) << c.design;
         EXPECT_EQ(font.lfStrikeOut != 0, c.strikeOut) << c.design;
     }
-    graphics::GMEMORY square(480, 480);
-    GRAPHICS& s = *square.drawingContext();
+    const auto square = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 480, 480, false);
+    GRAPHICS& s = *square->drawingContext();
     s.SETSTRINGFONT(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, -30.0);
     EXPECT_EQ(fontOf(s).lfEscapement, 300);
     EXPECT_EQ(fontOf(s).lfOrientation, 300);

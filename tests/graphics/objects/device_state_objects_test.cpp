@@ -22,9 +22,9 @@ win::RECT clipBox(win::HDC hdc)
 
 TEST(ClipRegion, RectanglesInDevicePixelsAndWorldUnits)
 {
-    GMEMORY device(200, 100);
-    GRAPHICS& g = *device.drawingContext();
-    const win::HDC hdc = device.GETMEMORYDC();
+    const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, 200, 100, false);
+    GRAPHICS& g = *device->drawingContext();
+    const win::HDC hdc = device->GETMEMORYDC();
 
     g.SETCLIPREGION();
     win::RECT box = clipBox(hdc);
@@ -58,11 +58,11 @@ TEST(ClipRegion, RectanglesInDevicePixelsAndWorldUnits)
 
 TEST(ClipRegion, DrawingStaysInside)
 {
-    GMEMORY device(100, 60);
-    GRAPHICS& g = *device.drawingContext();
+    const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, 100, 60, false);
+    GRAPHICS& g = *device->drawingContext();
     g.SETCLIPREGION(20, 20, 10, 10, 0);
     g.SETFILLCOLOR(12).PAINTRECTANGLE(0, 0, 100, 60, 1);
-    const QImage p = testsupport::pictureOf(device.GETMEMORYDC());
+    const QImage p = testsupport::pictureOf(device->GETMEMORYDC());
     EXPECT_EQ(testsupport::kitPixel(p, 25, 25), 0x0000FFu);
     EXPECT_EQ(testsupport::kitPixel(p, 10, 10), 0xFFFFFFu);
     EXPECT_EQ(testsupport::kitPixel(p, 35, 25), 0xFFFFFFu);
@@ -94,9 +94,9 @@ TEST(RefreshBitmap, IsMadeOnlyWhenTheAreaSizeChangesAndHoldsTheTopSpace)
 
 TEST(DeviceValues, AScreenOrMemoryDeviceHas96PixelsPerInch)
 {
-    GMEMORY device(50, 50);
-    EXPECT_EQ(device.drawingContext()->area._NPIXPROINCHX, 96u);
-    EXPECT_EQ(device.drawingContext()->area._NPIXPROINCHY, 96u);
+    const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, 50, 50, false);
+    EXPECT_EQ(device->drawingContext()->area._NPIXPROINCHX, 96u);
+    EXPECT_EQ(device->drawingContext()->area._NPIXPROINCHY, 96u);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ protected:
 
 TEST_F(FractalPumpTest, OnlyAScreenWindowProcessesMessages)
 {
-    graphics::GMEMORY memory(10, 10);
+    const auto memory = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 10, 10, false);
     gui::PRINTINGDEVICE pdf(
         "PDF,PDF," + (std::filesystem::temp_directory_path() / "fractal_pump.pdf").string());
     graphics::GPRINTER printer("Fractal", &pdf);
@@ -103,7 +103,7 @@ TEST_F(FractalPumpTest, OnlyAScreenWindowProcessesMessages)
         bool pumps;
     } cases[] = {
         {"window", first->_OGRAPHICS.get(), true},
-        {"memory", memory.drawingContext(), false},
+        {"memory", memory->drawingContext(), false},
         {"printer", printer.drawingContext(), false},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 // device, and nothing from a missing file.
 #include "every_device.h"
 #include "fake_device.h"
+#include "generated_files.h"
 #include "graphics/windows/gtopappwindow.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
@@ -13,8 +14,6 @@
 #include "windows/kit_window_support.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QStringList>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -126,6 +125,20 @@ TEST_F(PlayedMetafiles, AMissingOrDamagedFileChangesNothing)
     }
 }
 
+TEST_F(PlayedMetafiles, TheAreaFormsArgumentsMayBeLeftOutAndThenNoFileIsPlayed)
+{
+    // x, y, w and h are 0.0 where left out, and a call that leaves them out
+    // leaves the file out too: nothing is drawn.
+    canvas.g.SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 30, 20, 1);
+    const QImage before = canvas.picture();
+    canvas.g.PAINTENHMETAAREA();
+    canvas.g.PAINTENHMETAAREA(10);
+    canvas.g.PAINTENHMETAAREA(10, 10);
+    canvas.g.PAINTENHMETAAREA(10, 10, 50);
+    canvas.g.PAINTENHMETAAREA(10, 10, 50, 50);
+    EXPECT_EQ(canvas.picture(), before);
+}
+
 TEST_F(PlayedMetafiles, EveryKindOfDeviceShowsThePictureUpright)
 {
     // The box covers the kit's pixels 4 to 43 both ways: red over its top
@@ -227,9 +240,7 @@ TEST(PlayedLibEmfScene, IsUprightInTheBoxAndInTheSavedFile)
     if (generator.empty() || !bmptopnm)
         TSQ_SKIP_OR_FAIL_WHEN_MISSING("libEMF (libemf-dev) and bmptopnm (netpbm)");
     TempDir dir;
-    ASSERT_EQ(
-        QProcess::execute(QString::fromStdString(generator), {QString::fromStdString(dir.path().string())}),
-        0);
+    ASSERT_TRUE(testsupport::runGenerator(generator, dir.path()));
     MemoryCanvas canvas{300, 240};
     canvas.g.SETWORLDSYSTEM(1, 1);
     canvas.g.SETWORLDORIGIN(0, 0);

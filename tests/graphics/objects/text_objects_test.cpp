@@ -191,9 +191,10 @@ TEST(TextObjects, AlignmentsAndAnglesMatchTheReference)
 {
     const int aligns[] = {0, 1, 2, 3, 4, 5, 6, 7, 10};
     const double angles[] = {0, 45, 90, 180};
-    GMEMORY device(4 * 200, int(std::size(aligns)) * 70);
-    GRAPHICS& g = *device.drawingContext();
-    const win::HDC hdc = device.GETMEMORYDC();
+    const auto device
+        = GMEMORY::make(graphics::kNewMemoryBitmap, 4 * 200, int(std::size(aligns)) * 70, false);
+    GRAPHICS& g = *device->drawingContext();
+    const win::HDC hdc = device->GETMEMORYDC();
     struct Placed {
         QRect cell;
         double x, y;

@@ -522,8 +522,8 @@ TEST(ShapefilePainter, APassLeavesTheDrawingContextAsItFoundItAlsoWhenItFails)
     const std::filesystem::path path = dir.path() / "squares.shp";
     testsupport::writeShapefile(path, content);
 
-    GMEMORY device(101, 21);
-    GRAPHICS& g = *device.drawingContext();
+    const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, 101, 21, false);
+    GRAPHICS& g = *device->drawingContext();
     RandomShapeColours random(kRandomColourCount, kRandomSeed);
     SHAPEFILE file("SQUARES", nullptr, &g, path.string());
     ASSERT_TRUE(file.READFILEHEADER());
@@ -600,8 +600,8 @@ TEST(ShapefilePainter, APolygonWithAHoleMatchesTheReference)
     testsupport::writeShapefile(linePath,
         fileOf(shape::PolyLine, {line({{0, 0}, {60, 120}, {160, 40}}), line({{0, 120}, {160, 0}})}));
 
-    GMEMORY device(200, 150);
-    GRAPHICS& g = *device.drawingContext();
+    const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, 200, 150, false);
+    GRAPHICS& g = *device->drawingContext();
     g.SETLINECOLOR(1).SETFILLCOLOR(gui::COLOR(250, 200, 80));
     g.PAINTRECTANGLE(0, 0, 200, 150, 0);
     g.SETSHAPEFILEOBJECT("polygons", path.string())
@@ -617,7 +617,7 @@ TEST(ShapefilePainter, APolygonWithAHoleMatchesTheReference)
         .PAINTSHAPEFIGURES("lines")
         .SETSHAPEFILECLOSE("lines");
 
-    const QImage picture = testsupport::pictureOf(device.GETMEMORYDC());
+    const QImage picture = testsupport::pictureOf(device->GETMEMORYDC());
     testsupport::expectMatchesReference(picture, "shapefile_polygon_hole.png");
 
     // The view box's corners land on the area's first and last pixels: the

@@ -348,9 +348,9 @@ TEST_F(ColourWindowTest, PaintOnAnotherDeviceKeepsTheCellsOfTheWindow)
     ASSERT_TRUE(screen && printed);
     auto window = make(500, 350);
 
-    graphics::GMEMORY other(300, 200);
-    window->PAINT(*other.drawingContext());
-    expectPixelFacts(savedPicture(other, "colour_window_on_memory.bmp"), *printed);
+    const auto other = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 300, 200, false);
+    window->PAINT(*other->drawingContext());
+    expectPixelFacts(savedPicture(*other, "colour_window_on_memory.bmp"), *printed);
 
     // The window's table and box stay those of its own picture.
     EXPECT_EQ(window->_ACELLS, drawnCells(*screen));
@@ -371,9 +371,9 @@ TEST_F(ColourWindowTest, MinimisedWindowPaintsNothing)
     ColourWindow window;
     window.SHOW(gui::SHOWMINIMIZED);
     ASSERT_TRUE(window.ISICONIC());
-    graphics::GMEMORY other(300, 200);
-    window.PAINT(*other.drawingContext());
-    const QImage seen = savedPicture(other, "colour_window_minimised.bmp");
+    const auto other = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, 300, 200, false);
+    window.PAINT(*other->drawingContext());
+    const QImage seen = savedPicture(*other, "colour_window_minimised.bmp");
     ASSERT_FALSE(seen.isNull());
     EXPECT_EQ(testsupport::colourCount(seen, testsupport::kWhite, 0, 0, 300, 200), 300 * 200);
 }
@@ -403,11 +403,11 @@ TEST_F(ColourWindowTest, TooSmallAreasAndAnEmptyTable)
             + std::to_string(c.height));
         graphics::SETCOLORARRAY();
         // Made before the table is cut: a new drawing context fills an empty one.
-        graphics::GMEMORY other(c.width, c.height);
+        const auto other = graphics::GMEMORY::make(graphics::kNewMemoryBitmap, c.width, c.height, false);
         g_colorTable.resize(c.colours);
-        window->PAINT(*other.drawingContext());
+        window->PAINT(*other->drawingContext());
         graphics::SETCOLORARRAY();
-        const QImage seen = savedPicture(other, "colour_window_small.bmp");
+        const QImage seen = savedPicture(*other, "colour_window_small.bmp");
         ASSERT_FALSE(seen.isNull());
         // With no colours the box and its outline cover the whole area.
         EXPECT_EQ(testsupport::colourCount(seen, testsupport::kWhite, 0, 0, c.width, c.height),

@@ -7,6 +7,7 @@
 #include "graphics/windows/gmemory.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
+#include "picture_mixes.h"
 #include "rt/system.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
@@ -40,9 +41,8 @@ void paintSample(GRAPHICS& g, bool text)
 }
 
 struct SampleMetafile : GENHMETAFILE {
-    SampleMetafile(std::optional<std::string> file, double width, double height,
-        std::optional<std::string> description, bool text = true)
-        : GENHMETAFILE(std::move(file), width, height, std::move(description))
+    explicit SampleMetafile(const Init& init, bool text = true)
+        : GENHMETAFILE(init)
         , m_text(text)
     { }
     void PAINT() override { paintSample(*drawingContext(), m_text); }
@@ -133,13 +133,14 @@ TEST(MetafileDevice, ASizeInMillimetresGivesTheFrameAndTheScreenPixels)
     testsupport::TempDir dir;
     const fs::path file = dir.path() / "sized.emf";
     {
-        SampleMetafile device(file.string(), 100, 50, std::string("Grid;Validity"));
-        EXPECT_EQ(device.deviceType(), graphics::kMetafileDevice);
-        EXPECT_EQ(device.canvasSize().width,
+        const auto device
+            = GENHMETAFILE::make<SampleMetafile>(file.string(), 100, 50, std::string("Grid;Validity"), false);
+        EXPECT_EQ(device->deviceType(), graphics::kMetafileDevice);
+        EXPECT_EQ(device->canvasSize().width,
             graphics::screenPixelsOf(100, screenCaps(win::HORZRES), screenCaps(win::HORZSIZE)));
-        EXPECT_EQ(device.canvasSize().height,
+        EXPECT_EQ(device->canvasSize().height,
             graphics::screenPixelsOf(50, screenCaps(win::VERTRES), screenCaps(win::VERTSIZE)));
-        device.PAINTNEW();
+        device->PAINTNEW();
     }
     const Header header = headerOf(file);
     EXPECT_EQ(header.frame, (std::vector<int32_t>{0, 0, 10000, 5000}));
@@ -151,12 +152,12 @@ TEST(MetafileDevice, WithoutBothSizesTheAreaIs500PixelsAndTheFrameWhatWasDrawn)
     testsupport::TempDir dir;
     const fs::path file = dir.path() / "unsized.emf";
     {
-        SampleMetafile device(file.string(), 100, 0, std::nullopt);
-        EXPECT_EQ(device.CANVASAREA().origin.x, 0);
-        EXPECT_EQ(device.CANVASAREA().origin.y, 0);
-        EXPECT_EQ(device.CANVASAREA().size.width, 500);
-        EXPECT_EQ(device.CANVASAREA().size.height, 500);
-        device.PAINTNEW();
+        const auto device = GENHMETAFILE::make<SampleMetafile>(file.string(), 100, 0, std::nullopt, false);
+        EXPECT_EQ(device->CANVASAREA().origin.x, 0);
+        EXPECT_EQ(device->CANVASAREA().origin.y, 0);
+        EXPECT_EQ(device->CANVASAREA().size.width, 500);
+        EXPECT_EQ(device->CANVASAREA().size.height, 500);
+        device->PAINTNEW();
     }
     const Header header = headerOf(file);
     // The erased canvas covers the whole area.
@@ -175,12 +176,13 @@ TEST(MetafileDevice, AHugeSizeRecordsWithoutAPictureOfThatSize)
     testsupport::TempDir dir;
     const fs::path file = dir.path() / "huge.emf";
     {
-        SampleMetafile device(file.string(), 20000, 20000, std::nullopt);
-        EXPECT_GT(device.canvasSize().width, 50000);
-        ASSERT_NE(device.metafileDC(), nullptr);
-        device.PAINTNEW();
-        device.DESTROY();
-        EXPECT_TRUE(device.written());
+        const auto device
+            = GENHMETAFILE::make<SampleMetafile>(file.string(), 20000, 20000, std::nullopt, false);
+        EXPECT_GT(device->canvasSize().width, 50000);
+        ASSERT_NE(device->metafileDC(), nullptr);
+        device->PAINTNEW();
+        device->DESTROY();
+        EXPECT_TRUE(device->written());
     }
     const Header header = headerOf(file);
     EXPECT_EQ(header.frame, (std::vector<int32_t>{0, 0, 2000000, 2000000}));
@@ -194,11 +196,11 @@ TEST(MetafileDevice, NoArgumentsRecordIntoPlotwerkEmfInTheProgramFolder)
     const bool existed = fs::exists(file);
     const std::string before = existed ? fileBytes(file) : std::string();
     {
-        GENHMETAFILE device;
-        EXPECT_EQ(device.file(), file.string());
-        EXPECT_EQ(device.canvasSize().width, 500);
-        EXPECT_EQ(device.canvasSize().height, 500);
-        device.drawingContext()->SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 100, 50, 1);
+        const auto device = GENHMETAFILE::make();
+        EXPECT_EQ(device->file(), file.string());
+        EXPECT_EQ(device->canvasSize().width, 500);
+        EXPECT_EQ(device->canvasSize().height, 500);
+        device->drawingContext()->SETFILLCOLOR(12).PAINTRECTANGLE(10, 10, 100, 50, 1);
     }
     const Header header = headerOf(file);
     EXPECT_EQ(header.description, std::string("Plotwerk\0Enhanced Meta File\0\0", 29));
@@ -217,19 +219,17 @@ TEST(MetafileDevice, TheFileIsCompleteOnlyAfterDestroy)
     const fs::path older = dir.path() / "older.emf";
     std::ofstream(older) << "old";
     {
-        SampleMetafile device(file.string(), 100, 50, std::nullopt);
-        device.PAINTNEW();
+        const auto device = GENHMETAFILE::make<SampleMetafile>(file.string(), 100, 50);
         EXPECT_FALSE(fs::exists(file));
-        SampleMetafile over(older.string(), 100, 50, std::nullopt);
-        over.PAINTNEW();
+        const auto over = GENHMETAFILE::make<SampleMetafile>(older.string(), 100, 50);
         EXPECT_EQ(fileBytes(older), "old");
-        device.AXIT();
-        EXPECT_TRUE(device.written());
-        EXPECT_EQ(device.metafileDC(), nullptr);
-        EXPECT_EQ(device.drawingContext(), nullptr);
+        device->AXIT();
+        EXPECT_TRUE(device->written());
+        EXPECT_EQ(device->metafileDC(), nullptr);
+        EXPECT_EQ(device->drawingContext(), nullptr);
         EXPECT_EQ(headerOf(file).frame, (std::vector<int32_t>{0, 0, 10000, 5000}));
         const std::string whole = fileBytes(file);
-        device.DESTROY();
+        device->DESTROY();
         EXPECT_EQ(fileBytes(file), whole) << "a second DESTROY finds nothing to close";
         // `over` closes as it goes out of scope.
     }
@@ -249,14 +249,15 @@ TEST(MetafileDevice, AFileThatCannotBeCreatedRecordsNothingAndLeavesNoFile)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        SampleMetafile device(each.file.string(), 100, 50, std::nullopt);
-        EXPECT_EQ(device.metafileDC(), nullptr);
-        EXPECT_EQ(device.deviceType(), graphics::kMetafileDevice);
-        ASSERT_NE(device.drawingContext(), nullptr);
-        device.PAINTNEW();
-        device.DESTROY();
-        device.DESTROY();
-        EXPECT_FALSE(device.written());
+        const auto device
+            = GENHMETAFILE::make<SampleMetafile>(each.file.string(), 100, 50, std::nullopt, false);
+        EXPECT_EQ(device->metafileDC(), nullptr);
+        EXPECT_EQ(device->deviceType(), graphics::kMetafileDevice);
+        ASSERT_NE(device->drawingContext(), nullptr);
+        device->PAINTNEW();
+        device->DESTROY();
+        device->DESTROY();
+        EXPECT_FALSE(device->written());
         EXPECT_FALSE(fs::exists(each.file));
     }
     EXPECT_TRUE(fs::is_empty(dir.path()));
@@ -289,8 +290,8 @@ TEST(MetafileDevice, PrintemfListsTheHeaderAndTheRecords)
     testsupport::TempDir dir;
     const fs::path file = dir.path() / "listed.emf";
     {
-        SampleMetafile device(file.string(), 100, 50, std::string("Grid;Validity"));
-        device.PAINTNEW();
+        const auto device
+            = GENHMETAFILE::make<SampleMetafile>(file.string(), 100, 50, std::string("Grid;Validity"));
     }
     const Listing listing = printemfListing(*printemf, file);
     ASSERT_FALSE(listing.records.empty()) << listing.text;
@@ -315,46 +316,30 @@ TEST(MetafileDevice, PrintemfListsTheHeaderAndTheRecords)
     EXPECT_NE(listing.text.find("Plotwerk\n"), std::string::npos) << "the text's string";
 }
 
-// Whether `p` is nearly a mix of the colours `a` and `b` (either one alone
-// included): what smoothing leaves on the edge between them.
-bool nearlyAMix(QRgb p, QRgb a, QRgb b)
+TEST(MetafileDevice, TheFileHoldsThePaintOfTheMakerUnlessItWasToldNotToPaint)
 {
-    const double pa[3]
-        = {double(qRed(p) - qRed(a)), double(qGreen(p) - qGreen(a)), double(qBlue(p) - qBlue(a))};
-    const double ba[3]
-        = {double(qRed(b) - qRed(a)), double(qGreen(b) - qGreen(a)), double(qBlue(b) - qBlue(a))};
-    const double length = ba[0] * ba[0] + ba[1] * ba[1] + ba[2] * ba[2];
-    const double t
-        = length > 0 ? std::clamp((pa[0] * ba[0] + pa[1] * ba[1] + pa[2] * ba[2]) / length, 0.0, 1.0) : 0.0;
-    double worst = 0;
-    for (int i = 0; i < 3; ++i)
-        worst = std::max(worst, std::abs(pa[i] - t * ba[i]));
-    return worst <= 48;
-}
-
-// How many pixels of `a` are no mix of two colours that `b` has at most one
-// pixel away.
-int pixelsWithoutNeighbour(const QImage& a, const QImage& b)
-{
-    int lonely = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            std::vector<QRgb> around;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (b.rect().contains(x + dx, y + dy))
-                        around.push_back(b.pixel(x + dx, y + dy));
-                }
-            }
-            bool found = false;
-            for (size_t i = 0; i < around.size() && !found; ++i) {
-                for (size_t j = i; j < around.size() && !found; ++j)
-                    found = nearlyAMix(a.pixel(x, y), around[i], around[j]);
-            }
-            lonely += !found;
-        }
+    const std::optional<QString> printemf = picturetest::toolPath("printemf");
+    if (!printemf)
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("printemf (Debian printemf)");
+    testsupport::TempDir dir;
+    const fs::path painted = dir.path() / "painted.emf";
+    const fs::path unpainted = dir.path() / "unpainted.emf";
+    {
+        const auto device = GENHMETAFILE::make<SampleMetafile>(painted.string(), 100, 50);
+        const auto other
+            = GENHMETAFILE::make<SampleMetafile>(unpainted.string(), 100, 50, std::nullopt, false);
     }
-    return lonely;
+    const auto has = [](const Listing& listing, const char* record) {
+        return std::find(listing.records.begin(), listing.records.end(), record) != listing.records.end();
+    };
+    const Listing listing = printemfListing(*printemf, painted);
+    for (const char* record : {"HEADER", "RECTANGLE", "ELLIPSE", "POLYLINE16", "EXTTEXTOUTW", "EOF"})
+        EXPECT_TRUE(has(listing, record)) << record << "\n" << listing.text;
+    const Listing empty = printemfListing(*printemf, unpainted);
+    EXPECT_TRUE(has(empty, "HEADER")) << empty.text;
+    EXPECT_TRUE(has(empty, "EOF")) << empty.text;
+    for (const char* record : {"RECTANGLE", "ELLIPSE", "POLYLINE16", "EXTTEXTOUTW"})
+        EXPECT_FALSE(has(empty, record)) << record << "\n" << empty.text;
 }
 
 TEST(MetafileDevice, Emf2svgAndRsvgDrawTheFileAsTheMemoryDeviceDrawsThePicture)
@@ -367,9 +352,9 @@ TEST(MetafileDevice, Emf2svgAndRsvgDrawTheFileAsTheMemoryDeviceDrawsThePicture)
     const fs::path file = dir.path() / "compared.emf";
     gui::DIMENSION size{};
     {
-        SampleMetafile device(file.string(), 100, 50, std::nullopt, false);
-        device.PAINTNEW();
-        size = device.canvasSize();
+        const auto device
+            = GENHMETAFILE::make<SampleMetafile>(file.string(), 100, 50, std::nullopt, true, false);
+        size = device->canvasSize();
     }
     const QString svg = QString::fromStdString((dir.path() / "compared.svg").string());
     const QString png = QString::fromStdString((dir.path() / "compared.png").string());
@@ -381,18 +366,17 @@ TEST(MetafileDevice, Emf2svgAndRsvgDrawTheFileAsTheMemoryDeviceDrawsThePicture)
     // left: one pixel less than the erased canvas.
     ASSERT_EQ(converted.width(), size.width - 1);
     ASSERT_EQ(converted.height(), size.height - 1);
-    SampleMemory memory(size.width, size.height);
-    memory.PAINTNEW();
+    const auto memory
+        = graphics::GMEMORY::make<SampleMemory>(graphics::kNewMemoryBitmap, size.width, size.height);
     const QImage drawn
-        = testsupport::pictureOf(memory.GETMEMORYDC()).copy(0, 0, size.width - 1, size.height - 1);
-    // The SVG renderer smooths edges (a pixel there mixes the two colours
-    // beside it) and puts outlines on pixel edges where GDI puts them
-    // through pixel centres: a pixel may differ, but it must be a mix of
-    // colours the other picture has within one pixel. A few pixels at the
-    // ends of the thick lines, whose caps the two draw a little apart, may not.
+        = testsupport::pictureOf(memory->GETMEMORYDC()).copy(0, 0, size.width - 1, size.height - 1);
+    // The SVG renderer smooths edges and puts outlines on pixel edges: a
+    // pixel may differ, but it must be a mix of colours the other picture
+    // has within one pixel. A few pixels at the ends of the thick lines,
+    // whose caps the two draw a little apart, may not.
     const int pixels = converted.width() * converted.height();
-    EXPECT_LT(pixelsWithoutNeighbour(converted, drawn), pixels / 1000);
-    EXPECT_LT(pixelsWithoutNeighbour(drawn, converted), pixels / 1000);
+    EXPECT_LT(testsupport::pixelsWithoutNeighbour(converted, drawn), pixels / 1000);
+    EXPECT_LT(testsupport::pixelsWithoutNeighbour(drawn, converted), pixels / 1000);
     // The fills are where they were drawn: the rectangle's and the ellipse's
     // middles.
     const auto colourAt = [&](const QImage& picture, int x, int y) {

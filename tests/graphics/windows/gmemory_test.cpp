@@ -77,18 +77,18 @@ TEST(MemoryDevice, SourcesThatGiveNoBitmapLeaveADeviceWithoutPicture)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        GMEMORY device(each.source, each.width, each.height);
-        EXPECT_EQ(device.GETMEMORYDC(), nullptr);
-        EXPECT_EQ(device.memoryDC(), nullptr);
-        EXPECT_EQ(device.deviceType(), 0);
-        EXPECT_EQ(device.drawingContext(), nullptr);
-        EXPECT_EQ(device.GETMEMORYHANDLE(), nullptr);
-        EXPECT_EQ(device.GETMEMORYOBJECT(), nullptr);
-        device.PAINTNEW();
+        const auto device = GMEMORY::make(each.source, each.width, each.height, false);
+        EXPECT_EQ(device->GETMEMORYDC(), nullptr);
+        EXPECT_EQ(device->memoryDC(), nullptr);
+        EXPECT_EQ(device->deviceType(), 0);
+        EXPECT_EQ(device->drawingContext(), nullptr);
+        EXPECT_EQ(device->GETMEMORYHANDLE(), nullptr);
+        EXPECT_EQ(device->GETMEMORYOBJECT(), nullptr);
+        device->PAINTNEW();
         const std::filesystem::path file = folder.path() / "none.bmp";
-        device.GETMEMORYFILE(file.string());
+        device->GETMEMORYFILE(file.string());
         EXPECT_FALSE(std::filesystem::exists(file));
-        device.DESTROY();
+        device->DESTROY();
     }
 }
 
@@ -107,17 +107,27 @@ TEST(MemoryDevice, ANewBitmapTakes500WhereTheSizeIsZeroAndStartsInTheBackground)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.width << " x " << each.height);
-        GMEMORY device(MemorySource(graphics::kNewMemoryBitmap), each.width, each.height);
-        EXPECT_EQ(device.deviceType(), graphics::kMemoryDevice);
-        EXPECT_EQ(device.CANVASAREA(), (gui::BOUNDINGBOX{{0, 0}, each.size}));
-        const QImage picture = pictureOf(device.GETMEMORYDC());
+        const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, each.width, each.height, false);
+        EXPECT_EQ(device->deviceType(), graphics::kMemoryDevice);
+        EXPECT_EQ(device->CANVASAREA(), (gui::BOUNDINGBOX{{0, 0}, each.size}));
+        const QImage picture = pictureOf(device->GETMEMORYDC());
         EXPECT_EQ(picture.size(), QSize(each.size.width, each.size.height));
-        const win::COLORREF background = device.drawingContext()->colours._NBACKGRCOLOR;
+        const win::COLORREF background = device->drawingContext()->colours._NBACKGRCOLOR;
         EXPECT_EQ(testsupport::colourCount(picture, background, 0, 0, picture.width(), picture.height()),
             picture.width() * picture.height());
     }
-    GMEMORY sized(300);
-    EXPECT_EQ(sized.CANVASAREA().size, (gui::DIMENSION{300, 500})) << "the size alone is the number 2";
+}
+
+TEST(MemoryDevice, TheSourceComesFirstAndTheWidthSecond)
+{
+    // The number 2 at 300 pixels wide, the height left to 500.
+    const auto device = GMEMORY::make(2, 300);
+    EXPECT_EQ(device->deviceType(), graphics::kMemoryDevice);
+    EXPECT_EQ(device->CANVASAREA().size, (gui::DIMENSION{300, 500}));
+    // A number alone is the source, and 300 is none.
+    const auto none = GMEMORY::make(300);
+    EXPECT_EQ(none->deviceType(), 0);
+    EXPECT_EQ(none->GETMEMORYDC(), nullptr);
 }
 
 class MemoryDeviceFiles : public ::testing::Test {
@@ -162,9 +172,9 @@ TEST_F(MemoryDeviceFiles, AFileKeepsItsSizeOrIsStretchedToTheOneAsked)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.width << " x " << each.height);
-        GMEMORY device(MemorySource(BitmapSource(file)), each.width, each.height);
-        ASSERT_EQ(device.deviceType(), graphics::kMemoryDevice);
-        const QImage picture = rgb(pictureOf(device.GETMEMORYDC()));
+        const auto device = GMEMORY::make(BitmapSource(file), each.width, each.height, false);
+        ASSERT_EQ(device->deviceType(), graphics::kMemoryDevice);
+        const QImage picture = rgb(pictureOf(device->GETMEMORYDC()));
         EXPECT_EQ(picture, rgb(halves(40, 30)).scaled(each.size))
             << "stretched colour on colour, upright (whole multiples: one way to sample)";
     }
@@ -172,17 +182,17 @@ TEST_F(MemoryDeviceFiles, AFileKeepsItsSizeOrIsStretchedToTheOneAsked)
 
 TEST_F(MemoryDeviceFiles, AFileStretchedBeyondWhatCanBeAllocatedGivesNoDevice)
 {
-    GMEMORY device(MemorySource(BitmapSource(pngOf(halves(4, 4)))), 100000, 100000);
-    EXPECT_EQ(device.GETMEMORYDC(), nullptr);
-    EXPECT_EQ(device.deviceType(), 0);
+    const auto device = GMEMORY::make(BitmapSource(pngOf(halves(4, 4))), 100000, 100000, false);
+    EXPECT_EQ(device->GETMEMORYDC(), nullptr);
+    EXPECT_EQ(device->deviceType(), 0);
 }
 
 TEST_F(MemoryDeviceFiles, TheBmpFileHoldsTheDevicesPicture)
 {
-    GMEMORY device(MemorySource(BitmapSource(pngOf(halves(17, 9)))));
+    const auto device = GMEMORY::make(BitmapSource(pngOf(halves(17, 9))), 0, 0, false);
     const std::filesystem::path file = m_folder.path() / "out.bmp";
-    device.GETMEMORYFILE(file.string());
-    EXPECT_EQ(picturetest::decodedByNetpbm("bmptopnm", file), rgb(pictureOf(device.GETMEMORYDC())));
+    device->GETMEMORYFILE(file.string());
+    EXPECT_EQ(picturetest::decodedByNetpbm("bmptopnm", file), rgb(pictureOf(device->GETMEMORYDC())));
     EXPECT_EQ(picturetest::decodedByNetpbm("bmptopnm", file), rgb(halves(17, 9)));
 }
 
@@ -203,9 +213,9 @@ TEST(MemoryDevice, AResourceNameThatIsNoFileLoadsTheProgramsResource)
             BitmapSource(BitmapResource{std::string("gmemoryPicture"), win::GetModuleHandleA(nullptr)})),
     };
     for (const MemorySource& source : sources) {
-        GMEMORY device(source);
-        ASSERT_EQ(device.deviceType(), graphics::kMemoryDevice);
-        EXPECT_EQ(rgb(pictureOf(device.GETMEMORYDC())), expected);
+        const auto device = GMEMORY::make(source, 0, 0, false);
+        ASSERT_EQ(device->deviceType(), graphics::kMemoryDevice);
+        EXPECT_EQ(rgb(pictureOf(device->GETMEMORYDC())), expected);
     }
 }
 
@@ -216,12 +226,12 @@ TEST(MemoryDevice, ABitmapObjectIsCopiedAndStaysTheCallers)
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         gui::BITMAP caller(win::bitmapFromImage(original));
         {
-            GMEMORY device(MemorySource(BitmapSource(&caller)), size.width(), size.height());
-            ASSERT_EQ(device.deviceType(), graphics::kMemoryDevice);
-            EXPECT_EQ(rgb(pictureOf(device.GETMEMORYDC())),
+            const auto device = GMEMORY::make(BitmapSource(&caller), size.width(), size.height(), false);
+            ASSERT_EQ(device->deviceType(), graphics::kMemoryDevice);
+            EXPECT_EQ(rgb(pictureOf(device->GETMEMORYDC())),
                 rgb(original).scaled(size.isEmpty() ? QSize(6, 4) : size));
-            fill(device, testsupport::kBlack);
-            device.DESTROY();
+            fill(*device, testsupport::kBlack);
+            device->DESTROY();
         }
         ASSERT_NE(caller.HANDLE(), nullptr);
         EXPECT_EQ(rgb(win::imageFromBitmap(caller.HANDLE())), rgb(original))
@@ -231,30 +241,30 @@ TEST(MemoryDevice, ABitmapObjectIsCopiedAndStaysTheCallers)
 
 TEST(MemoryDevice, TheCopiesAreMadeAtTheFirstCallAndFrozen)
 {
-    GMEMORY device(8, 6);
-    fill(device, testsupport::kRed);
-    win::SetPixel(device.GETMEMORYDC(), 0, 0, testsupport::kGreen); // the bottom-left pixel
-    const QImage first = rgb(pictureOf(device.GETMEMORYDC()));
+    const auto device = GMEMORY::make(graphics::kNewMemoryBitmap, 8, 6, false);
+    fill(*device, testsupport::kRed);
+    win::SetPixel(device->GETMEMORYDC(), 0, 0, testsupport::kGreen); // the bottom-left pixel
+    const QImage first = rgb(pictureOf(device->GETMEMORYDC()));
 
-    const win::HBITMAP handle = device.GETMEMORYHANDLE();
-    const std::shared_ptr<gui::BITMAP> object = device.GETMEMORYOBJECT();
+    const win::HBITMAP handle = device->GETMEMORYHANDLE();
+    const std::shared_ptr<gui::BITMAP> object = device->GETMEMORYOBJECT();
     ASSERT_NE(handle, nullptr);
     ASSERT_NE(object, nullptr);
     EXPECT_NE(object->HANDLE(), handle) << "two copies";
 
-    fill(device, testsupport::kBlue);
-    EXPECT_EQ(device.GETMEMORYHANDLE(), handle);
-    EXPECT_EQ(device.GETMEMORYOBJECT(), object);
+    fill(*device, testsupport::kBlue);
+    EXPECT_EQ(device->GETMEMORYHANDLE(), handle);
+    EXPECT_EQ(device->GETMEMORYOBJECT(), object);
     EXPECT_EQ(rgb(win::imageFromBitmap(handle)), first) << "the picture of the first call, as stored";
     EXPECT_EQ(rgb(win::imageFromBitmap(object->HANDLE())), first);
 
-    device.DESTROY();
+    device->DESTROY();
     win::BITMAP description{};
     EXPECT_EQ(win::GetObjectA(handle, sizeof description, &description), 0) << "the handle copy is deleted";
     EXPECT_EQ(rgb(win::imageFromBitmap(object->HANDLE())), first) << "the object stays its holder's";
-    EXPECT_EQ(device.GETMEMORYHANDLE(), nullptr);
-    EXPECT_EQ(device.GETMEMORYOBJECT(), nullptr);
-    device.DESTROY();
+    EXPECT_EQ(device->GETMEMORYHANDLE(), nullptr);
+    EXPECT_EQ(device->GETMEMORYOBJECT(), nullptr);
+    device->DESTROY();
 }
 
 // A derived device paints when its maker asks for it; one without bitmap
@@ -268,17 +278,17 @@ public:
 
 TEST(MemoryDevice, PaintNewRunsTheDerivedPaintOnlyWithABitmap)
 {
-    CountingDevice painted(MemorySource(2), 50, 50);
-    painted.PAINTNEW();
-    EXPECT_EQ(painted.paints, 1);
+    const auto painted = GMEMORY::make<CountingDevice>(2, 50, 50, false);
+    painted->PAINTNEW();
+    EXPECT_EQ(painted->paints, 1);
 
-    CountingDevice tooSmall(MemorySource(2), 10, 50);
-    tooSmall.PAINTNEW();
-    EXPECT_EQ(tooSmall.paints, 0);
+    const auto tooSmall = GMEMORY::make<CountingDevice>(2, 10, 50, false);
+    tooSmall->PAINTNEW();
+    EXPECT_EQ(tooSmall->paints, 0);
 
-    CountingDevice none(MemorySource(7));
-    none.PAINTNEW();
-    EXPECT_EQ(none.paints, 0);
+    const auto none = GMEMORY::make<CountingDevice>(7, 0, 0, false);
+    none->PAINTNEW();
+    EXPECT_EQ(none->paints, 0);
 }
 
 } // namespace

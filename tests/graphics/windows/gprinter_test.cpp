@@ -6,6 +6,7 @@
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 
+#include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,70 @@ TEST(GPrinter, KitObjectsPrintIntoTheDrawingAreaAsVectorFigures)
     }
     EXPECT_GT(hatch, 50);
     EXPECT_GT(paper, 400);
+}
+
+// The box of the pixels that are not white, in a part of a page.
+QRect inkBox(const QImage& page)
+{
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST(GPrinter, APictureFilePrintsAtItsOwnSizeWhicheverWayItIsPainted)
+{
+    if (!testsupport::pdfToolsPresent())
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("poppler-utils (pdftotext, pdfimages, pdftoppm)");
+    testsupport::TempDir dir;
+    // 100 x 50 pixels at 96 pixels an inch, red and blue.
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 50; x < 100; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    const std::string bmp = (dir.path() / "picture.bmp").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(bmp), "BMP"));
+    const std::string file = (dir.path() / "pictures.pdf").string();
+    // The area's lower edge is page row 5280 from the top: the bitmap ends
+    // at row 3280, the rendered file at row 4780.
+    PictureJob job(eightByEleven(file), 12.5, 20, 75, -1, [&](GRAPHICS& g) {
+        g.SETWORLDSYSTEM(1, 1);
+        g.SETWORLDORIGIN(0, 0);
+        g.PAINTBMPORIGINAL(300, 2000, bmp);
+        g.PAINTBMPDIRECT(300, 500, 0, 0, bmp);
+    });
+    ASSERT_TRUE(job.START());
+    job.DESTROY();
+
+    // One rendered pixel per printer pixel; below the caption.
+    const QRect original = inkBox(testsupport::pdfPage(file, 600, 1, QRect(0, 1500, 4800, 2400)));
+    const QRect direct = inkBox(testsupport::pdfPage(file, 600, 1, QRect(0, 3900, 4800, 2400)));
+    // 100 / 96 and 50 / 96 inches, within a rendered pixel at each edge.
+    EXPECT_NEAR(original.width(), 625, 2);
+    EXPECT_NEAR(original.height(), 312.5, 2);
+    EXPECT_NEAR(direct.width(), 625, 2);
+    EXPECT_NEAR(direct.height(), 312.5, 2);
+    EXPECT_NEAR(original.width(), direct.width(), 1);
+    EXPECT_NEAR(original.height(), direct.height(), 1);
+    EXPECT_EQ(original.left(), direct.left());
+    // The page holds the bitmap at the printer's resolution and the file's
+    // picture at its own; both are the same inches wide and high.
+    const std::vector<testsupport::PdfImage> images = testsupport::pdfImages(file);
+    ASSERT_EQ(images.size(), 2u);
+    for (const testsupport::PdfImage& image : images) {
+        SCOPED_TRACE(testing::Message() << image.width << " x " << image.height);
+        ASSERT_GT(image.xPpi, 0);
+        ASSERT_GT(image.yPpi, 0);
+        EXPECT_NEAR(600.0 * image.width / image.xPpi, 625, 1);
+        EXPECT_NEAR(600.0 * image.height / image.yPpi, 312.5, 1);
+    }
 }
 
 TEST(GPrinter, ASmallDrawingAreaPaintsNothing)

@@ -37,6 +37,18 @@ std::optional<PackedDib> packedDib(
     return dib;
 }
 
+int64_t PackedDib::rowsFromFirst(int32_t fromTop, int32_t height) const
+{
+    const int32_t dibHeight = info()->bmiHeader.biHeight;
+    return dibHeight > 0 ? int64_t{dibHeight} - fromTop - height : fromTop;
+}
+
+void PackedDib::keepRows(uint32_t rows)
+{
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(words.data());
+    header->biHeight = header->biHeight < 0 ? -static_cast<LONG>(rows) : static_cast<LONG>(rows);
+}
+
 bool sensibleSource(int64_t x, int64_t y, int64_t width, int64_t height)
 {
     constexpr int64_t kLimit = 1 << 24;

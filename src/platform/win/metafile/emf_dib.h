@@ -22,6 +22,11 @@ struct PackedDib {
     size_t bitsOffset = 0;
     const BITMAPINFO* info() const { return reinterpret_cast<const BITMAPINFO*>(words.data()); }
     const void* bits() const { return reinterpret_cast<const uint8_t*>(words.data()) + bitsOffset; }
+    // A source row counted from the top turned into StretchDIBits' count
+    // from the first row in memory, the bottom one of a bottom-up DIB.
+    int64_t rowsFromFirst(int32_t fromTop, int32_t height) const;
+    // Only `rows` scan lines are there: the header names a DIB of those.
+    void keepRows(uint32_t rows);
 };
 
 // Nothing when the header is not one the layer takes or the record does not

@@ -291,4 +291,18 @@ bool checkRecord(const RecordView& record)
     }
 }
 
+bool checkFile(std::span<const uint8_t> file)
+{
+    if (!readHeader(file))
+        return false;
+    RecordReader reader(file);
+    while (const std::optional<RecordView> record = reader.next()) {
+        if (record->type() == EMR_EOF)
+            return true;
+        if (!checkRecord(*record))
+            return false;
+    }
+    return false;
+}
+
 } // namespace win::detail::emf

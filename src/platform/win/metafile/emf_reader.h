@@ -90,6 +90,10 @@ private:
 // Records the player does not know pass.
 bool checkRecord(const RecordView& record);
 
+// Whether the file has a header and every record up to EMR_EOF is whole
+// and sound: the test a file must pass before it counts as a picture.
+bool checkFile(std::span<const uint8_t> file);
+
 // A device-independent bitmap inside a record: its header with the colour
 // table, and its pixels. checkDib says whether the header is one the GDI
 // layer takes and the pixels are as many as it describes.

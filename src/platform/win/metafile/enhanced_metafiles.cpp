@@ -42,6 +42,28 @@ bool EnhMetaFileTable::remove(HENHMETAFILE metafile)
     return m_files.erase(reinterpret_cast<uintptr_t>(metafile)) > 0;
 }
 
+EnhMetaFileBytes readMetafileFile(LPCSTR path)
+{
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (!std::filesystem::is_regular_file(file, error)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kEnhMetaFileSizeLimit) {
+        SetLastError(ERROR_INVALID_DATA);
+        return nullptr;
+    }
+    std::ifstream in(file, std::ios::binary);
+    auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
+        SetLastError(ERROR_READ_FAULT);
+        return nullptr;
+    }
+    return bytes;
+}
+
 bool looksLikeEnhMetaFile(const std::vector<uint8_t>& bytes)
 {
     if (bytes.size() < emf::header::kBaseSize)
@@ -61,23 +83,9 @@ HENHMETAFILE GetEnhMetaFileA(LPCSTR path)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    std::error_code error;
-    const std::filesystem::path file(path);
-    if (!std::filesystem::is_regular_file(file, error)) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
+    detail::EnhMetaFileBytes bytes = detail::readMetafileFile(path);
+    if (!bytes)
         return nullptr;
-    }
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kEnhMetaFileSizeLimit) {
-        SetLastError(ERROR_INVALID_DATA);
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
-        SetLastError(ERROR_READ_FAULT);
-        return nullptr;
-    }
     if (!detail::looksLikeEnhMetaFile(*bytes)) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;

@@ -45,6 +45,12 @@ private:
 // The application's metafiles, part of the layer's state (layer_state.h).
 EnhMetaFileTable& enhMetaFileTable();
 
+// The whole of a metafile's file, read in one go; nothing, with the last
+// error set, when it is missing (ERROR_FILE_NOT_FOUND), larger than
+// kEnhMetaFileSizeLimit (ERROR_INVALID_DATA) or cannot be read
+// (ERROR_READ_FAULT).
+EnhMetaFileBytes readMetafileFile(LPCSTR path);
+
 // Whether the bytes start with a header record an enhanced metafile has:
 // its type, signature and sizes agree with the bytes.
 bool looksLikeEnhMetaFile(const std::vector<uint8_t>& bytes);

@@ -37,19 +37,17 @@ HDC CreateEnhMetaFileA(HDC reference, LPCSTR file, const RECT* frame, LPCSTR des
     if (!detail::checkGuiThread())
         return nullptr;
     GdiState& gdi = gdiState();
-    if (reference && !gdi.dc(reference))
+    const DeviceContext* like = reference ? gdi.dc(reference) : nullptr;
+    if (reference && !like)
         return failWith(ERROR_INVALID_HANDLE, nullptr);
     // A file that cannot be written fails now, as the caller expects of a
     // file made at once, though it is written only at the close.
     if (file && !outputWritable(file))
         return nullptr;
-    // Without a reference, the screen's caps, which every plain DC answers.
-    const HDC screen = reference ? nullptr : CreateCompatibleDC(nullptr);
-    auto device = std::make_unique<MetafileDevice>(reference ? reference : screen,
+    // Without a reference, the screen's caps.
+    auto device = std::make_unique<MetafileDevice>(deviceCapsTable(like),
         file ? std::optional<std::string>(file) : std::nullopt,
         frame ? std::optional<RECT>(*frame) : std::nullopt, descriptionOf(description));
-    if (screen)
-        DeleteDC(screen);
     DeviceContext& dc = gdi.addDc(DcKind::Recording, nullptr);
     dc.recording = std::move(device);
     return dc.handle;

@@ -4,14 +4,13 @@
 
 namespace win::detail {
 
-MetafileDevice::MetafileDevice(
-    HDC reference, std::optional<std::string> file, std::optional<RECT> frame, std::string description)
+MetafileDevice::MetafileDevice(const DeviceCapsTable& referenceCaps, std::optional<std::string> file,
+    std::optional<RECT> frame, std::string description)
     : m_file(std::move(file))
     , m_frame(frame)
     , m_description(std::move(description))
+    , m_caps(referenceCaps)
 {
-    for (size_t index = 0; index < m_caps.size(); ++index)
-        m_caps[index] = GetDeviceCaps(reference, static_cast<int>(index));
     // Nothing that reads pixels: they are not there to read.
     m_caps[RASTERCAPS] &= ~RC_FLOODFILL;
 }

@@ -6,7 +6,6 @@
 #include "win/gdi/state/display_list.h"
 #include "win/gdi/state/recording_device.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -18,9 +17,9 @@ public:
     // screen, as a metafile may be larger than its reference.
     static constexpr int kExtent = 1 << 22;
 
-    // The caps are read from `reference` now; it need not outlive the device.
-    MetafileDevice(
-        HDC reference, std::optional<std::string> file, std::optional<RECT> frame, std::string description);
+    // The reference device's caps, as they are now.
+    MetafileDevice(const DeviceCapsTable& referenceCaps, std::optional<std::string> file,
+        std::optional<RECT> frame, std::string description);
 
     // RecordingDevice
     DisplayList* displayList() override { return &m_list; }
@@ -37,7 +36,7 @@ private:
     std::optional<std::string> m_file;
     std::optional<RECT> m_frame;
     std::string m_description;
-    std::array<int, 128> m_caps{};
+    DeviceCapsTable m_caps{};
 };
 
 } // namespace win::detail

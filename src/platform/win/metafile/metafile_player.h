@@ -16,8 +16,18 @@
 #include "win/core/gdi_handles.h"
 #include "win/metafile/enhanced_metafiles.h"
 
+#include <cstdint>
+#include <span>
+
 namespace win {
 
 BOOL PlayEnhMetaFile(HDC hdc, HENHMETAFILE metafile, const RECT* rect);
+
+namespace detail::emf {
+
+// The same for a file's bytes, which need no handle.
+bool play(HDC hdc, std::span<const uint8_t> file, const RECT& rect);
+
+} // namespace detail::emf
 
 } // namespace win

@@ -25,30 +25,43 @@ int toInt(double value)
     return static_cast<int>(std::lround(std::clamp(value, -kCoordinateLimit, kCoordinateLimit)));
 }
 
-PlaybackMapping::PlaybackMapping(const Header& header, const RECT& rect)
+ReferenceBox referenceBoxOf(const Header& header)
 {
     // A reference device without a size (some producers write none) is
     // taken as a 96 dpi screen.
     const bool sized = header.device.cx > 0 && header.device.cy > 0 && header.millimetres.cx > 0
         && header.millimetres.cy > 0;
-    m_pixelsPerMmX = sized ? double(header.device.cx) / header.millimetres.cx : 96 / 25.4;
-    m_pixelsPerMmY = sized ? double(header.device.cy) / header.millimetres.cy : 96 / 25.4;
-
-    double left = header.frame.left / 100.0 * m_pixelsPerMmX;
-    double right = header.frame.right / 100.0 * m_pixelsPerMmX;
-    double top = header.frame.top / 100.0 * m_pixelsPerMmY;
-    double bottom = header.frame.bottom / 100.0 * m_pixelsPerMmY;
-    if (right - left <= 0 || bottom - top <= 0) {
+    ReferenceBox box;
+    box.pixelsPerMmX = sized ? double(header.device.cx) / header.millimetres.cx : 96 / 25.4;
+    box.pixelsPerMmY = sized ? double(header.device.cy) / header.millimetres.cy : 96 / 25.4;
+    box.left = header.frame.left / 100.0 * box.pixelsPerMmX;
+    box.right = header.frame.right / 100.0 * box.pixelsPerMmX;
+    box.top = header.frame.top / 100.0 * box.pixelsPerMmY;
+    box.bottom = header.frame.bottom / 100.0 * box.pixelsPerMmY;
+    if (box.right - box.left <= 0 || box.bottom - box.top <= 0) {
         // The bounds are inclusive pixels.
-        left = header.bounds.left;
-        right = double(header.bounds.right) + 1;
-        top = header.bounds.top;
-        bottom = double(header.bounds.bottom) + 1;
+        box.left = header.bounds.left;
+        box.right = double(header.bounds.right) + 1;
+        box.top = header.bounds.top;
+        box.bottom = double(header.bounds.bottom) + 1;
     }
-    const double scaleX = right - left > 0 ? (double(rect.right) - rect.left) / (right - left) : 1;
-    const double scaleY = bottom - top > 0 ? (double(rect.bottom) - rect.top) / (bottom - top) : 1;
-    m_deviceX = {scaleX, rect.left - left * scaleX};
-    m_deviceY = {scaleY, rect.top - top * scaleY};
+    return box;
+}
+
+PlaybackMapping::PlaybackMapping(const Header& header, const RECT& rect)
+    : PlaybackMapping(referenceBoxOf(header), rect)
+{ }
+
+PlaybackMapping::PlaybackMapping(const ReferenceBox& box, const RECT& rect)
+    : m_pixelsPerMmX(box.pixelsPerMmX)
+    , m_pixelsPerMmY(box.pixelsPerMmY)
+{
+    const double width = box.right - box.left;
+    const double height = box.bottom - box.top;
+    const double scaleX = width > 0 ? (double(rect.right) - rect.left) / width : 1;
+    const double scaleY = height > 0 ? (double(rect.bottom) - rect.top) / height : 1;
+    m_deviceX = {scaleX, rect.left - box.left * scaleX};
+    m_deviceY = {scaleY, rect.top - box.top * scaleY};
     remap();
 }
 
@@ -133,6 +146,13 @@ void PlaybackMapping::setOrigin(bool window, double x, double y)
     (window ? m_mapping.windowOrgX : m_mapping.viewportOrgX) = x;
     (window ? m_mapping.windowOrgY : m_mapping.viewportOrgY) = y;
     remap();
+}
+
+void PlaybackMapping::offsetOrigin(bool window, double dx, double dy)
+{
+    const double x = window ? m_mapping.windowOrgX : m_mapping.viewportOrgX;
+    const double y = window ? m_mapping.windowOrgY : m_mapping.viewportOrgY;
+    setOrigin(window, x + dx, y + dy);
 }
 
 void PlaybackMapping::modifyWorld(uint32_t mode, double m11, double m22, double dx, double dy)

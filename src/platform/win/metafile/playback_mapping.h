@@ -21,11 +21,25 @@ namespace win::detail::emf {
 // layer's arithmetic takes; 0 for what is not a number.
 int toInt(double value);
 
+// The part of a file's reference device that goes onto the rectangle it is
+// played into, in the reference device's pixels, and how many of those
+// pixels make a millimetre.
+struct ReferenceBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double pixelsPerMmX = 96 / 25.4, pixelsPerMmY = 96 / 25.4;
+};
+
+// An enhanced metafile's frame (its rclFrame, or its rclBounds when the
+// frame has no size) in its reference device's pixels.
+ReferenceBox referenceBoxOf(const Header& header);
+
 class PlaybackMapping {
 public:
     // The file's frame (its rclFrame, or its rclBounds when the frame has no
     // size) goes onto `rect`, in the DC's logical units.
     PlaybackMapping(const Header& header, const RECT& rect);
+    // The box goes onto `rect`; the file's mapping starts as MM_TEXT.
+    PlaybackMapping(const ReferenceBox& box, const RECT& rect);
 
     POINT point(double vx, double vy) const { return {toInt(x(vx)), toInt(y(vy))}; }
     // A point in the reference device's pixels: only the frame's stretch
@@ -44,6 +58,7 @@ public:
     void scaleExtent(
         bool window, double xNumerator, double xDenominator, double yNumerator, double yDenominator);
     void setOrigin(bool window, double x, double y);
+    void offsetOrigin(bool window, double dx, double dy);
     // The world transform's scale and offset, combined as `mode` (MWT_*)
     // says; the shear is left out.
     void modifyWorld(uint32_t mode, double m11, double m22, double dx, double dy);

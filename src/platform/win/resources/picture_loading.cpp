@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace win {
 
@@ -31,6 +33,27 @@ std::optional<LoadedPicture> loadBmp(LPCSTR path)
     return picture;
 }
 
+// The first bytes of a file, as many as it has up to `count`.
+std::vector<uint8_t> startOf(LPCSTR path, size_t count)
+{
+    std::vector<uint8_t> bytes(count);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), &std::fclose);
+    bytes.resize(file ? std::fread(bytes.data(), 1, count, file.get()) : 0);
+    return bytes;
+}
+
+// A metafile is read whole and checked to its end record before it counts
+// as a picture.
+std::optional<LoadedPicture> loadMetafile(LPCSTR path)
+{
+    std::optional<MetafilePicture> metafile = MetafilePicture::fromBytes(detail::readMetafileFile(path));
+    if (!metafile)
+        return std::nullopt;
+    LoadedPicture picture;
+    picture.metafile = std::move(metafile);
+    return picture;
+}
+
 // A GIF ends with its trailer byte; Qt's GIF reader gives whatever rows it
 // found in a file cut short, which has none.
 bool endsWithGifTrailer(LPCSTR path)
@@ -45,6 +68,10 @@ std::optional<LoadedPicture> LoadPictureFile(LPCSTR path)
 {
     if (!detail::checkGuiThread() || !path || !*path)
         return std::nullopt;
+    // The largest header the two kinds of metafile are told by.
+    constexpr size_t kMetafileStart = 48;
+    if (MetafilePicture::startsAsMetafile(startOf(path, kMetafileStart)))
+        return loadMetafile(path);
     QImageReader reader(QString::fromLocal8Bit(path));
     reader.setAutoTransform(false);
     if (!reader.canRead())

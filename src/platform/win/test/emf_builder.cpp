@@ -45,10 +45,7 @@ EmfBuilder::EmfBuilder(int32_t width, int32_t height, uint16_t handles)
     put(m_header, emf::header::kSignature, emf::kSignature);
     put(m_header, emf::header::kVersion, emf::kVersion);
     put(m_header, emf::header::kHandles, handles);
-    put(m_header, emf::header::kDevice, 1000);
-    put(m_header, emf::header::kDevice + 4, 1000);
-    put(m_header, emf::header::kMillimetres, 1000);
-    put(m_header, emf::header::kMillimetres + 4, 1000);
+    device(1000, 1000, 1000, 1000);
     put(m_header, emf::header::kMicrometres, 1000000);
     put(m_header, emf::header::kMicrometres + 4, 1000000);
 }
@@ -59,6 +56,15 @@ EmfBuilder& EmfBuilder::frame(int32_t left, int32_t top, int32_t right, int32_t 
     put(m_header, emf::header::kFrame + 4, static_cast<uint32_t>(top));
     put(m_header, emf::header::kFrame + 8, static_cast<uint32_t>(right));
     put(m_header, emf::header::kFrame + 12, static_cast<uint32_t>(bottom));
+    return *this;
+}
+
+EmfBuilder& EmfBuilder::device(int32_t pixelsX, int32_t pixelsY, int32_t millimetresX, int32_t millimetresY)
+{
+    put(m_header, emf::header::kDevice, static_cast<uint32_t>(pixelsX));
+    put(m_header, emf::header::kDevice + 4, static_cast<uint32_t>(pixelsY));
+    put(m_header, emf::header::kMillimetres, static_cast<uint32_t>(millimetresX));
+    put(m_header, emf::header::kMillimetres + 4, static_cast<uint32_t>(millimetresY));
     return *this;
 }
 

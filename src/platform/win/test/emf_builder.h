@@ -23,6 +23,8 @@ public:
 
     // The frame as the header gives it, in hundredths of a millimetre.
     EmfBuilder& frame(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The reference device: its size in pixels and in millimetres.
+    EmfBuilder& device(int32_t pixelsX, int32_t pixelsY, int32_t millimetresX, int32_t millimetresY);
     // The record of that type with these words after its type and size.
     EmfBuilder& record(uint32_t type, std::initializer_list<uint32_t> words);
     EmfBuilder& record(uint32_t type, const std::vector<uint32_t>& words);

@@ -5,37 +5,22 @@
 // dropping of what is left shows there): the queue's count comes from the
 // tests here. Flow control that stops the line before the driver takes a
 // byte a pseudo-terminal does show.
-#include "gui/io/serial_port.h"
-#include "pseudo_terminals.h"
+#include "port_on_com1.h"
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <termios.h>
 
 namespace {
 
 using gui::SERIALMT;
-using serialtest::PortSettings;
-using serialtest::PseudoTerminal;
 using serialtest::waitUntil;
 using Clock = std::chrono::steady_clock;
 
-class SerialDrain : public testing::Test {
-protected:
-    PseudoTerminal com1;
-    PortSettings settings;
-    std::unique_ptr<SERIALMT> serial;
-
-    void SetUp() override
-    {
-        settings.map("COM1", com1.device());
-        serial = std::make_unique<SERIALMT>(nullptr, settings.file());
-    }
-};
+class SerialDrain : public serialtest::PortOnCom1 { };
 
 struct QueueCase {
     const char* name;

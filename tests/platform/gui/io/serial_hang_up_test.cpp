@@ -1,8 +1,7 @@
 // The serial port on a line that hangs up, as one does when its USB adapter is
 // pulled out: reads and writes fail at once instead of waiting or spinning,
 // and the port can still be closed.
-#include "gui/io/serial_port.h"
-#include "pseudo_terminals.h"
+#include "port_on_com1.h"
 #include "thread_test_support.h"
 
 #include <array>
@@ -17,7 +16,6 @@
 namespace {
 
 using gui::SERIALMT;
-using serialtest::PortSettings;
 using serialtest::PseudoTerminal;
 using serialtest::waitUntil;
 using Clock = std::chrono::steady_clock;
@@ -35,16 +33,11 @@ std::chrono::microseconds threadCpuTime()
     return of(usage.ru_utime) + of(usage.ru_stime);
 }
 
-class SerialHangUp : public testing::Test {
+class SerialHangUp : public serialtest::PortOnCom1 {
 protected:
-    PseudoTerminal com1;
-    PortSettings settings;
-    std::unique_ptr<SERIALMT> serial;
-
     void SetUp() override
     {
-        settings.map("COM1", com1.device());
-        serial = std::make_unique<SERIALMT>(nullptr, settings.file());
+        PortOnCom1::SetUp();
         ASSERT_TRUE(serial->OPEN("COM1")) << serial->ERRORDESC();
     }
 };

@@ -1,9 +1,8 @@
 // The serial port's watch thread: WM_COMMNOTIFY for bytes that arrive and
 // for output that ran empty, while the message loop pumps; starting and
 // stopping it, and that stopping never waits for a box nobody will close.
-#include "gui/io/serial_port.h"
 #include "gui/windows/app_window.h"
-#include "pseudo_terminals.h"
+#include "port_on_com1.h"
 #include "pump_until.h"
 #include "thread_test_support.h"
 #include "win/core/message_numbers.h"
@@ -26,8 +25,6 @@
 namespace serial_watch_test {
 
 using gui::SERIALMT;
-using serialtest::PortSettings;
-using serialtest::PseudoTerminal;
 using testsupport::pumpUntil;
 using threadtest::stateOf;
 using threadtest::threads;
@@ -54,18 +51,11 @@ void pumpQuietly()
     pumpUntil([] { return false; }, std::chrono::milliseconds(300));
 }
 
-class SerialWatch : public testing::Test {
+class SerialWatch : public serialtest::PortOnCom1 {
 protected:
-    PseudoTerminal com1;
-    PortSettings settings;
     NotifiedWindow window;
-    std::unique_ptr<SERIALMT> serial;
 
-    void SetUp() override
-    {
-        settings.map("COM1", com1.device());
-        serial = std::make_unique<SERIALMT>(window.HANDLE(), settings.file());
-    }
+    win::HWND notified() const override { return window.HANDLE(); }
 };
 
 TEST_F(SerialWatch, PostsOneForBytesReceivedAndFourForOutputSent)

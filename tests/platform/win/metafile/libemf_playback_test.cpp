@@ -1,14 +1,10 @@
 // Metafiles written by libEMF, a producer we did not write, played onto
 // memory bitmaps: each drawing's pixels where its frame puts them.
 #include "gdi_test_support.h"
-#include "skip_or_fail.h"
-#include "temp_dir.h"
+#include "generated_files.h"
 #include "win/metafile/metafile_player.h"
 
-#include <QProcess>
-#include <QStringList>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,42 +32,15 @@ struct Drawing {
     std::vector<Bounds> bounds;
 };
 
-std::string text(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", "
-        + std::to_string(r.bottom) + ")";
-}
-
-class LibEmfPlayback : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        const std::string generator = TSQ_LIBEMF_DRAWINGS;
-        if (generator.empty())
-            return;
-        s_folder = std::make_unique<testsupport::TempDir>();
-        const int exit = QProcess::execute(QString::fromStdString(generator),
-            QStringList{QString::fromStdString(s_folder->path().string())});
-        if (exit != 0)
-            s_folder.reset();
-    }
-    static void TearDownTestSuite() { s_folder.reset(); }
-
-    void SetUp() override
-    {
-        if (!s_folder)
-            TSQ_SKIP_OR_FAIL_WHEN_MISSING("libEMF (libemf-dev) and its drawings");
-    }
-
-    static std::string path(const char* name)
-    {
-        return (s_folder->path() / (std::string(name) + ".emf")).string();
-    }
-
-    static std::unique_ptr<testsupport::TempDir> s_folder;
+struct LibEmf {
+    static constexpr const char* program = TSQ_LIBEMF_DRAWINGS;
+    static constexpr const char* missing = "libEMF (libemf-dev) and its drawings";
 };
 
-std::unique_ptr<testsupport::TempDir> LibEmfPlayback::s_folder;
+class LibEmfPlayback : public testsupport::GeneratedFilesTest<LibEmf> {
+protected:
+    static std::string path(const char* name) { return generatedFile(std::string(name) + ".emf").string(); }
+};
 
 TEST_F(LibEmfPlayback, EachDrawingLandsWhereItsFrameSays)
 {
@@ -107,7 +76,7 @@ TEST_F(LibEmfPlayback, EachDrawingLandsWhereItsFrameSays)
             EXPECT_EQ(canvas.at(p.x, p.y), p.colour) << "at (" << p.x << ", " << p.y << ")";
         for (const Bounds& b : d.bounds) {
             const RECT found = canvas.boundsOf(b.colour);
-            EXPECT_EQ(text(found), text(b.box));
+            EXPECT_EQ(found, b.box);
         }
     }
 }
@@ -122,11 +91,11 @@ TEST_F(LibEmfPlayback, TextTakesItsFontColourAndPlace)
     DeleteEnhMetaFile(metafile);
     // "EMF" 40 pixels high from (20, 20): capitals some 28 pixels high.
     const RECT glyphs = canvas.boundsOf(kBlue);
-    EXPECT_GE(glyphs.left, 20) << text(glyphs);
-    EXPECT_GE(glyphs.top, 20) << text(glyphs);
-    EXPECT_GE(glyphs.bottom - glyphs.top, 24) << text(glyphs);
-    EXPECT_LE(glyphs.bottom, 62) << text(glyphs);
-    EXPECT_GE(glyphs.right - glyphs.left, 60) << text(glyphs);
+    EXPECT_GE(glyphs.left, 20) << testing::PrintToString(glyphs);
+    EXPECT_GE(glyphs.top, 20) << testing::PrintToString(glyphs);
+    EXPECT_GE(glyphs.bottom - glyphs.top, 24) << testing::PrintToString(glyphs);
+    EXPECT_LE(glyphs.bottom, 62) << testing::PrintToString(glyphs);
+    EXPECT_GE(glyphs.right - glyphs.left, 60) << testing::PrintToString(glyphs);
 }
 
 } // namespace libemf_playback_test

@@ -41,17 +41,6 @@ RECT box(LONG left, LONG top, LONG right, LONG bottom)
     return {left, top, right, bottom};
 }
 
-bool same(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-std::string text(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", "
-        + std::to_string(r.bottom) + ")";
-}
-
 TEST(EnhMetaFilePlayer, TheFrameIsStretchedOntoTheRectangle)
 {
     struct Case {
@@ -72,7 +61,7 @@ TEST(EnhMetaFilePlayer, TheFrameIsStretchedOntoTheRectangle)
         const Canvas canvas(c.canvas, c.canvas);
         EXPECT_TRUE(play(canvas, redSquare().bytes(), c.rect));
         const RECT red = canvas.boundsOf(kRed);
-        EXPECT_TRUE(same(red, c.red)) << text(red);
+        EXPECT_EQ(red, c.red);
     }
 }
 
@@ -83,7 +72,7 @@ TEST(EnhMetaFilePlayer, AFrameOfNoSizeFallsBackToTheBounds)
     file.frame(0, 0, 0, 0);
     const Canvas canvas(200, 200);
     EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 200, 200)));
-    EXPECT_TRUE(same(canvas.boundsOf(kRed), box(20, 20, 99, 99))) << text(canvas.boundsOf(kRed));
+    EXPECT_EQ(canvas.boundsOf(kRed), box(20, 20, 99, 99));
 }
 
 TEST(EnhMetaFilePlayer, TheFilesOwnMappingIsFollowed)
@@ -163,7 +152,7 @@ TEST(EnhMetaFilePlayer, TheFilesOwnMappingIsFollowed)
         file.rectangle(c.square.left, c.square.top, c.square.right, c.square.bottom);
         const Canvas canvas(100, 100);
         EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 100, 100)));
-        EXPECT_TRUE(same(canvas.boundsOf(kRed), box(10, 10, 49, 49))) << text(canvas.boundsOf(kRed));
+        EXPECT_EQ(canvas.boundsOf(kRed), box(10, 10, 49, 49));
     }
 }
 
@@ -186,7 +175,7 @@ TEST(EnhMetaFilePlayer, PenWidthsScaleWithThePicture)
     const Canvas canvas(200, 200);
     EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 200, 200)));
     const RECT line = canvas.boundsOf(kBlue);
-    EXPECT_EQ(line.bottom - line.top, 8) << text(line);
+    EXPECT_EQ(line.bottom - line.top, 8) << testing::PrintToString(line);
     EXPECT_EQ(canvas.at(100, 100), kBlue);
 }
 
@@ -227,7 +216,7 @@ TEST(EnhMetaFilePlayer, PathsClipsAndPixels)
     EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 100, 100)));
     EXPECT_EQ(canvas.at(15, 15), kRed);
     EXPECT_EQ(canvas.at(45, 45), kWhite);
-    EXPECT_TRUE(same(canvas.boundsOf(kBlue), box(60, 60, 70, 70))) << text(canvas.boundsOf(kBlue));
+    EXPECT_EQ(canvas.boundsOf(kBlue), box(60, 60, 70, 70));
     EXPECT_EQ(canvas.at(90, 10), kGreen);
 }
 
@@ -245,12 +234,12 @@ TEST(EnhMetaFilePlayer, TheFilesClipStaysInsideTheClipTheDcCameWith)
     const Canvas canvas(100, 100);
     IntersectClipRect(canvas.dc(), 0, 0, 50, 100);
     EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 100, 100)));
-    EXPECT_TRUE(same(canvas.boundsOf(kRed), box(10, 10, 50, 60))) << text(canvas.boundsOf(kRed));
-    EXPECT_TRUE(same(canvas.boundsOf(kBlue), box(10, 60, 50, 90))) << text(canvas.boundsOf(kBlue));
+    EXPECT_EQ(canvas.boundsOf(kRed), box(10, 10, 50, 60));
+    EXPECT_EQ(canvas.boundsOf(kBlue), box(10, 60, 50, 90));
     // The DC's own clip is as it was.
     RECT clip;
     GetClipBox(canvas.dc(), &clip);
-    EXPECT_TRUE(same(clip, box(0, 0, 50, 100))) << text(clip);
+    EXPECT_EQ(clip, box(0, 0, 50, 100));
 }
 
 TEST(EnhMetaFilePlayer, ArcsChordsAndPies)
@@ -326,7 +315,7 @@ TEST(EnhMetaFilePlayer, ABlitWithoutASourcePaintsTheBrush)
     file.record(emf::EMR_BITBLT, words);
     const Canvas canvas(100, 100);
     EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 100, 100)));
-    EXPECT_TRUE(same(canvas.boundsOf(kGreen), box(10, 10, 30, 30))) << text(canvas.boundsOf(kGreen));
+    EXPECT_EQ(canvas.boundsOf(kGreen), box(10, 10, 30, 30));
 }
 
 TEST(EnhMetaFilePlayer, TextTakesTheFilesFontAndColour)
@@ -347,10 +336,10 @@ TEST(EnhMetaFilePlayer, TextTakesTheFilesFontAndColour)
     EXPECT_TRUE(play(canvas, file.bytes(), box(0, 0, 200, 200)));
     // Twice the size: capital letters some 28 pixels high from about (20, 20).
     const RECT glyphs = canvas.boundsOf(kBlue);
-    EXPECT_GE(glyphs.left, 20) << text(glyphs);
-    EXPECT_GE(glyphs.top, 20) << text(glyphs);
-    EXPECT_GT(glyphs.bottom - glyphs.top, 20) << text(glyphs);
-    EXPECT_LT(glyphs.bottom, 65) << text(glyphs);
+    EXPECT_GE(glyphs.left, 20) << testing::PrintToString(glyphs);
+    EXPECT_GE(glyphs.top, 20) << testing::PrintToString(glyphs);
+    EXPECT_GT(glyphs.bottom - glyphs.top, 20) << testing::PrintToString(glyphs);
+    EXPECT_LT(glyphs.bottom, 65) << testing::PrintToString(glyphs);
 }
 
 // Damaged files: every one stops at the damage with FALSE and keeps the red

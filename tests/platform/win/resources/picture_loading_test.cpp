@@ -1,12 +1,15 @@
 // The platform's picture loader: image files of the common formats, made by
-// netpbm, load with their pixels; what no reader decodes, or what announces
-// more pixels than the limit, loads nothing.
+// netpbm, load with their pixels; metafiles load with their own size; what
+// no reader decodes, what is damaged, or what announces more pixels than the
+// limit, loads nothing.
 #include "gdi_test_support.h"
 #include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
 #include "win/gdi/objects/qt_images.h"
 #include "win/resources/picture_loading.h"
+#include "win/test/emf_builder.h"
+#include "win/test/wmf_builder.h"
 
 #include <QImage>
 #include <fstream>
@@ -126,3 +129,79 @@ TEST(PictureLoadingSizes, HimetricRoundTripsAtTheScreenResolution)
 }
 
 } // namespace
+
+// Metafiles are pictures of the loader too: no bitmap, but the metafile
+// with its size in hundredths of a millimetre; damaged ones are none.
+class MetafilePictures : public ::testing::Test {
+protected:
+    fs::path written(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        const fs::path path = dir.path() / name;
+        writeFile(path, std::string(bytes.begin(), bytes.end()));
+        return path;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(MetafilePictures, LoadWithTheirOwnSize)
+{
+    wintest::EmfBuilder emf(100, 50);
+    emf.frame(0, 0, 4000, 2000).solidBrush(1, RGB(255, 0, 0)).select(1).rectangle(0, 0, 50, 50);
+    wintest::WmfBuilder wmf(200, 100, 100);
+    wmf.solidBrush(RGB(255, 0, 0)).select(0).rectangle(0, 0, 50, 50);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        MetafilePicture::Format format;
+        LONG cx, cy;
+    };
+    const Case cases[] = {
+        {"picture.emf", emf.bytes(), MetafilePicture::Format::Enhanced, 4000, 2000},
+        {"picture.wmf", wmf.bytes(), MetafilePicture::Format::Windows, 5080, 2540},
+        // The name does not count, the bytes do.
+        {"metafile.png", wmf.bytes(), MetafilePicture::Format::Windows, 5080, 2540},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<LoadedPicture> picture = LoadPictureFile(written(c.name, c.bytes).c_str());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->bitmap, nullptr);
+        ASSERT_TRUE(picture->metafile);
+        EXPECT_EQ(picture->metafile->format(), c.format);
+        EXPECT_EQ(picture->himetricWidth(), c.cx);
+        EXPECT_EQ(picture->himetricHeight(), c.cy);
+    }
+    // An enhanced metafile whose frame has no size takes its bounds at its
+    // reference device's resolution: 100 x 50 pixels of a millimetre each.
+    emf.frame(0, 0, 0, 0);
+    const std::optional<LoadedPicture> bounds = LoadPictureFile(written("bounds.emf", emf.bytes()).c_str());
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(bounds->himetricWidth(), 10000);
+    EXPECT_EQ(bounds->himetricHeight(), 5000);
+}
+
+TEST_F(MetafilePictures, ADamagedOrCutMetafileIsNoPicture)
+{
+    wintest::EmfBuilder emf(100, 50);
+    emf.solidBrush(1, RGB(255, 0, 0)).select(1).rectangle(0, 0, 50, 50);
+    wintest::WmfBuilder wmf(200, 100);
+    wmf.solidBrush(RGB(255, 0, 0)).select(0).rectangle(0, 0, 50, 50);
+    std::vector<uint8_t> badChecksum = wmf.bytes();
+    badChecksum[20] ^= 0xFF;
+    std::vector<uint8_t> badPoints = wintest::WmfBuilder(200, 100).record(0x0324, {50, 1, 1}).bytes();
+    std::vector<uint8_t> badRecord = emf.bytes();
+    badRecord[emf.size() - 20] = 0xFC; // the last drawing record's size reaches past the file
+    const std::vector<uint8_t> cutEmf = emf.bytes(false);
+    const std::vector<uint8_t> cutWmf = wmf.bytes(false);
+    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+        {"checksum.wmf", badChecksum},
+        {"points.wmf", badPoints},
+        {"record.emf", badRecord},
+        {"cut.emf", cutEmf},
+        {"cut.wmf", cutWmf},
+        {"header.wmf", std::vector<uint8_t>(cutWmf.begin(), cutWmf.begin() + 30)},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_FALSE(LoadPictureFile(written(name, bytes).c_str())) << name;
+}

@@ -88,7 +88,16 @@ struct DeviceContext {
     KeptTarget kept;
     // The device of a Recording DC; it goes with the DC.
     std::unique_ptr<RecordingDevice> recording;
+    // A memory DC made compatible with a printer or a metafile DC: the caps
+    // of that device, read when it was made. Null: the screen's, as for
+    // every other DC that is not Recording.
+    std::shared_ptr<const DeviceCapsTable> compatibleCaps;
 };
+
+// What GetDeviceCaps answers for a DC (device_contexts.cpp), without telling
+// an observer; null stands for the screen. The table holds every index.
+int deviceCaps(const DeviceContext* dc, int index);
+DeviceCapsTable deviceCapsTable(const DeviceContext* dc);
 
 // A memory DC's kept target holds while its bitmap and clip stay the same. A
 // window DC's is made anew for every call: the window's surface changes with

@@ -4,10 +4,12 @@
 #include "win/core/gui_thread.h"
 #include "win/core/last_error.h"
 #include "win/gdi/objects/selection.h"
+#include "win/gdi/state/dc_state.h"
 #include "win/gdi/state/gdi_call.h"
 #include "win/system/system_metrics.h"
 
 #include <cmath>
+#include <memory>
 
 namespace win {
 
@@ -57,6 +59,25 @@ int millimetres(int pixels)
     return static_cast<int>(std::lround(pixels * 25.4 / kLogicalDpi));
 }
 
+// What a DC that draws on pixels can do with them: a window's surface, a
+// bitmap in memory.
+constexpr int kPixelRasterCaps
+    = RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_FLOODFILL | RC_STRETCHDIB;
+
+// A memory DC describes the device of the DC it was made compatible with,
+// as on Windows: a printer's page (a picture loaded for the page comes out
+// at the printer's resolution), a metafile's reference; a memory DC passes
+// on what it has. Window and screen DCs give none: the screen answers. The
+// raster caps stay those of the bitmap the memory DC draws on.
+std::shared_ptr<const DeviceCapsTable> compatibleCapsOf(const DeviceContext& like)
+{
+    if (!like.recording)
+        return like.compatibleCaps;
+    auto caps = std::make_shared<DeviceCapsTable>(deviceCapsTable(&like));
+    (*caps)[RASTERCAPS] = kPixelRasterCaps;
+    return caps;
+}
+
 } // namespace
 
 HDC CreateCompatibleDC(HDC compatible)
@@ -64,9 +85,13 @@ HDC CreateCompatibleDC(HDC compatible)
     if (!detail::checkGuiThread())
         return nullptr;
     GdiState& gdi = gdiState();
-    if (compatible && !gdi.dc(compatible))
+    const DeviceContext* like = compatible ? gdi.dc(compatible) : nullptr;
+    if (compatible && !like)
         return failWith(ERROR_INVALID_HANDLE, nullptr);
-    return gdi.addDc(DcKind::Memory, nullptr).handle;
+    std::shared_ptr<const DeviceCapsTable> caps = like ? compatibleCapsOf(*like) : nullptr;
+    DeviceContext& dc = gdi.addDc(DcKind::Memory, nullptr);
+    dc.compatibleCaps = std::move(caps);
+    return dc.handle;
 }
 
 BOOL DeleteDC(HDC hdc)
@@ -242,10 +267,13 @@ int GetDeviceCaps(HDC hdc, int index)
     if (!detail::checkGuiThread())
         return 0;
     const DcCall call(hdc, "GetDeviceCaps", {index});
-    if (!call)
-        return 0;
-    if (call.dc().recording)
-        return call.dc().recording->deviceCaps(index);
+    return call ? deviceCaps(&call.dc(), index) : 0;
+}
+
+namespace {
+
+int screenCaps(int index)
+{
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     switch (index) {
@@ -264,8 +292,7 @@ int GetDeviceCaps(HDC hdc, int index)
     case BITSPIXEL:
         return 32;
     case RASTERCAPS:
-        return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_FLOODFILL
-            | RC_STRETCHDIB;
+        return kPixelRasterCaps;
     case ASPECTX:
     case ASPECTY:
         return 36;
@@ -285,7 +312,28 @@ int GetDeviceCaps(HDC hdc, int index)
     }
 }
 
+} // namespace
+
 namespace detail {
+
+int deviceCaps(const DeviceContext* dc, int index)
+{
+    if (dc && dc->recording)
+        return dc->recording->deviceCaps(index);
+    if (dc && dc->compatibleCaps) {
+        const DeviceCapsTable& caps = *dc->compatibleCaps;
+        return index >= 0 && static_cast<size_t>(index) < caps.size() ? caps[static_cast<size_t>(index)] : 0;
+    }
+    return screenCaps(index);
+}
+
+DeviceCapsTable deviceCapsTable(const DeviceContext* dc)
+{
+    DeviceCapsTable caps{};
+    for (size_t index = 0; index < caps.size(); ++index)
+        caps[index] = deviceCaps(dc, static_cast<int>(index));
+    return caps;
+}
 
 int commonDeviceCaps(int index)
 {

@@ -16,7 +16,9 @@
 namespace win {
 
 // A memory DC holding the stock 1 x 1 monochrome bitmap. `compatible` may be
-// NULL (the screen) or any DC; memory DCs are all alike.
+// NULL (the screen) or any DC. The memory DC describes the device of that
+// DC (see GetDeviceCaps): a printer's page, a metafile's reference, the
+// device of a memory DC; the screen for NULL, a window's or the screen's DC.
 HDC CreateCompatibleDC(HDC compatible);
 // Deletes a DC of CreateCompatibleDC; the objects selected into it are not
 // deleted. A DC of GetDC goes through ReleaseDC.
@@ -160,10 +162,12 @@ inline constexpr int RC_STRETCHBLT = 0x0800;
 inline constexpr int RC_FLOODFILL = 0x1000;
 inline constexpr int RC_STRETCHDIB = 0x2000;
 
-// Screen, window and memory DCs all describe the screen: 96 pixels per
-// logical inch, 32 bits per pixel, its size from GetSystemMetrics. A DC
-// that keeps a display list describes its own device (a printer's page, see
-// print/printer_dc.h).
+// Screen and window DCs describe the screen: 96 pixels per logical inch, 32
+// bits per pixel, its size from GetSystemMetrics. A DC that keeps a display
+// list describes its own device (a printer's page, see print/printer_dc.h;
+// a metafile's reference). A memory DC describes the device of the DC it
+// was made compatible with, as that device was when it was made (the screen
+// when none), except RASTERCAPS: it has pixels to read and flood.
 int GetDeviceCaps(HDC hdc, int index);
 
 } // namespace win

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <QRect>
+#include <array>
 
 namespace win::detail {
 
 class DisplayList;
+
+// What GetDeviceCaps answers for a device, by index: every index the layer
+// knows lies below the table's size.
+using DeviceCapsTable = std::array<int, 128>;
 
 class RecordingDevice {
 public:
