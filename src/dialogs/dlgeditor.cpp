@@ -22,7 +22,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr const char* kHelpTopic = "a_editoreinstellung";
+constexpr const char* kEditorHelpTopic = "a_editoreinstellung";
 constexpr const char* kConfig = "Config";
 constexpr const char* kEditorKey = "TextEditor";
 // Programs have no extension of their own here, so the programs' filter
@@ -85,7 +85,7 @@ void DLGEDITOR::EDITABBRECHEN()
 
 void DLGEDITOR::EDITHILFE()
 {
-    showOwnersHelp(*this, kHelpTopic);
+    showOwnersHelp(*this, kEditorHelpTopic);
 }
 
 void DLGEDITOR::BUTSUCHTEXTED()

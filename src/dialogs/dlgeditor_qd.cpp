@@ -13,15 +13,15 @@ namespace {
 
 using gui::DialogItem;
 
-constexpr const char* kCaption = "Auswahl von Dateiwerkzeugen";
+constexpr const char* kEditorCaption = "Auswahl von Dateiwerkzeugen";
 // Border, scrolling sideways, tab stop.
 constexpr win::DWORD kFieldStyle = 0x50810080;
 
-gui::DialogTemplate made()
+gui::DialogTemplate editorForm()
 {
     gui::DialogTemplate form;
     form.name = "dlgEditor_qd";
-    form.caption = kCaption;
+    form.caption = kEditorCaption;
     form.style = kModalDialogStyle;
     form.cx = 264;
     form.cy = 87;
@@ -46,7 +46,7 @@ gui::DialogTemplate made()
 
 const gui::DialogTemplate& dlgEditorTemplate()
 {
-    static const gui::DialogTemplate form = made();
+    static const gui::DialogTemplate form = editorForm();
     return form;
 }
 
@@ -70,7 +70,7 @@ DLGEDITOR_QD::DLGEDITOR_QD(gui::WINDOW& owner)
     for (gui::CONTROL* control :
         std::initializer_list<gui::CONTROL*>{&ODCEDITTEXT, &ODCTEXT1, &ODCTEXT3, &ODCEDITPROTO})
         control->setFont(fieldFont);
-    setCaption(kCaption);
+    setCaption(kEditorCaption);
     setIconSm(std::make_shared<frame::ICOAPP_QD>());
 }
 

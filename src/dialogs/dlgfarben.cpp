@@ -18,7 +18,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr const char* kHelpTopic = "a_farbeinstellung";
+constexpr const char* kColoursHelpTopic = "a_farbeinstellung";
 constexpr int kDefaultGradient = 15;
 constexpr int kDefaultStyle = 7;
 // The colours the background is painted with: background and gradient.
@@ -157,7 +157,7 @@ void DLGFARBEN::FARBSTANDARD()
 
 void DLGFARBEN::FARBHILFE()
 {
-    showOwnersHelp(*this, kHelpTopic);
+    showOwnersHelp(*this, kColoursHelpTopic);
 }
 
 void DLGFARBEN::FARBABBRECHEN()

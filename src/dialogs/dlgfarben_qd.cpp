@@ -15,7 +15,7 @@ namespace {
 
 using gui::DialogItem;
 
-constexpr const char* kCaption = "Farben";
+constexpr const char* kColoursCaption = "Farben";
 constexpr win::DWORD kColourFieldStyle = win::ES_AUTOHSCROLL | win::ES_READONLY | win::WS_BORDER;
 constexpr win::DWORD kSliderStyle = win::TBS_AUTOTICKS | win::WS_TABSTOP;
 // The fixed texts: the colour value 1, a black whose red part 1 never reads
@@ -39,11 +39,11 @@ DialogItem frame(int id, const char* field, int x, int y, int cx, int cy)
     return {"BUTTON", "", id, x, y, cx, cy, win::BS_GROUPBOX, 0, field};
 }
 
-gui::DialogTemplate made()
+gui::DialogTemplate coloursForm()
 {
     gui::DialogTemplate form;
     form.name = "dlgFarben_qd";
-    form.caption = kCaption;
+    form.caption = kColoursCaption;
     form.style = kModalDialogStyle;
     form.cx = 233;
     form.cy = 209;
@@ -76,7 +76,7 @@ gui::DialogTemplate made()
 
 const gui::DialogTemplate& dlgFarbenTemplate()
 {
-    static const gui::DialogTemplate form = made();
+    static const gui::DialogTemplate form = coloursForm();
     return form;
 }
 
@@ -112,7 +112,7 @@ DLGFARBEN_QD::DLGFARBEN_QD(gui::WINDOW& owner)
     ODCFESTERTEXT1.setTextColor(kTextColour);
     ODCFESTERTEXT2.setTextColor(kTextColour);
     ODCGRADIENTSLIDER.setRange(kGradientRange);
-    setCaption(kCaption);
+    setCaption(kColoursCaption);
     setIconSm(std::make_shared<frame::ICOAPP_QD>());
     POSTINIT();
 }

@@ -15,7 +15,7 @@ namespace dialogs {
 
 namespace {
 
-constexpr const char* kHelpTopic = "a_spracheauswahl";
+constexpr const char* kLanguageHelpTopic = "a_spracheauswahl";
 // Question icon with Yes and No.
 constexpr win::UINT kWarningType = gui::BUTTONYESNO | gui::BOXICONQUESTIONMARK;
 
@@ -92,7 +92,7 @@ void DLGSPRACHE::CHOOSEABBRECHEN()
 
 void DLGSPRACHE::CHOOSEHILFE()
 {
-    showOwnersHelp(*this, kHelpTopic);
+    showOwnersHelp(*this, kLanguageHelpTopic);
 }
 
 win::LRESULT DLGSPRACHE::DISPATCH(gui::EVENT& event)

@@ -19,7 +19,7 @@ constexpr win::DWORD kInformationStyle = win::ES_MULTILINE | win::ES_AUTOVSCROLL
 // reads as "no colour".
 constexpr gui::COLOR kFrameCaption(win::DWORD{1});
 
-gui::DialogTemplate made()
+gui::DialogTemplate copyrightForm()
 {
     gui::DialogTemplate form;
     form.name = "dlgUrheber_qd";
@@ -46,7 +46,7 @@ gui::DialogTemplate made()
 
 const gui::DialogTemplate& dlgUrheberTemplate()
 {
-    static const gui::DialogTemplate form = made();
+    static const gui::DialogTemplate form = copyrightForm();
     return form;
 }
 

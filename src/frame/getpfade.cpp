@@ -45,7 +45,7 @@ std::string withSlash(std::string folder)
 }
 
 // The number a text starts with, after blanks; 0 when it starts with none.
-double leadingNumber(std::string_view text)
+double leadingDecimal(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -112,8 +112,8 @@ std::optional<std::string> prepareSettingsFiles()
     if (FFILE(shared)) {
         const std::string stored = GETINISTRING(kVersionSection, "Version", shared);
         const double fileVersion
-            = leadingNumber(stored.size() > 5 ? stored.substr(stored.size() - 5) : stored);
-        const double programVersion = leadingNumber(g_version);
+            = leadingDecimal(stored.size() > 5 ? stored.substr(stored.size() - 5) : stored);
+        const double programVersion = leadingDecimal(g_version);
         if (INTEG(programVersion) > INTEG(fileVersion)) {
             std::error_code ec;
             fs::remove(shared, ec);

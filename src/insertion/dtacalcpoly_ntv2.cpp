@@ -16,20 +16,18 @@ namespace insertion {
 
 namespace {
 
-constexpr int kReplaceQuestion = 1;
-constexpr int kOpenCaption = 2;
+constexpr int kReplaceNtv2Question = 1;
+constexpr int kOpenNtv2Caption = 2;
 constexpr int kNtv2FilesName = 3;
-constexpr int kHeaderUnreadable = 21;
 constexpr int kOutputCaption = 22;
-constexpr int kFileChosen = 23;
 
 constexpr const char* kNtv2Pattern = "*.gsb";
 constexpr const char* kProposedOutput = "Tessaric.gsb";
 
 FileChoice openNtv2(DTACALCPOLY::Slot slot, const std::string& folder)
 {
-    return {
-        slot, kReplaceQuestion, kOpenCaption, kNtv2Pattern, kNtv2FilesName, folder + kNtv2Pattern, folder};
+    return {slot, kReplaceNtv2Question, kOpenNtv2Caption, kNtv2Pattern, kNtv2FilesName, folder + kNtv2Pattern,
+        folder};
 }
 
 } // namespace
@@ -122,7 +120,7 @@ void DTACALCPOLY::BUTERZEUGENPOLY()
         return;
     const BusyFlag busy;
     const StillOpen open(*this);
-    FileChoice choice{Slot::Output, kReplaceQuestion, kOutputCaption, kNtv2Pattern, kNtv2FilesName,
+    FileChoice choice{Slot::Output, kReplaceNtv2Question, kOutputCaption, kNtv2Pattern, kNtv2FilesName,
         frame::g_dirPoly + kProposedOutput, frame::g_dirPoly, true};
     if (const std::optional<std::string> path = chooseFile(choice); path && open)
         chooseOutput(*path);

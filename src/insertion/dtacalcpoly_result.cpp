@@ -22,8 +22,6 @@ namespace insertion {
 
 namespace {
 
-constexpr int kAllFilesName = 4;
-constexpr int kTakenElsewhere = 5;
 constexpr int kNoProtocol = 30;
 constexpr int kNothingYet = 31;
 constexpr int kSaveCaption = 32;

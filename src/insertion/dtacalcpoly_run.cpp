@@ -17,7 +17,6 @@ namespace insertion {
 
 namespace {
 
-constexpr int kHeaderUnreadable = 21;
 constexpr int kFilesMissing = 24;
 constexpr int kNoLibraryText = 25;
 constexpr int kWritten = 26;

@@ -15,11 +15,10 @@ namespace insertion {
 
 namespace {
 
-constexpr int kReplaceQuestion = 6;
-constexpr int kOpenCaption = 7;
+constexpr int kReplaceShapeQuestion = 6;
+constexpr int kOpenShapeCaption = 7;
 constexpr int kShapefilesName = 8;
 constexpr int kUnreadable = 15;
-constexpr int kFileChosen = 23;
 constexpr int kNotGeographic = 48;
 constexpr int kProjectedSystem = 49;
 
@@ -33,8 +32,8 @@ void DTACALCPOLY::BUTLESENSHAPE()
         return;
     const BusyFlag busy;
     const StillOpen open(*this);
-    const FileChoice choice{Slot::Shape, kReplaceQuestion, kOpenCaption, kShapePattern, kShapefilesName,
-        frame::g_dirShape + kShapePattern, frame::g_dirShape};
+    const FileChoice choice{Slot::Shape, kReplaceShapeQuestion, kOpenShapeCaption, kShapePattern,
+        kShapefilesName, frame::g_dirShape + kShapePattern, frame::g_dirShape};
     if (const std::optional<std::string> path = chooseFile(choice); path && open)
         readShapeSlot(*path);
     if (open)

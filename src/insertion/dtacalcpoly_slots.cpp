@@ -14,13 +14,6 @@
 
 namespace insertion {
 
-namespace {
-
-constexpr int kAllFilesName = 4;
-constexpr int kTakenElsewhere = 5;
-
-} // namespace
-
 SlotParts DTACALCPOLY::parts(Slot slot)
 {
     switch (slot) {

@@ -9,6 +9,12 @@ namespace insertion {
 // Line ends of the panes, the protocol and the result text.
 inline constexpr std::string_view kCrLf = "\r\n";
 
+// The numbers of the language file's texts that several of the window's files show.
+inline constexpr int kAllFilesName = 4;
+inline constexpr int kTakenElsewhere = 5;
+inline constexpr int kHeaderUnreadable = 21;
+inline constexpr int kFileChosen = 23;
+
 // A numbered text with every "#" replaced by the path.
 std::string withPath(std::string_view text, std::string_view path);
 // A dialog's caption: g_title + " -- " + the text.

@@ -16,8 +16,6 @@ namespace {
 // every odd one), forward diagonals for the second (and every even one).
 constexpr int kForwardHatch = 130;
 constexpr int kBackwardHatch = 131;
-constexpr int kDarkRed = 4;
-constexpr int kDarkBlue = 1;
 
 // The shade counter of the hatch colours runs 60, 70, ..., 180 and starts
 // again at 60 with the 14th sub-grid.

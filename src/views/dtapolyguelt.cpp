@@ -19,9 +19,6 @@ namespace views {
 
 namespace {
 
-constexpr int kDarkRed = 4;
-constexpr int kDarkBlue = 1;
-
 bool outputIsLoaded()
 {
     return frame::g_mainWin && !frame::g_mainWin->_CDATEIPOLY().empty() && !frame::g_boxOut.empty();

@@ -26,6 +26,11 @@
 
 namespace views {
 
+// The colour table's codes both views draw with: the sub-grids' rectangles
+// dark red, the shapefile's figures dark blue.
+inline constexpr int kDarkRed = 4;
+inline constexpr int kDarkBlue = 1;
+
 // What tells one view from the other.
 struct ResultViewKind {
     const char* className; // its language-file sections' stem

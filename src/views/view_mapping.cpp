@@ -7,7 +7,7 @@ namespace views {
 
 namespace {
 
-constexpr double kMargin = 0.015;
+constexpr double kExtentMargin = 0.015;
 
 std::string degrees(double value)
 {
@@ -21,10 +21,10 @@ std::string degrees(double value)
 GeoExtent withMargins(const GeoExtent& extent)
 {
     GeoExtent widened = extent;
-    const double dy = (extent.north - extent.south) * kMargin;
+    const double dy = (extent.north - extent.south) * kExtentMargin;
     widened.south -= dy;
     widened.north += dy;
-    const double dx = (extent.east - extent.west) * kMargin;
+    const double dx = (extent.east - extent.west) * kExtentMargin;
     widened.west -= dx;
     widened.east += dx;
     return widened;

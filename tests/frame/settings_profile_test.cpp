@@ -25,7 +25,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace settings_profile_test {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
@@ -280,4 +280,4 @@ TEST_F(SettingsProfileTest, ReleasingTheColoursEmptiesAllThree)
     EXPECT_EQ(kept->colour(), gui::COLOR(153, 204, 153));
 }
 
-} // namespace
+} // namespace settings_profile_test

@@ -15,7 +15,7 @@
 using namespace sondriktest;
 using namespace testsupport;
 
-namespace {
+namespace transform_runs_test {
 
 struct Point {
     double lon, lat;
@@ -178,4 +178,4 @@ TEST_F(TransformRuns, AlternatingBetweenSubGrids)
     expectRunMatchesSinglePoints(alternating({12.1, 50.8}, {12.1000001, 50.8}, 3));
 }
 
-} // namespace
+} // namespace transform_runs_test

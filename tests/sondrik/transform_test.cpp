@@ -13,7 +13,7 @@ using namespace sondriktest;
 using namespace testsupport;
 using ::testing::HasSubstr;
 
-namespace {
+namespace transform_test {
 
 // Shifts that vary linearly over the grid, which bilinear interpolation
 // reproduces exactly: x counts cells from the east edge, y from the south.
@@ -302,4 +302,4 @@ TEST(TransformCalls, OnlyTheTwoDirectionsOfTheSelectedFileAreAccepted)
     EXPECT_FALSE(coordtrans4(11, 50.5, 6, 208, &x, &y, 6, 209, 0));
 }
 
-} // namespace
+} // namespace transform_test

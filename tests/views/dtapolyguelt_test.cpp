@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace dtapolyguelt_test {
 
 using namespace viewtest;
 using views::DTAPOLYGUELT;
@@ -231,4 +231,4 @@ TEST_F(ValidityView, AnOutputChosenInTheDataWindowsDialogIsPainted)
     EXPECT_FALSE(dialogs::g_msg->noticeBox()->ISVISIBLE());
 }
 
-} // namespace
+} // namespace dtapolyguelt_test

@@ -70,7 +70,7 @@ win::UINT codePageOf(long long number)
     }
 }
 
-int leadingNumber(std::string_view text)
+int leadingDigits(std::string_view text)
 {
     int number = 0;
     for (const char c : text) {
@@ -182,7 +182,7 @@ int LANG2CODEPAGE(const std::string& code)
     char buffer[10] = {};
     const int stored = win::GetLocaleInfoA(locale, win::LOCALE_IDEFAULTANSICODEPAGE, buffer, sizeof buffer);
     int codePage
-        = stored > 0 ? leadingNumber(std::string_view(buffer, static_cast<std::size_t>(stored - 1))) : 0;
+        = stored > 0 ? leadingDigits(std::string_view(buffer, static_cast<std::size_t>(stored - 1))) : 0;
     if (codePage == 0)
         codePage = static_cast<int>(win::GetACP());
     caches.codePageCode = code;

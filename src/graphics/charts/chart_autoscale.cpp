@@ -43,14 +43,6 @@ std::optional<double> valueOf(const rt::Usual& value)
     return value.number();
 }
 
-const rt::Usual* elementOf(const rt::Usual& row, std::size_t index)
-{
-    const rt::ArrayRef array = row.array();
-    if (!array || index >= array->size())
-        return nullptr;
-    return &(*array)[index];
-}
-
 // The extremes of the rows' element `index` (the x values, or the y values
 // of rows {x, y}).
 Extremes plainExtremes(const rt::Array& data, std::size_t index)

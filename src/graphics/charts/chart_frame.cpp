@@ -25,11 +25,6 @@ int wholeOf(const rt::Usual& value)
     return value.isNumber() && std::isfinite(value.number()) ? static_cast<int>(GINTEG(value.number())) : 0;
 }
 
-double numberOf(const rt::Usual& value)
-{
-    return value.isNumber() ? value.number() : 0.0;
-}
-
 // The text a label block gives for a tick value; a block that returns
 // anything but a string gives an empty label.
 std::string labelText(const rt::Usual& block, double value)

@@ -26,7 +26,7 @@ struct SeriesRow {
     std::vector<double> values;
 };
 
-double valueOf(const rt::Usual& value)
+double finiteOrZero(const rt::Usual& value)
 {
     return value.isNumber() && std::isfinite(value.number()) ? value.number() : 0.0;
 }
@@ -60,7 +60,7 @@ std::vector<SeriesRow> seriesRows(const rt::Array& series)
         SeriesRow row{xs[i], {}};
         // The same array may stand in two rows; only its first m values count.
         for (std::size_t k = 0; k < m; ++k)
-            row.values.push_back(valueOf(values[k]));
+            row.values.push_back(finiteOrZero(values[k]));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -10,21 +10,7 @@ namespace graphics {
 
 namespace {
 
-// A block's value as the tables store it.
-double numberOf(const rt::Usual& value)
-{
-    return value.isNumber() ? value.number() : 0.0;
-}
-
 // Element `index` of a row, when the row is an array that long.
-const rt::Usual* elementOf(const rt::Usual& row, std::size_t index)
-{
-    const rt::ArrayRef array = row.array();
-    if (!array || index >= array->size())
-        return nullptr;
-    return &(*array)[index];
-}
-
 rt::Usual* elementOf(rt::Usual& row, std::size_t index)
 {
     const rt::ArrayRef array = row.array();

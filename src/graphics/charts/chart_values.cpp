@@ -39,6 +39,19 @@ std::optional<double> numberIn(const rt::Usual& value, double low, double high)
     return number;
 }
 
+double numberOf(const rt::Usual& value)
+{
+    return value.isNumber() ? value.number() : 0.0;
+}
+
+const rt::Usual* elementOf(const rt::Usual& row, std::size_t index)
+{
+    const rt::ArrayRef array = row.array();
+    if (!array || index >= array->size())
+        return nullptr;
+    return &(*array)[index];
+}
+
 std::optional<int> wholeNumberOf(const rt::Usual& value, int low, int high)
 {
     if (!value.isNumber())

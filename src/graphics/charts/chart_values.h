@@ -7,6 +7,7 @@
 #include "gui/drawing/geometry.h"
 #include "rt/usual.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace graphics {
@@ -29,5 +30,9 @@ rt::Usual dimensionValue(int width, int height);
 std::optional<int> wholeNumberOf(const rt::Usual& value, int low, int high);
 // A number in [low, high]; nothing for NaN or any other value.
 std::optional<double> numberIn(const rt::Usual& value, double low, double high);
+// A number as the tables store it: 0 for any other value.
+double numberOf(const rt::Usual& value);
+// Element `index` of a row, when the row is an array that long.
+const rt::Usual* elementOf(const rt::Usual& row, std::size_t index);
 
 } // namespace graphics

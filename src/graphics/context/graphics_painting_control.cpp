@@ -1,5 +1,6 @@
 // PAINTCONTROL: an outline around a control, drawn with the shape painting
 // operations in device pixels of the drawing area.
+#include "graphics/context/angles.h"
 #include "graphics/context/graphics.h"
 #include "graphics/context/whole.h"
 #include "graphics/context/world_mapping_guard.h"
@@ -11,7 +12,6 @@ namespace graphics {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const double kSin45 = std::sin(kPi / 4);
 const double kCos30 = std::cos(kPi / 6);
 

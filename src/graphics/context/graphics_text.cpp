@@ -1,4 +1,5 @@
 // The current font, measuring and the text painting methods.
+#include "graphics/context/angles.h"
 #include "graphics/context/graphics.h"
 #include "graphics/context/paint_object.h"
 #include "graphics/context/whole.h"
@@ -10,8 +11,6 @@
 namespace graphics {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Device pixels per unit of a font size mode; nothing for the modes whose
 // sizes need no factors (2 device pixels, 5 points).

@@ -1,4 +1,5 @@
 // World coordinates and the placement of boxes by alignment code.
+#include "graphics/context/angles.h"
 #include "graphics/context/graphics.h"
 #include "graphics/context/kit_functions.h"
 #include "graphics/context/whole.h"
@@ -8,9 +9,6 @@
 namespace graphics {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 
 // The amounts GETORIGINPOINT subtracts for an alignment code.
 struct Shift {

@@ -1,5 +1,6 @@
 #include "graphics/context/kit_functions.h"
 
+#include "graphics/context/angles.h"
 #include "win/system/system_metrics.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 namespace graphics {
 
 win::WORD g_runtimeVersion = 0;
-
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-} // namespace
 
 double GETGRAPHICSVERSION()
 {

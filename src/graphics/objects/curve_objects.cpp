@@ -30,11 +30,6 @@ constexpr size_t kProductD = 7;
 // that stand in for them stay out there.
 constexpr int32_t kFarColumn = 1 << 16;
 
-double element(const std::vector<double>& row, size_t i)
-{
-    return i < row.size() ? row[i] : 0.0;
-}
-
 // One pass of a curve: the outline pen with a transparent background and
 // the raster operation, put back when it goes out of scope. No brush.
 class OutlinePass {

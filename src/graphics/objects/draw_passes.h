@@ -1,8 +1,11 @@
-// The drawing loop the objects share: the device first, then, on a screen
-// window, its refresh bitmap.
+// What the drawing objects share: the drawing loop (the device first, then,
+// on a screen window, its refresh bitmap) and reading a row's elements.
 #pragma once
 
 #include "graphics/objects/objectshape.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace graphics {
 
@@ -17,6 +20,12 @@ template<typename Call> void forEachPass(const OBJECTSHAPE& object, Call call)
             return;
         call(hdc);
     }
+}
+
+// Element i of a row; a row too short for it reads 0.
+inline double element(const std::vector<double>& row, std::size_t i)
+{
+    return i < row.size() ? row[i] : 0.0;
 }
 
 } // namespace graphics

@@ -10,12 +10,6 @@ namespace graphics {
 
 namespace {
 
-// Element i of a row; a row too short for it reads 0.
-double element(const std::vector<double>& row, size_t i)
-{
-    return i < row.size() ? row[i] : 0.0;
-}
-
 win::POINT devicePoint(const GRAPHICS& g, double x, double y)
 {
     return {g.deviceX(x), g.deviceY(y)};

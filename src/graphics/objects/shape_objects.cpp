@@ -1,5 +1,6 @@
 #include "graphics/objects/shape_objects.h"
 
+#include "graphics/context/angles.h"
 #include "graphics/context/whole.h"
 #include "graphics/objects/draw_passes.h"
 #include "win/gdi.h"
@@ -10,8 +11,6 @@
 namespace graphics {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 
 // Runs `call` once per draw pass with the shape-object state selected.
 template<typename Call>

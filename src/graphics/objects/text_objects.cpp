@@ -1,5 +1,6 @@
 #include "graphics/objects/text_objects.h"
 
+#include "graphics/context/angles.h"
 #include "graphics/context/kit_functions.h"
 #include "graphics/context/whole.h"
 #include "win/gdi.h"
@@ -11,8 +12,6 @@ namespace graphics {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kPi = 3.141592653589793;
 constexpr size_t kMaxRingCharacters = 200;
 
 // The text's characters (UTF-8 sequences), at most `limit` of them.

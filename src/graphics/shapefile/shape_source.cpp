@@ -43,9 +43,9 @@ private:
     rt::FileHandle m_handle;
 };
 
-class MemorySource final : public ShapeSource {
+class BytesSource final : public ShapeSource {
 public:
-    explicit MemorySource(std::vector<uint8_t> bytes)
+    explicit BytesSource(std::vector<uint8_t> bytes)
         : m_bytes(std::move(bytes))
     { }
 
@@ -76,7 +76,7 @@ std::unique_ptr<ShapeSource> ShapeSource::openFile(const std::string& path)
 
 std::unique_ptr<ShapeSource> ShapeSource::fromBytes(std::vector<uint8_t> bytes)
 {
-    return std::make_unique<MemorySource>(std::move(bytes));
+    return std::make_unique<BytesSource>(std::move(bytes));
 }
 
 } // namespace graphics

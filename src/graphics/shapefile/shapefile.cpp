@@ -2,6 +2,7 @@
 
 #include "graphics/context/graphics.h"
 #include "graphics/shapefile/shape_bytes.h"
+#include "graphics/shapefile/shapefile_layout.h"
 
 #include <array>
 #include <new>
@@ -13,7 +14,6 @@ using namespace shapebytes;
 
 namespace {
 
-constexpr size_t kHeaderBytes = 100;
 constexpr int32_t kFileCode = 9994;
 constexpr size_t kFileCodeAt = 0;
 constexpr size_t kFileLengthAt = 24; // 16-bit words, big-endian

@@ -22,7 +22,6 @@ using namespace shapebytes;
 
 namespace {
 
-constexpr uint64_t kHeaderBytes = 100; // of both files
 constexpr uint64_t kIndexEntryBytes = 8;
 constexpr uint64_t kRecordHeaderBytes = 8;
 constexpr size_t kPointDataAt = 4; // within the content: X follows the type

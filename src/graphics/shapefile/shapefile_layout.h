@@ -9,6 +9,9 @@
 
 namespace graphics {
 
+// The header of the main file and of the index.
+inline constexpr size_t kHeaderBytes = 100;
+
 // Where the points of a PolyLine, Polygon or MultiPatch lie in its data.
 struct PartLayout {
     int32_t parts = 0;

@@ -12,7 +12,7 @@
 namespace graphics {
 
 namespace {
-constexpr int32_t kDefaultSide = 500;
+constexpr int32_t kDefaultMetafileSide = 500;
 constexpr double kFallbackPixelsPerMillimetre = 96 / 25.4;
 } // namespace
 
@@ -59,7 +59,7 @@ GENHMETAFILE::GENHMETAFILE(const Init& init)
         m_height = screenPixelsOf(height, win::GetDeviceCaps(screen, win::VERTRES),
             screenSized ? win::GetDeviceCaps(screen, win::VERTSIZE) : 0);
     } else {
-        m_width = m_height = kDefaultSide;
+        m_width = m_height = kDefaultMetafileSide;
     }
     // The reference lends only its caps: a bitmap of the drawing's size
     // would hold memory for nothing.

@@ -8,12 +8,6 @@ namespace graphics {
 
 namespace {
 
-// A client that has the kit's full repaint (PAINTNEW).
-bool repaintsItself(gui::WINDOW& client)
-{
-    return dynamic_cast<KitControl*>(&client) != nullptr;
-}
-
 bool isDataWindow(gui::WINDOW& client)
 {
     return dynamic_cast<gui::DATAWINDOW*>(&client) != nullptr;

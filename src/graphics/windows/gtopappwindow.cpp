@@ -8,12 +8,6 @@ namespace graphics {
 
 namespace {
 
-// A child that repaints itself in full when asked.
-bool repaintsItself(gui::WINDOW& object)
-{
-    return dynamic_cast<KitControl*>(&object) != nullptr;
-}
-
 void sendRepaint(win::HWND child)
 {
     // Synchronous: the child has repainted before the walk goes on.

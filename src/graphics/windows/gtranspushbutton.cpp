@@ -19,12 +19,12 @@ using Steps = std::span<const OutlineStep>;
 // rest, the other way round (sunken) when pressed or focused; a flat button
 // has the outer one only.
 constexpr OutlineStep kLight{win::COLOR_BTNHIGHLIGHT, false, false, 0, 0, 1};
-constexpr OutlineStep kDark{win::COLOR_3DDKSHADOW, false, false, 0, 0, 1};
+constexpr OutlineStep kDarkOutline{win::COLOR_3DDKSHADOW, false, false, 0, 0, 1};
 constexpr OutlineStep kLightInside{win::COLOR_BTNHIGHLIGHT, false, false, 1, 0, 1};
 constexpr OutlineStep kDarkInside{win::COLOR_3DDKSHADOW, false, false, 1, 0, 1};
 
-constexpr OutlineStep kSunkenFlat[] = {kDark};
-constexpr OutlineStep kSunken[] = {kDark, kLightInside};
+constexpr OutlineStep kSunkenFlat[] = {kDarkOutline};
+constexpr OutlineStep kSunken[] = {kDarkOutline, kLightInside};
 constexpr OutlineStep kRaisedFlat[] = {kLight};
 constexpr OutlineStep kRaised[] = {kLight, kDarkInside};
 

@@ -13,4 +13,10 @@ public:
     virtual void PAINTNEW() = 0;
 };
 
+// Whether a window is one of them.
+template<typename Window> bool repaintsItself(Window& window)
+{
+    return dynamic_cast<KitControl*>(&window) != nullptr;
+}
+
 } // namespace graphics

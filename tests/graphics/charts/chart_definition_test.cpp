@@ -15,7 +15,7 @@ using graphics::ChartEntry;
 using graphics::entry;
 using graphics::validateChartDefinition;
 
-namespace {
+namespace chart_definition_test {
 
 constexpr auto X = ChartAxisKind::X;
 constexpr auto Y = ChartAxisKind::Y;
@@ -214,4 +214,4 @@ TEST_F(ChartDefinition, AxisMapsDataValuesToWorldCoordinates)
     }
 }
 
-} // namespace
+} // namespace chart_definition_test

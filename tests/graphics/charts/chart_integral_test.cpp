@@ -18,7 +18,7 @@ using graphics::ChartEntry;
 using graphics::entry;
 using graphics::PAINTCHARTINTEGRAL;
 
-namespace {
+namespace chart_integral_test {
 
 rt::Usual row(std::initializer_list<rt::Usual> cells)
 {
@@ -434,4 +434,4 @@ TEST_F(IntegralLayer, ReferencePicture)
     EXPECT_EQ(chartstest::kitRgb(image, 80, 17), kPaper);
 }
 
-} // namespace
+} // namespace chart_integral_test

@@ -29,7 +29,7 @@ using graphics::PAINTCHARTSPLINE;
 using chartstest::Entries;
 using chartstest::rows;
 
-namespace {
+namespace chart_layers_test {
 
 constexpr double nX = 200;
 constexpr double nY = 150;
@@ -312,9 +312,9 @@ TEST(ChartLayers, AnyInputLeavesTheDrawingStateAlone)
     }
 }
 
-} // namespace
+} // namespace chart_layers_test
 
-namespace {
+namespace chart_layers_test {
 
 // A runtime value of a JSON value: numbers and arrays are all the layers read.
 rt::Usual usualOf(const QJsonValue& value)
@@ -409,9 +409,9 @@ TEST(ChartBarPixels, EdgesWhereTheFormulasPutThem)
         EXPECT_GT(checked[chart], 0) << "no facts for chart " << chart;
 }
 
-} // namespace
+} // namespace chart_layers_test
 
-namespace {
+namespace chart_layers_test {
 
 using chartstest::PictureChart;
 using testsupport::expectMatchesReference;
@@ -466,4 +466,4 @@ TEST(ChartLayerPictures, SplineThroughFallingX)
     expectMatchesReference(p, "spline_layer.png");
 }
 
-} // namespace
+} // namespace chart_layers_test

@@ -20,7 +20,7 @@
 
 using graphics::PAINTCHARTPIE;
 
-namespace {
+namespace chart_pie_test {
 
 // What one Pie call drew, in the kit's device pixels (y up): the centre and
 // radius of its box and its angles, 0 along +y, clockwise, read back from
@@ -544,4 +544,4 @@ TEST(PieChartPrinted, LabelsReadAsTheyShouldWhereTheyShould)
     EXPECT_LT(quarter->yMax - quarter->yMin, quarter->xMax - quarter->xMin);
 }
 
-} // namespace
+} // namespace chart_pie_test

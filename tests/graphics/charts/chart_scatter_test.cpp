@@ -19,7 +19,7 @@ using testsupport::kWhite;
 using chartstest::Entries;
 using chartstest::rows;
 
-namespace {
+namespace chart_scatter_test {
 
 constexpr double nX = 200;
 constexpr double nY = 150;
@@ -141,9 +141,9 @@ TEST(ChartScatter, RowsWithoutDataAreLeftOutAndNothingFailsTheLayer)
     EXPECT_TRUE(r.recorder.calls().empty());
 }
 
-} // namespace
+} // namespace chart_scatter_test
 
-namespace {
+namespace chart_scatter_test {
 
 using chartstest::PictureChart;
 using testsupport::expectMatchesReference;
@@ -180,4 +180,4 @@ TEST(ChartScatterPictures, ACloudInTheRowsColours)
     expectMatchesReference(p, "scatter_layer.png");
 }
 
-} // namespace
+} // namespace chart_scatter_test

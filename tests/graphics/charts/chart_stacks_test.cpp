@@ -21,7 +21,7 @@ using graphics::PAINTCHARTPILLAR;
 using chartstest::Entries;
 using chartstest::rows;
 
-namespace {
+namespace chart_stacks_test {
 
 constexpr double nX = 200;
 constexpr double nY = 150;
@@ -192,9 +192,9 @@ TEST(ChartStacks, EachValuePositionTakesItsColour)
     }
 }
 
-} // namespace
+} // namespace chart_stacks_test
 
-namespace {
+namespace chart_stacks_test {
 
 using chartstest::PictureChart;
 using testsupport::expectMatchesReference;
@@ -243,4 +243,4 @@ TEST(ChartStackPictures, GroupsSideBySide)
     expectMatchesReference(p, "grouped_layer.png");
 }
 
-} // namespace
+} // namespace chart_stacks_test

@@ -9,7 +9,7 @@
 using graphics::SETLOGARITHMIC;
 using graphics::SETMATHGRAPHARRAY;
 
-namespace {
+namespace chart_tables_test {
 
 // A block that records the arguments it is evaluated with.
 struct CountingBlock {
@@ -273,4 +273,4 @@ TEST(LogarithmicData, ABlockThatEmptiesTheCallersArrayEndsThePass)
     EXPECT_EQ(result->size(), 2u);
 }
 
-} // namespace
+} // namespace chart_tables_test

@@ -16,7 +16,7 @@
 using chartstest::Entries;
 using chartstest::rows;
 
-namespace {
+namespace chart_unscaled_axis_test {
 
 // Two charts side by side on a 600 x 300 picture: the left one, whose
 // definition has the case's entries, in the left half, and one with the
@@ -115,4 +115,4 @@ TEST(ChartUnscaledAxis, LayersDrawNothingWhileTheRestOfTheChartStands)
     }
 }
 
-} // namespace
+} // namespace chart_unscaled_axis_test

@@ -18,7 +18,7 @@ using graphics::PointArray;
 using testsupport::kitPixel;
 using testsupport::pictureOf;
 
-namespace {
+namespace curve_objects_test {
 
 using testsupport::kBlack;
 using testsupport::kBlue;
@@ -356,4 +356,4 @@ TEST(Curves, SplinesAndBezierCurvesMatchTheReference)
     EXPECT_TRUE(testsupport::isHatchBlock(picture, 258, 46, 2, darkBlue, kWhite));
 }
 
-} // namespace
+} // namespace curve_objects_test

@@ -17,7 +17,7 @@ using graphics::GRAPHICS;
 using testsupport::kitPixel;
 using testsupport::pictureOf;
 
-namespace {
+namespace device_pixel_objects_test {
 
 using testsupport::kBlack;
 using testsupport::kBlue;
@@ -148,4 +148,4 @@ TEST(DevicePixels, TheDeviceContextIsAsItWasAfterEveryObject)
     EXPECT_EQ(testsupport::dcStateOf(hdc), before);
 }
 
-} // namespace
+} // namespace device_pixel_objects_test

@@ -17,7 +17,7 @@ using graphics::FractalSettings;
 using graphics::RgbComponents;
 using graphics::rgbValue;
 
-namespace {
+namespace fractal_colours_test {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0;
@@ -224,4 +224,4 @@ TEST(FractalColours, ARampRatioIsKeptBetweenZeroAndOne)
     EXPECT_EQ(fractalRamp(red, -1.0f, 3, 0), rgb(255, 0, 0));
 }
 
-} // namespace
+} // namespace fractal_colours_test

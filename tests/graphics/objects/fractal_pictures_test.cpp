@@ -18,7 +18,7 @@ using fractaltest::FractalCanvas;
 using fractaltest::paramsWith;
 using testsupport::kitPixel;
 
-namespace {
+namespace fractal_pictures_test {
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
@@ -105,4 +105,4 @@ TEST(FractalPictures, TheTableSchemeTakesTheRowOfTheStepCount)
     EXPECT_EQ(kitPixel(canvas.picture(), 0, 0), tableRow(12));
 }
 
-} // namespace
+} // namespace fractal_pictures_test

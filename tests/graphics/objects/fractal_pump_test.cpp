@@ -26,7 +26,7 @@ using graphics::GRAPHICS;
 using graphics::GTOPAPPWINDOW;
 using graphics::OBJECTFRACTAL;
 
-namespace {
+namespace fractal_pump_test {
 
 using namespace kittest;
 using testsupport::kBlack;
@@ -247,4 +247,4 @@ TEST_F(FractalPumpTest, AFullRegistryLeavesANewDrawingUnregisteredButDrawing)
     g_fractalRegistry.leave(1);
 }
 
-} // namespace
+} // namespace fractal_pump_test

@@ -15,7 +15,7 @@ using graphics::GRAPHICS;
 using testsupport::kitPixel;
 using testsupport::pictureOf;
 
-namespace {
+namespace line_objects_test {
 
 using testsupport::kBlack;
 using testsupport::kBlue;
@@ -179,4 +179,4 @@ TEST(Lines, TheRasterOperationCombinesTheLineWithThePicture)
     EXPECT_EQ(kitPixel(p, 40, 20), kBlack); // white XOR white
 }
 
-} // namespace
+} // namespace line_objects_test

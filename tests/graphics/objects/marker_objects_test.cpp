@@ -18,7 +18,7 @@ using graphics::GRAPHICS;
 using testsupport::kitPixel;
 using testsupport::pictureOf;
 
-namespace {
+namespace marker_objects_test {
 
 using testsupport::kBlue;
 using testsupport::kGreen;
@@ -329,4 +329,4 @@ TEST(Markers, EveryKindMatchesTheReference)
             << fact.what << " at " << fact.x << "," << fact.y;
 }
 
-} // namespace
+} // namespace marker_objects_test

@@ -15,7 +15,7 @@
 using graphics::GRAPHICS;
 using testsupport::kitPixel;
 
-namespace {
+namespace objectshape_test {
 
 using testsupport::kBlue;
 using testsupport::kRed;
@@ -150,4 +150,4 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, ScreenPasses,
         Family{"Backgrounds", 100, 60, paintBackgrounds, setBackgroundColours}),
     [](const ::testing::TestParamInfo<Family>& info) { return info.param.name; });
 
-} // namespace
+} // namespace objectshape_test

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace {
+namespace picture_file_objects_test {
 
 using namespace testsupport;
 using graphics::GRAPHICS;
@@ -183,4 +183,4 @@ TEST(SavedWindowPicture, AScreenWindowSavesItsRefreshBitmapWhateverCoversIt)
     EXPECT_EQ(picture.pixel(canvas.width - 1, canvas.height - 1), rgbOf(kRed));
 }
 
-} // namespace
+} // namespace picture_file_objects_test

@@ -19,7 +19,7 @@ using graphics::GRAPHICS;
 using testsupport::kitPixel;
 using testsupport::pictureOf;
 
-namespace {
+namespace shape_objects_test {
 
 using testsupport::kBlack;
 using testsupport::kBlue;
@@ -309,4 +309,4 @@ TEST(Shapes, EveryShapeWithEveryFillCodeMatchesTheReference)
     EXPECT_EQ(kitPixel(picture, 395, int(row160) * 40 + 5 + 10), yellow);
 }
 
-} // namespace
+} // namespace shape_objects_test

@@ -16,7 +16,7 @@
 using graphics::GMEMORY;
 using graphics::GRAPHICS;
 
-namespace {
+namespace text_objects_test {
 
 struct Memory : testsupport::MemoryCanvas {
     explicit Memory(int width = 640, int height = 480)
@@ -118,9 +118,9 @@ TEST(TextObjects, TheFirstRingCharacterStandsBelowTheCentreForAngleZero)
     EXPECT_EQ(calls[0].args[1], 140);
 }
 
-} // namespace
+} // namespace text_objects_test
 
-namespace {
+namespace text_objects_test {
 
 constexpr win::COLORREF kDarkBlue = win::RGB(0, 0, 160); // colour 1
 
@@ -224,4 +224,4 @@ TEST(TextObjects, AlignmentsAndAnglesMatchTheReference)
         expectTextInItsBox(picture, kDarkBlue, t.cell, t.x, t.y, t.extent, t.align, t.angle);
 }
 
-} // namespace
+} // namespace text_objects_test

@@ -35,7 +35,7 @@ using testsupport::ShpPoint;
 using testsupport::ShpRecord;
 namespace shape = testsupport::shape;
 
-namespace {
+namespace shapefile_painter_test {
 
 constexpr win::COLORREF kWhite = 0xFFFFFF;
 constexpr win::COLORREF kBlack = 0x000000;
@@ -660,4 +660,4 @@ TEST(ShapefilePainter, APolygonWithAHoleMatchesTheReference)
     EXPECT_GT(testsupport::colourCount(picture, line, 20, 10, 162, 122), 200);
 }
 
-} // namespace
+} // namespace shapefile_painter_test

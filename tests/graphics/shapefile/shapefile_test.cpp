@@ -33,7 +33,7 @@ void PrintTo(const ShapeBox& b, std::ostream* out)
 }
 } // namespace graphics
 
-namespace {
+namespace shapefile_test {
 
 using graphics::ShapeBox;
 using graphics::ShapeCoordinates;
@@ -940,4 +940,4 @@ TEST(ShapefileRealFiles, ListingAsOgrinfoReadsIt)
     EXPECT_EQ(listing(*box), (std::vector<std::string>{"33.88199", "36.58965", "-75.45698", "-84.32385"}));
 }
 
-} // namespace
+} // namespace shapefile_test

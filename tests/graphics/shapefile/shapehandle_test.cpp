@@ -29,7 +29,7 @@ using testsupport::ShpRecord;
 namespace shape = testsupport::shape;
 namespace fs = std::filesystem;
 
-namespace {
+namespace shapehandle_test {
 
 // `records` squares of size 10 side by side, record numbers from 1.
 Shapefile squares(int records)
@@ -337,4 +337,4 @@ TEST(ShapeRegistry, PaintingInOneCallKeepsTheFileOpenAndTheMarkerKind)
     EXPECT_EQ(m.g._OSHAPEHANDLE->file(points.string())->colourMode, graphics::ShapeColourMode::Random);
 }
 
-} // namespace
+} // namespace shapehandle_test

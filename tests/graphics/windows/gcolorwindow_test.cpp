@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace gcolorwindow_test {
 
 using graphics::g_colorTable;
 using graphics::g_currentColor;
@@ -454,4 +454,4 @@ TEST_F(ColourWindowTest, DestroyForgetsTheCells)
     EXPECT_EQ(window->HANDLE(), nullptr);
 }
 
-} // namespace
+} // namespace gcolorwindow_test

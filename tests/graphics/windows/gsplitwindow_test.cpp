@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace gsplitwindow_test {
 
 using namespace kittest;
 using namespace std::chrono_literals;
@@ -285,4 +285,4 @@ TEST(KitSplitWindow, AFrameDragPaintsOnceAtItsEnd)
     EXPECT_EQ(count(s.heard, "split", win::WM_SIZING), 3);
 }
 
-} // namespace
+} // namespace gsplitwindow_test

@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace kit_button_pictures_test {
 
 using graphics::ButtonOutline;
 using graphics::GFORMPUSHBUTTON;
@@ -454,4 +454,4 @@ TEST(KitPictureRepaint, ANewPictureRepaintsTheOwnerUnderATransparentButton)
     EXPECT_TRUE(win::GetUpdateRect(button.HANDLE(), &dirty, win::FALSE));
 }
 
-} // namespace
+} // namespace kit_button_pictures_test

@@ -28,7 +28,7 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace kit_buttons_test {
 
 using graphics::GFORMPUSHBUTTON;
 using graphics::GTRANSPUSHBUTTON;
@@ -749,4 +749,4 @@ TEST(PaintRefresh, TheButtonShowsTheOwnersRefreshRowsAfterEachFullRepaint)
     }
 }
 
-} // namespace
+} // namespace kit_buttons_test

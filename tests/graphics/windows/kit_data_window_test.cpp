@@ -14,7 +14,32 @@
 
 #include <gtest/gtest.h>
 
+// The kinds of window the typed tests run on stay in the unnamed namespace:
+// the tests' names carry them.
 namespace {
+
+// How a test reaches the window that holds the controls.
+struct DataWindowKind {
+    using Window = kittest::TestWindow<graphics::GDATAWINDOW>;
+    static std::unique_ptr<Window> make(kittest::Log& log, const gui::DialogTemplate& form)
+    {
+        return std::make_unique<Window>(log, "W", nullptr, gui::RESOURCEID(form));
+    }
+    static win::HWND holder(const Window& window) { return window.FORMWINDOW()->HANDLE(); }
+};
+
+struct DialogKind {
+    using Window = kittest::TestWindow<graphics::GDIALOGWINDOW>;
+    static std::unique_ptr<Window> make(kittest::Log& log, const gui::DialogTemplate& form)
+    {
+        return std::make_unique<Window>(log, "W", nullptr, gui::RESOURCEID(form), false);
+    }
+    static win::HWND holder(const Window& window) { return window.HANDLE(); }
+};
+
+} // namespace
+
+namespace kit_data_window_test {
 
 using namespace kittest;
 using graphics::GDATAWINDOW;
@@ -31,25 +56,6 @@ gui::DialogTemplate formTemplate()
     form.cy = 120;
     return form;
 }
-
-// How a test reaches the window that holds the controls.
-struct DataWindowKind {
-    using Window = TestWindow<GDATAWINDOW>;
-    static std::unique_ptr<Window> make(Log& log, const gui::DialogTemplate& form)
-    {
-        return std::make_unique<Window>(log, "W", nullptr, gui::RESOURCEID(form));
-    }
-    static win::HWND holder(const Window& window) { return window.FORMWINDOW()->HANDLE(); }
-};
-
-struct DialogKind {
-    using Window = TestWindow<GDIALOGWINDOW>;
-    static std::unique_ptr<Window> make(Log& log, const gui::DialogTemplate& form)
-    {
-        return std::make_unique<Window>(log, "W", nullptr, gui::RESOURCEID(form), false);
-    }
-    static win::HWND holder(const Window& window) { return window.HANDLE(); }
-};
 
 // A slider that counts the WM_SIZE it gets.
 class SizeCountingSlider : public gui::HORIZONTALSLIDER {
@@ -440,4 +446,4 @@ TEST(TransparentDataWindow, TheGradientShowsThroughAFixedText)
     EXPECT_EQ(surfacePixel(surface, 218, 20), surfacePixel(surface, 95, 20));
 }
 
-} // namespace
+} // namespace kit_data_window_test

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace kit_groupbox_test {
 
 using namespace win;
 
@@ -372,4 +372,4 @@ TEST(KitFixedIcon, DrawsItsIconThroughTheMaskAtTheSystemIconSize)
     }
 }
 
-} // namespace
+} // namespace kit_groupbox_test

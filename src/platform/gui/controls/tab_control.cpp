@@ -1,23 +1,16 @@
 #include "gui/controls/tab_control.h"
 
+#include "gui/windows/same_name.h"
 #include "win/controls/tab_control.h"
 #include "win/core/notify_header.h"
 #include "win/window.h"
 #include "win/window/window_geometry.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace gui {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 // The window's rectangle in its parent's client area.
 win::RECT placeInParent(win::HWND hwnd)

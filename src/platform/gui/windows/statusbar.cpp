@@ -1,5 +1,6 @@
 #include "gui/windows/statusbar.h"
 
+#include "gui/windows/same_name.h"
 #include "rt/dates.h"
 #include "rt/strings.h"
 #include "win/controls/status_bar.h"
@@ -19,11 +20,6 @@ constexpr win::UINT kTickMilliseconds = 1000;
 // Room beside a text in its part: the gap before the part, the part's frame
 // and the text's indent on both sides.
 constexpr int kTextRoom = 12;
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return rt::Upper(a) == rt::Upper(b);
-}
 
 const std::optional<std::string>& noText()
 {

@@ -4,6 +4,7 @@
 #include "gui/drawing/pointer.h"
 #include "gui/windows/control.h"
 #include "gui/windows/help_display.h"
+#include "gui/windows/same_name.h"
 #include "gui/windows/scroll_bar.h"
 #include "gui/windows/slider.h"
 #include "gui/windows/statusbar.h"
@@ -30,13 +31,6 @@ namespace {
 
 constexpr const char* kObjectProperty = "TessaricGuiObject";
 constexpr const char* kWindowClass = "TessaricWindow";
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 } // namespace
 

@@ -34,14 +34,14 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font, then EM_LIMITTEXT's limit (0 until set).
-constexpr int kFontOffset = 0;
+constexpr int kEditFontOffset = 0;
 constexpr int kLimitOffset = sizeof(LONG_PTR);
 
 // What the user may type before EM_LIMITTEXT, and with EM_LIMITTEXT(0).
 constexpr int kDefaultLimit = 32767;
 constexpr int kNoLimit = 0x7FFFFFFE;
 
-constexpr const char* kWatcherName = "tsq_edit_watcher";
+constexpr const char* kEditWatcherName = "tsq_edit_watcher";
 
 QString fromWindows(const char* text, bool multiline)
 {
@@ -94,7 +94,7 @@ public:
         , m_edit(edit)
         , m_last(textOfWidget(edit))
     {
-        setObjectName(kWatcherName);
+        setObjectName(kEditWatcherName);
         edit->installEventFilter(this);
         if (auto* lines = qobject_cast<QPlainTextEdit*>(edit)) {
             lines->viewport()->installEventFilter(this);
@@ -106,7 +106,8 @@ public:
 
     static EditWatcher* of(const QWidget* edit)
     {
-        auto* found = edit ? edit->findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly) : nullptr;
+        auto* found
+            = edit ? edit->findChild<QObject*>(kEditWatcherName, Qt::FindDirectChildrenOnly) : nullptr;
         return static_cast<EditWatcher*>(found);
     }
 
@@ -418,12 +419,12 @@ LRESULT editProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(windowsText(hwnd).size());
     case WM_SETFONT:
-        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
+        keepFont(hwnd, kEditFontOffset, reinterpret_cast<HFONT>(wParam));
         if (QWidget* widget = widgetOf(hwnd))
-            widget->setFont(qFontOf(controlFont(hwnd, kFontOffset)));
+            widget->setFont(qFontOf(controlFont(hwnd, kEditFontOffset)));
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
+        return reinterpret_cast<LRESULT>(controlFont(hwnd, kEditFontOffset));
     case WM_SETFOCUS:
         notifyParent(hwnd, EN_SETFOCUS);
         break;

@@ -26,10 +26,10 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font.
-constexpr int kFontOffset = 0;
+constexpr int kListBoxFontOffset = 0;
 
 constexpr int kValueRole = Qt::UserRole;
-constexpr const char* kWatcherName = "tsq_list_box_watcher";
+constexpr const char* kListBoxWatcherName = "tsq_list_box_watcher";
 
 // Watches one list: the user's choices become notifications, and before it
 // paints, the parent's WM_CTLCOLORLISTBOX answer becomes its palette.
@@ -39,7 +39,7 @@ public:
         : QObject(list)
         , m_list(list)
     {
-        setObjectName(kWatcherName);
+        setObjectName(kListBoxWatcherName);
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { tell(LBN_SELCHANGE); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { tell(LBN_DBLCLK); });
@@ -47,7 +47,8 @@ public:
 
     static ListWatcher* of(const QWidget* list)
     {
-        auto* found = list ? list->findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly) : nullptr;
+        auto* found
+            = list ? list->findChild<QObject*>(kListBoxWatcherName, Qt::FindDirectChildrenOnly) : nullptr;
         return static_cast<ListWatcher*>(found);
     }
 
@@ -255,12 +256,12 @@ LRESULT listBoxProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message) {
     case WM_SETFONT:
-        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
+        keepFont(hwnd, kListBoxFontOffset, reinterpret_cast<HFONT>(wParam));
         if (list)
-            list->setFont(qFontOf(controlFont(hwnd, kFontOffset)));
+            list->setFont(qFontOf(controlFont(hwnd, kListBoxFontOffset)));
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
+        return reinterpret_cast<LRESULT>(controlFont(hwnd, kListBoxFontOffset));
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:

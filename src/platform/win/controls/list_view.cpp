@@ -26,7 +26,7 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font.
-constexpr int kFontOffset = 0;
+constexpr int kListViewFontOffset = 0;
 
 QTreeWidget* viewOf(HWND hwnd)
 {
@@ -164,7 +164,7 @@ LRESULT stringWidth(HWND hwnd, const char* text)
     const HDC hdc = CreateCompatibleDC(nullptr);
     if (!hdc)
         return 0;
-    const HGDIOBJ before = SelectObject(hdc, controlFont(hwnd, kFontOffset));
+    const HGDIOBJ before = SelectObject(hdc, controlFont(hwnd, kListViewFontOffset));
     SIZE size;
     const BOOL measured = GetTextExtentPoint32A(hdc, text, static_cast<int>(std::strlen(text)), &size);
     SelectObject(hdc, before);
@@ -221,15 +221,15 @@ LRESULT listViewProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message) {
     case WM_SETFONT:
-        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
+        keepFont(hwnd, kListViewFontOffset, reinterpret_cast<HFONT>(wParam));
         if (view) {
-            view->setFont(qFontOf(controlFont(hwnd, kFontOffset)));
+            view->setFont(qFontOf(controlFont(hwnd, kListViewFontOffset)));
             if (lParam)
                 view->viewport()->update();
         }
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
+        return reinterpret_cast<LRESULT>(controlFont(hwnd, kListViewFontOffset));
     case WM_SETREDRAW:
         if (view)
             view->setUpdatesEnabled(wParam != FALSE);

@@ -20,7 +20,7 @@ namespace win::detail {
 namespace {
 
 // The extra bytes.
-constexpr int kFontOffset = 0;
+constexpr int kProgressFontOffset = 0;
 constexpr int kMinimumOffset = 1 * sizeof(LONG_PTR);
 constexpr int kMaximumOffset = 2 * sizeof(LONG_PTR);
 constexpr int kPositionOffset = 3 * sizeof(LONG_PTR);
@@ -124,10 +124,10 @@ LRESULT progressBarProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case PBM_STEPIT:
         return stepIt(hwnd);
     case WM_SETFONT:
-        keepFont(hwnd, kFontOffset, reinterpret_cast<HFONT>(wParam));
+        keepFont(hwnd, kProgressFontOffset, reinterpret_cast<HFONT>(wParam));
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(controlFont(hwnd, kFontOffset));
+        return reinterpret_cast<LRESULT>(controlFont(hwnd, kProgressFontOffset));
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }

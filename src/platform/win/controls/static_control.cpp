@@ -29,8 +29,8 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font, then the icon or bitmap shown.
-constexpr int kFontOffset = 0;
-constexpr int kImageOffset = sizeof(LONG_PTR);
+constexpr int kStaticFontOffset = 0;
+constexpr int kStaticImageOffset = sizeof(LONG_PTR);
 
 bool notifies(HWND hwnd)
 {
@@ -38,7 +38,7 @@ bool notifies(HWND hwnd)
 }
 
 // A static takes neither the focus nor, without SS_NOTIFY, the mouse.
-void applyToWidget(HWND hwnd)
+void applyToStaticWidget(HWND hwnd)
 {
     if (QWidget* widget = widgetOf(hwnd)) {
         widget->setFocusPolicy(Qt::NoFocus);
@@ -102,7 +102,7 @@ void paintIcon(HWND hwnd, HDC hdc, DWORD style)
 {
     const RECT client = clientOf(hwnd);
     fillBackground(hwnd, hdc, client);
-    const auto icon = reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kImageOffset));
+    const auto icon = reinterpret_cast<HICON>(GetWindowLongPtrA(hwnd, kStaticImageOffset));
     if (!icon)
         return;
     int x = client.left;
@@ -126,7 +126,7 @@ void paintBitmap(HWND hwnd, HDC hdc, DWORD style)
 {
     const RECT client = clientOf(hwnd);
     fillBackground(hwnd, hdc, client);
-    const auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrA(hwnd, kImageOffset));
+    const auto bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrA(hwnd, kStaticImageOffset));
     const SIZE size = bitmapSize(bitmap);
     const HDC source = size.cx ? CreateCompatibleDC(hdc) : nullptr;
     if (!source)
@@ -152,7 +152,7 @@ LRESULT setImage(HWND hwnd, UINT type, LPARAM image)
     const DWORD wanted = type == IMAGE_BITMAP ? SS_BITMAP : SS_ICON;
     if ((style & SS_TYPEMASK) != wanted)
         return 0;
-    const LONG_PTR previous = SetWindowLongPtrA(hwnd, kImageOffset, image);
+    const LONG_PTR previous = SetWindowLongPtrA(hwnd, kStaticImageOffset, image);
     const SIZE size = bitmapSize(reinterpret_cast<HBITMAP>(image));
     if (type == IMAGE_BITMAP && size.cx && !(style & (SS_REALSIZECONTROL | SS_CENTERIMAGE)))
         SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -163,10 +163,10 @@ LRESULT setImage(HWND hwnd, UINT type, LPARAM image)
 LRESULT image(HWND hwnd, UINT type)
 {
     const DWORD shown = type == IMAGE_BITMAP ? SS_BITMAP : type == IMAGE_ICON ? SS_ICON : SS_TYPEMASK;
-    return (styleOf(hwnd) & SS_TYPEMASK) == shown ? GetWindowLongPtrA(hwnd, kImageOffset) : 0;
+    return (styleOf(hwnd) & SS_TYPEMASK) == shown ? GetWindowLongPtrA(hwnd, kStaticImageOffset) : 0;
 }
 
-void paint(HWND hwnd, HDC hdc)
+void paintStatic(HWND hwnd, HDC hdc)
 {
     const DWORD style = styleOf(hwnd);
     const RECT client = clientOf(hwnd);
@@ -220,7 +220,7 @@ void paint(HWND hwnd, HDC hdc)
     }
 }
 
-constexpr PaintedControl kPainted{kFontOffset, &paint};
+constexpr PaintedControl kPaintedStatic{kStaticFontOffset, &paintStatic};
 
 } // namespace
 
@@ -228,7 +228,7 @@ LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        applyToWidget(hwnd);
+        applyToStaticWidget(hwnd);
         return 0;
     case WM_ENABLE:
         repaint(hwnd);
@@ -258,7 +258,7 @@ LRESULT staticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
+    return paintedControlProcedure(kPaintedStatic, hwnd, message, wParam, lParam);
 }
 
 } // namespace win::detail

@@ -26,7 +26,7 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font.
-constexpr int kFontOffset = 0;
+constexpr int kStatusBarFontOffset = 0;
 // Face colour above the parts, and between two parts.
 constexpr int kTopGap = 2;
 constexpr int kPartGap = 2;
@@ -89,7 +89,7 @@ void paintPart(HDC hdc, const Part& part, const RECT& rect)
         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void paint(HWND hwnd, HDC hdc)
+void paintStatusBar(HWND hwnd, HDC hdc)
 {
     const std::vector<Part>* parts = partsOf(hwnd);
     const RECT client = clientOf(hwnd);
@@ -102,7 +102,7 @@ void paint(HWND hwnd, HDC hdc)
         paintPart(hdc, (*parts)[i], partRect(*parts, i, client));
 }
 
-constexpr PaintedControl kPainted{kFontOffset, &paint};
+constexpr PaintedControl kPaintedStatusBar{kStatusBarFontOffset, &paintStatusBar};
 
 // Full width at the bottom of the parent's client area.
 void placeAtBottom(HWND hwnd)
@@ -210,7 +210,7 @@ LRESULT statusBarProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case SB_GETRECT:
         return getRect(hwnd, wParam, reinterpret_cast<RECT*>(lParam));
     default:
-        return paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
+        return paintedControlProcedure(kPaintedStatusBar, hwnd, message, wParam, lParam);
     }
 }
 

@@ -27,7 +27,7 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font.
-constexpr int kFontOffset = 0;
+constexpr int kTabFontOffset = 0;
 
 class TabControlWidget : public WinWidget {
 public:
@@ -147,7 +147,7 @@ RECT adjusted(RECT rect, bool toWindow)
     return display;
 }
 
-void paint(HWND hwnd, HDC hdc)
+void paintTabs(HWND hwnd, HDC hdc)
 {
     const RECT client = clientOf(hwnd);
     fillWithSysColor(hdc, client, COLOR_BTNFACE);
@@ -156,7 +156,7 @@ void paint(HWND hwnd, HDC hdc)
         drawRaisedEdge(hdc, frame);
 }
 
-constexpr PaintedControl kPainted{kFontOffset, &paint};
+constexpr PaintedControl kPaintedTabs{kTabFontOffset, &paintTabs};
 
 LRESULT insertItem(TabControlWidget& widget, WPARAM index, const TCITEMA* item)
 {
@@ -245,13 +245,13 @@ LRESULT tabControlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             *rect = adjusted(*rect, wParam != FALSE);
         return 0;
     case WM_SETFONT: {
-        const LRESULT answer = paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
+        const LRESULT answer = paintedControlProcedure(kPaintedTabs, hwnd, message, wParam, lParam);
         if (widget)
-            widget->strip().setFont(qFontOf(controlFont(hwnd, kFontOffset)));
+            widget->strip().setFont(qFontOf(controlFont(hwnd, kTabFontOffset)));
         return answer;
     }
     default:
-        return paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
+        return paintedControlProcedure(kPaintedTabs, hwnd, message, wParam, lParam);
     }
 }
 

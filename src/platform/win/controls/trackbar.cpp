@@ -29,7 +29,7 @@ namespace win::detail {
 namespace {
 
 // The extra bytes: WM_SETFONT's font (a trackbar shows no text, but keeps it).
-constexpr int kFontOffset = 0;
+constexpr int kTrackbarFontOffset = 0;
 // The first repetition of a page step waits longer than the next ones.
 constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kRepeatMs = 100;
@@ -318,7 +318,7 @@ void paintTicks(HDC hdc, const TrackbarLayout& layout, const Trackbar& bar)
     }
 }
 
-void paint(HWND hwnd, HDC hdc)
+void paintTrackbar(HWND hwnd, HDC hdc)
 {
     const Trackbar* bar = trackbarOf(hwnd);
     const RECT client = clientOf(hwnd);
@@ -337,7 +337,7 @@ void paint(HWND hwnd, HDC hdc)
         drawFocusFrame(hdc, client);
 }
 
-constexpr PaintedControl kPainted{kFontOffset, &paint};
+constexpr PaintedControl kPaintedTrackbar{kTrackbarFontOffset, &paintTrackbar};
 
 LRESULT trackbarProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -393,7 +393,7 @@ LRESULT trackbarProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return paintedControlProcedure(kPainted, hwnd, message, wParam, lParam);
+    return paintedControlProcedure(kPaintedTrackbar, hwnd, message, wParam, lParam);
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace win {
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kWhiteColour = RGB(255, 255, 255);
 
 detail::CustomColours customColoursOf(const CHOOSECOLORA& request)
 {
     detail::CustomColours colours;
-    colours.fill(kWhite);
+    colours.fill(kWhiteColour);
     if (request.lpCustColors)
         std::copy_n(request.lpCustColors, kCustomColourCount, colours.begin());
     return colours;

@@ -1,6 +1,6 @@
 #include "win/dialogs/colour_dialog_widget.h"
 
-#include "win/window/qt_bridge.h"
+#include "win/dialogs/dialog_parent.h"
 
 namespace win::detail {
 

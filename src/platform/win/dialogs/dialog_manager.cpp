@@ -1,6 +1,7 @@
 #include "win/dialogs/dialog_manager.h"
 
 #include "win/controls/button.h"
+#include "win/controls/control_support.h"
 #include "win/controls/edit_control.h"
 #include "win/controls/standard_controls.h"
 #include "win/core/gui_thread.h"
@@ -22,11 +23,6 @@ namespace win {
 
 namespace {
 
-DWORD styleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-}
-
 LRESULT dialogCodeOf(HWND control, const MSG* msg = nullptr)
 {
     return SendMessageA(control, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg));
@@ -41,7 +37,7 @@ bool isPushButton(HWND control)
 // dialog manager looks after; null when there is none.
 HWND dialogAround(HWND hwnd)
 {
-    for (HWND each = hwnd; each; each = (styleOf(each) & WS_CHILD) ? GetParent(each) : nullptr) {
+    for (HWND each = hwnd; each; each = (detail::styleOf(each) & WS_CHILD) ? GetParent(each) : nullptr) {
         if (detail::dialogTable().find(each))
             return each;
     }
@@ -69,7 +65,7 @@ void showDefaultFrame(HWND dialog, HWND focus)
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!isPushButton(child))
             continue;
-        const DWORD style = styleOf(child);
+        const DWORD style = detail::styleOf(child);
         const DWORD wanted = child == chosen ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if ((style & BS_TYPEMASK) != wanted)
             SendMessageA(child, BM_SETSTYLE, ((style & 0xFFFF) & ~BS_TYPEMASK) | wanted, TRUE);
@@ -108,7 +104,7 @@ void pressDefault(HWND dialog, HWND focus, LRESULT focusCode)
 bool isUncheckedAutoRadioButton(HWND control)
 {
     return (dialogCodeOf(control) & DLGC_RADIOBUTTON)
-        && (styleOf(control) & BS_TYPEMASK) == BS_AUTORADIOBUTTON
+        && (detail::styleOf(control) & BS_TYPEMASK) == BS_AUTORADIOBUTTON
         && SendMessageA(control, BM_GETCHECK, 0, 0) == BST_UNCHECKED;
 }
 

@@ -1,7 +1,7 @@
 #include "win/dialogs/message_box.h"
 
+#include "win/dialogs/dialog_parent.h"
 #include "win/dialogs/modal.h"
-#include "win/window/qt_bridge.h"
 #include "win/window/user_close.h"
 
 #include <QMessageBox>
@@ -91,7 +91,7 @@ QPushButton* addButton(QMessageBox& box, int id)
 int showMessageBox(HWND owner, const ModalCall& call, const MessageBoxLayout& layout)
 {
     QMessageBox box(qtIcon(layout.icon), QString::fromStdString(call.caption),
-        QString::fromStdString(call.text), QMessageBox::NoButton, dialogParentOf(owner));
+        QString::fromStdString(call.text), QMessageBox::NoButton, detail::dialogParentOf(owner));
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const int id : layout.buttons) {
         QPushButton* button = addButton(box, id);

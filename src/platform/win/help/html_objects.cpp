@@ -18,7 +18,7 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimmedOfSpace(std::string_view text)
 {
     while (!text.empty() && isSpace(text.front()))
         text.remove_prefix(1);
@@ -169,7 +169,7 @@ std::vector<std::string> splitKeywords(std::string_view keywords)
     std::vector<std::string> result;
     while (!keywords.empty()) {
         const std::size_t end = std::min(keywords.find(';'), keywords.size());
-        if (const std::string_view keyword = trimmed(keywords.substr(0, end)); !keyword.empty())
+        if (const std::string_view keyword = trimmedOfSpace(keywords.substr(0, end)); !keyword.empty())
             result.emplace_back(keyword);
         keywords.remove_prefix(std::min(end + 1, keywords.size()));
     }

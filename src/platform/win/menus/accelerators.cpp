@@ -82,7 +82,7 @@ template<typename Send> bool translate(HWND hwnd, HACCEL table, UINT key, HeldMo
     return true;
 }
 
-HWND topLevelOf(HWND hwnd)
+HWND topLevelOrNull(HWND hwnd)
 {
     while (hwnd && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD))
         hwnd = GetParent(hwnd);
@@ -93,7 +93,7 @@ HWND topLevelOf(HWND hwnd)
 
 bool translateWindowAccelerator(HWND focus, UINT key, HeldModifiers held)
 {
-    const HWND top = topLevelOf(focus);
+    const HWND top = topLevelOrNull(focus);
     const HACCEL table = top ? acceleratorTable().attached(top) : nullptr;
     if (!table || !IsWindowEnabled(top))
         return false;

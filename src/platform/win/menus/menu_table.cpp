@@ -10,7 +10,7 @@ namespace win::detail {
 
 namespace {
 
-HMENU handleFromId(uintptr_t id)
+HMENU menuHandleFromId(uintptr_t id)
 {
     return reinterpret_cast<HMENU>(id);
 }
@@ -32,7 +32,7 @@ HMENU MenuTable::add()
 {
     const uintptr_t id = m_nextId++;
     m_menus[id];
-    return handleFromId(id);
+    return menuHandleFromId(id);
 }
 
 Menu* MenuTable::find(HMENU menu)
@@ -91,7 +91,7 @@ std::optional<MenuPlace> MenuTable::locate(const QAction* action)
     for (auto& [id, menu] : m_menus) {
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             if (menu.items[i].action == action)
-                return MenuPlace{handleFromId(id), &menu, i};
+                return MenuPlace{menuHandleFromId(id), &menu, i};
         }
     }
     return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<MenuPlace> MenuTable::parentOf(HMENU menu)
         for (std::size_t i = 0; i < candidate.items.size(); ++i) {
             const MenuItem& item = candidate.items[i];
             if ((item.state & MF_POPUP) && item.popup == menu && idOf(menu) != id)
-                return MenuPlace{handleFromId(id), &candidate, i};
+                return MenuPlace{menuHandleFromId(id), &candidate, i};
         }
     }
     return std::nullopt;
@@ -136,7 +136,7 @@ HMENU MenuTable::menuOfWindow(HWND hwnd)
 {
     for (const auto& [id, menu] : m_menus) {
         if (menu.window == hwnd)
-            return handleFromId(id);
+            return menuHandleFromId(id);
     }
     return nullptr;
 }
@@ -146,7 +146,7 @@ std::vector<HMENU> MenuTable::handles() const
     std::vector<HMENU> all;
     all.reserve(m_menus.size());
     for (const auto& [id, menu] : m_menus)
-        all.push_back(handleFromId(id));
+        all.push_back(menuHandleFromId(id));
     return all;
 }
 

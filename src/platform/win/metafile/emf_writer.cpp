@@ -20,11 +20,11 @@ namespace win::detail {
 
 namespace {
 
-constexpr uint32_t RGN_COPY = 5;
+constexpr uint32_t kEmfRgnCopy = 5;
 constexpr uint32_t AD_COUNTERCLOCKWISE = 1;
 constexpr uint32_t AD_CLOCKWISE = 2;
 constexpr uint32_t kTransparent = 1;
-constexpr uint32_t kOpaque = 2;
+constexpr uint32_t kEmfOpaque = 2;
 // Stock objects a playing DC starts with.
 constexpr uint32_t kWhiteBrush = 0;
 constexpr uint32_t kNullBrush = 5;
@@ -371,7 +371,7 @@ private:
     {
         const size_t start = m_out.begin(emf::EMR_EXTSELECTCLIPRGN);
         m_out.u32(clip ? 32 + static_cast<uint32_t>(clip->rectCount()) * 16 : 0);
-        m_out.u32(RGN_COPY);
+        m_out.u32(kEmfRgnCopy);
         if (clip)
             regionData(*clip);
         m_out.end(start);
@@ -545,7 +545,7 @@ private:
         if (item.area.isEmpty())
             return;
         applyModes();
-        setValue(emf::EMR_SETBKMODE, m_bkMode, item.opaqueGaps ? kOpaque : kTransparent);
+        setValue(emf::EMR_SETBKMODE, m_bkMode, item.opaqueGaps ? kEmfOpaque : kTransparent);
         // One pattern blit per rectangle, not FILLRGN: the readers we check
         // against (emf2svg, libEMF) skip FILLRGN but draw blits.
         if (item.brush)
@@ -581,7 +581,7 @@ private:
     void write(const TextItem& item)
     {
         applyModes();
-        setValue(emf::EMR_SETBKMODE, m_bkMode, item.opaque ? kOpaque : kTransparent);
+        setValue(emf::EMR_SETBKMODE, m_bkMode, item.opaque ? kEmfOpaque : kTransparent);
         setValue(emf::EMR_SETTEXTALIGN, m_textAlign, item.align & ~UINT{TA_UPDATECP});
         selectFont(item.font);
         const QString text = drawnText(item.text.data(), static_cast<int>(item.text.size()));
@@ -677,7 +677,7 @@ private:
     std::optional<uint32_t> m_clip;
     uint32_t m_bkColor = 0xFFFFFF;
     uint32_t m_textColor = 0;
-    uint32_t m_bkMode = kOpaque;
+    uint32_t m_bkMode = kEmfOpaque;
     uint32_t m_rop2 = 13;
     uint32_t m_polyFillMode = 1;
     uint32_t m_textAlign = 0;

@@ -16,7 +16,6 @@ namespace win::detail {
 
 namespace {
 
-constexpr RopIndex kPatCopy = 0xF0;
 constexpr RopIndex kKeepDestination = 0xAA;
 
 // What `rop` makes of white paper with `pattern` (a pen's or brush's
@@ -352,7 +351,7 @@ private:
         for (size_t i = 0; i < item.points.size() && i < item.colors.size(); ++i) {
             const QPoint& point = item.points[i];
             m_painter.fillRect(
-                QRectF(point.x() - 0.5, point.y() - 0.5, 1, 1), *onPaper(item.colors[i], kPatCopy));
+                QRectF(point.x() - 0.5, point.y() - 0.5, 1, 1), *onPaper(item.colors[i], kRopPatCopy));
         }
     }
 

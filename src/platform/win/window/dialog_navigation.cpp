@@ -13,7 +13,7 @@ namespace win {
 
 namespace {
 
-DWORD styleOf(HWND hwnd)
+DWORD styleBits(HWND hwnd)
 {
     return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
 }
@@ -29,7 +29,7 @@ std::vector<HWND> childrenOf(HWND dialog)
 // What the keyboard can reach: shown (its own WS_VISIBLE) and enabled.
 bool reachable(HWND control)
 {
-    return (styleOf(control) & WS_VISIBLE) && IsWindowEnabled(control);
+    return (styleBits(control) & WS_VISIBLE) && IsWindowEnabled(control);
 }
 
 // The first of `order` after `from` (from the start when it is not there)
@@ -58,7 +58,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
     if (previous)
         std::reverse(order.begin(), order.end());
     return nextAfter(
-        order, control, [](HWND each) { return (styleOf(each) & WS_TABSTOP) && reachable(each); });
+        order, control, [](HWND each) { return (styleBits(each) & WS_TABSTOP) && reachable(each); });
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
@@ -80,14 +80,14 @@ namespace win::detail {
 std::vector<HWND> dialogGroupOf(HWND control)
 {
     HWND first = control;
-    while (!(styleOf(first) & WS_GROUP)) {
+    while (!(styleBits(first) & WS_GROUP)) {
         const HWND before = GetWindow(first, GW_HWNDPREV);
         if (!before)
             break;
         first = before;
     }
     std::vector<HWND> group{first};
-    for (HWND next = GetWindow(first, GW_HWNDNEXT); next && !(styleOf(next) & WS_GROUP);
+    for (HWND next = GetWindow(first, GW_HWNDNEXT); next && !(styleBits(next) & WS_GROUP);
          next = GetWindow(next, GW_HWNDNEXT))
         group.push_back(next);
     return group;

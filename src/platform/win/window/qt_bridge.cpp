@@ -14,12 +14,6 @@ QWidget* widgetOf(HWND hwnd)
     return entry ? entry->widget.data() : nullptr;
 }
 
-QWidget* dialogParentOf(HWND owner)
-{
-    QWidget* widget = widgetOf(owner);
-    return widget ? widget->window() : nullptr;
-}
-
 HWND handleOf(const QWidget* widget)
 {
     const detail::WindowEntry* entry = detail::windowTable().find(widget);

@@ -16,9 +16,6 @@ namespace win {
 
 // Null for a handle that names no window (stale handles included).
 QWidget* widgetOf(HWND hwnd);
-// The Qt window (top-level widget) of the owner's widget, which a Qt dialog
-// over the owner takes as its parent; null without one.
-QWidget* dialogParentOf(HWND owner);
 // Null for a widget that backs no window.
 HWND handleOf(const QWidget* widget);
 // The window of the widget or of its nearest ancestor that backs one: a

@@ -32,7 +32,7 @@ std::string utf8Of(LPCWSTR text)
     return converted;
 }
 
-std::u16string utf16Of(const std::string& text)
+std::u16string wideTextOf(const std::string& text)
 {
     if (text.empty())
         return {};
@@ -91,7 +91,7 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount)
     buffer[0] = u'\0';
     if (!IsWindow(hwnd))
         return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, 0);
-    const std::u16string text = utf16Of(windowText(hwnd));
+    const std::u16string text = wideTextOf(windowText(hwnd));
     std::size_t length = std::min(text.size(), static_cast<std::size_t>(maxCount) - 1);
     if (length < text.size() && length > 0 && isHighSurrogate(text[length - 1]))
         --length;
@@ -106,7 +106,7 @@ int GetWindowTextLengthW(HWND hwnd)
         return 0;
     if (!IsWindow(hwnd))
         return detail::failWith(ERROR_INVALID_WINDOW_HANDLE, 0);
-    return static_cast<int>(utf16Of(windowText(hwnd)).size());
+    return static_cast<int>(wideTextOf(windowText(hwnd)).size());
 }
 
 BOOL IsWindowUnicode(HWND hwnd)

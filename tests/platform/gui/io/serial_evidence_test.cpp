@@ -24,7 +24,7 @@
 
 extern char** environ;
 
-namespace {
+namespace serial_evidence_test {
 
 using gui::SERIALMT;
 using serialtest::PortSettings;
@@ -282,4 +282,4 @@ TEST_F(SerialEvidence, FindAllPortsListsExactlyTheMappedOnes)
     EXPECT_FALSE(serial.ISOPEN());
 }
 
-} // namespace
+} // namespace serial_evidence_test

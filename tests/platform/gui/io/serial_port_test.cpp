@@ -16,7 +16,7 @@
 #include <termios.h>
 #include <thread>
 
-namespace {
+namespace serial_port_test {
 
 using gui::SERIALMT;
 using serialtest::PortSettings;
@@ -465,4 +465,4 @@ TEST_F(SerialPort, FindAllPortsListsTheMappedOnesThatOpen)
     EXPECT_EQ(serial->FINDALLPORTS(), (std::vector<std::string>{"COM3"}));
 }
 
-} // namespace
+} // namespace serial_port_test

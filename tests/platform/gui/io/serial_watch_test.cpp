@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace serial_watch_test {
 
 using gui::SERIALMT;
 using testsupport::pumpUntil;
@@ -259,4 +259,4 @@ TEST_F(SerialWatch, StoppingTheThreadWhileItsBoxWaitsDropsTheBox)
     EXPECT_TRUE(script.calls().empty());
 }
 
-} // namespace
+} // namespace serial_watch_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace shell_window_test {
 
 std::string classOf(win::HWND hwnd)
 {
@@ -80,4 +80,4 @@ TEST(ShellWindow, DestroyTakesTheClientAlongAndIsSafeTwice)
     shell.DESTROY();
 }
 
-} // namespace
+} // namespace shell_window_test

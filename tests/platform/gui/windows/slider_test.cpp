@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace slider_test {
 
 using gui::DialogItem;
 
@@ -124,4 +124,4 @@ TEST(Slider, TheOwnerHearsEveryStepAndTheEndOfASlideWithItsPosition)
             {it, gui::SLIDETHUMBPOSITION, 9}, {it, gui::SLIDEEND, 9}}));
 }
 
-} // namespace
+} // namespace slider_test

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace toolbar_test {
 
 constexpr int kOpen = 24502;
 constexpr int kView = 24503;
@@ -226,4 +226,4 @@ TEST(Toolbar, FlatButtonsHaveNoFrameAtRest)
     EXPECT_FALSE(open()->autoRaise());
 }
 
-} // namespace
+} // namespace toolbar_test

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace window_features_test {
 
 void settle()
 {
@@ -373,4 +373,4 @@ TEST(WindowFeatures, ANoteWindowWithoutOwnerLiesOnTheScreenAndShowsWithoutTaking
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
-} // namespace
+} // namespace window_features_test

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace {
+namespace window_test {
 
 void settle()
 {
@@ -198,4 +198,4 @@ TEST(DialogWindow, AModelessDialogShowsAtOnceAndEndDialogHidesIt)
     EXPECT_EQ(dialog.RESULT(), 3);
 }
 
-} // namespace
+} // namespace window_test

@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <limits>
 
-namespace {
+namespace trackbar_test {
 
 using namespace controlstest;
 
@@ -328,9 +328,9 @@ TEST_F(Trackbar, AutomaticTicksFollowTheFrequencyAndTheStyleSaysWhere)
     }
 }
 
-} // namespace
+} // namespace trackbar_test
 
-namespace {
+namespace trackbar_test {
 
 TEST(TrackbarLayout, PositionsAndThumbPlacesMapBothWays)
 {
@@ -352,4 +352,4 @@ TEST(TrackbarLayout, PositionsAndThumbPlacesMapBothWays)
     EXPECT_EQ(detail::positionAtX(layout, low, high, layout.firstX), low);
 }
 
-} // namespace
+} // namespace trackbar_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rect_conversion_test {
 
 using namespace win;
 using namespace win::detail;
@@ -29,4 +29,4 @@ TEST(RectConversion, EdgesGivenTheWrongWayRoundAreOrderedAndEqualEdgesAreEmpty)
     EXPECT_EQ(rectOf(QRect()), (RECT{0, 0, 0, 0}));
 }
 
-} // namespace
+} // namespace rect_conversion_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace file_dialogs_test {
 
 namespace fs = std::filesystem;
 using namespace win;
@@ -412,4 +412,4 @@ TEST(FileDialogSetUp, SaveDialogsAndMultipleSelectionGetTheirModes)
     EXPECT_EQ(detail::FileDialogWidget(request, nullptr).fileMode(), QFileDialog::AnyFile);
 }
 
-} // namespace
+} // namespace file_dialogs_test

@@ -20,7 +20,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace font_dialog_test {
 
 using namespace win;
 using win::test::ModalScript;
@@ -634,4 +634,4 @@ TEST_F(FontDialogWidgetTest, AFamilyOfSeveralFoundriesShowsItsFacesInTheSample)
     }
 }
 
-} // namespace
+} // namespace font_dialog_test

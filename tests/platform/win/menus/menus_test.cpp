@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
+namespace menus_test {
 
 using namespace wintest;
 
@@ -362,4 +362,4 @@ TEST(Menus, OpeningCrossingAndClosingTheMenuTellTheWindow)
     EXPECT_EQ(log.of(WM_MENUSELECT)[2].lParam, 0);
 }
 
-} // namespace
+} // namespace menus_test

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-namespace {
+namespace timers_test {
 
 using namespace wintest;
 
@@ -182,4 +182,4 @@ TEST(Timers, TimersTickInsideANestedEventLoop)
     KillTimer(top, 2);
 }
 
-} // namespace
+} // namespace timers_test

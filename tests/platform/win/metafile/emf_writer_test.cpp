@@ -13,7 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace emf_writer_test {
 
 using namespace gditest;
 using namespace win::detail;
@@ -498,4 +498,4 @@ TEST(EmfWriter, WithoutAFrameTheFrameIsTheDrawingInHundredthsOfAMillimetre)
     EXPECT_NEAR(frame[3], 100 * perPixel, 2);
 }
 
-} // namespace
+} // namespace emf_writer_test

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace libemf_playback_test {
 
 using namespace gditest;
 
@@ -98,4 +98,4 @@ TEST_F(LibEmfPlayback, TextTakesItsFontColourAndPlace)
     EXPECT_GE(glyphs.right - glyphs.left, 60) << testing::PrintToString(glyphs);
 }
 
-} // namespace
+} // namespace libemf_playback_test

@@ -11,7 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace wmf_player_test {
 
 using namespace gditest;
 using wintest::WmfBuilder;
@@ -412,4 +412,4 @@ TEST(WindowsMetafilePlayer, ADamagedFileStopsAtTheDamage)
     }
 }
 
-} // namespace
+} // namespace wmf_player_test

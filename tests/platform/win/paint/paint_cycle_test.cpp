@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace paint_cycle_test {
 
 using namespace gditest;
 using namespace wintest;
@@ -278,4 +278,4 @@ TEST(Paint, UpdateRegionsAddUpAndGoAway)
     EXPECT_FALSE(InvalidateRect(reinterpret_cast<HWND>(uintptr_t{0x7FFFFFF}), nullptr, FALSE));
 }
 
-} // namespace
+} // namespace paint_cycle_test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace {
+namespace redraw_test {
 
 using namespace wintest;
 using Sequence = std::vector<std::pair<HWND, UINT>>;
@@ -153,4 +153,4 @@ TEST(RedrawWindow, BadHandlesFail)
     EXPECT_FALSE(RedrawWindow(family.parent, nullptr, notARegion, RDW_INVALIDATE));
 }
 
-} // namespace
+} // namespace redraw_test

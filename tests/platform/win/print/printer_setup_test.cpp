@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-namespace {
+namespace printer_setup_test {
 
 using namespace win;
 using namespace win::detail;
@@ -63,4 +63,4 @@ TEST(PrinterSetup, SettingsChangeOnlyWhatTheirFieldsName)
     EXPECT_EQ(again.copies, 4);
 }
 
-} // namespace
+} // namespace printer_setup_test

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace cursors_test {
 
 using namespace wintest;
 
@@ -270,4 +270,4 @@ TEST(Cursors, AQtControlBelowATransparentWindowGetsTheClick)
     EXPECT_TRUE(log.of(WM_LBUTTONDOWN).empty());
 }
 
-} // namespace
+} // namespace cursors_test

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-namespace {
+namespace size_move_test {
 
 using namespace wintest;
 using namespace std::chrono_literals;
@@ -197,4 +197,4 @@ TEST_F(SizeMove, AWindowDestroyedDuringItsDragHearsNoMore)
     EXPECT_EQ(log.sequence({WM_EXITSIZEMOVE}), (Sequence{{kept, WM_EXITSIZEMOVE}}));
 }
 
-} // namespace
+} // namespace size_move_test

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace user_close_test {
 
 using namespace wintest;
 
@@ -219,4 +219,4 @@ TEST(UserClose, ASwitchedOffMinimiseOrMaximiseBoxDoesNothing)
     }
 }
 
-} // namespace
+} // namespace user_close_test

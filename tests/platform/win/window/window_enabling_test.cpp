@@ -18,7 +18,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace {
+namespace window_enabling_test {
 
 using namespace controlstest;
 
@@ -211,4 +211,4 @@ TEST_F(DisabledWindow, AWindowItOwnsTakesTheInput)
     EXPECT_FALSE(detail::refusesInput(*widgetOf(ok)));
 }
 
-} // namespace
+} // namespace window_enabling_test

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace window_scroll_bars_test {
 
 using namespace wintest;
 
@@ -216,4 +216,4 @@ TEST_F(WindowScrollBars, ADraggedThumbTracksThenTellsWhereItWasLetGo)
     EXPECT_EQ(horizontal->value(), 0);
 }
 
-} // namespace
+} // namespace window_scroll_bars_test

@@ -23,11 +23,6 @@ using namespace detail;
 // Far beyond any bitmap of the program.
 constexpr long long kMostSourcePixels = 1LL << 26;
 
-RopIndex indexOf(DWORD rop)
-{
-    return static_cast<RopIndex>((rop >> 16) & 0xFF);
-}
-
 // Which source pixels (relative to the source rectangle) make destination
 // pixel i along one axis: one for enlarging or COLORONCOLOR, all of them
 // otherwise.
@@ -504,7 +499,7 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
         return FALSE;
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
-    job.foreground = indexOf(rop);
+    job.foreground = ropIndexOfRop3(rop);
     // A DC that keeps a display list has no pixels to read: it is no source.
     if (DeviceContext* from = call.gdi().dc(source); from && !records(*from)) {
         job.source = sourcePixelsOf(*from);
@@ -519,11 +514,11 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
     if (!detail::checkGuiThread())
         return FALSE;
     const DcCall call(hdc, "PatBlt", {x, y, width, height, rop});
-    if (!call || ropReadsSource(indexOf(rop)))
+    if (!call || ropReadsSource(ropIndexOfRop3(rop)))
         return FALSE;
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
-    job.foreground = indexOf(rop);
+    job.foreground = ropIndexOfRop3(rop);
     call.device([&] { return transferBoxes(job); });
     return transfer(call, job);
 }
@@ -539,7 +534,7 @@ BOOL MaskBlt(HDC destination, int x, int y, int width, int height, HDC source, i
         return FALSE;
     Transfer job;
     job.destination = sideOf(call.mapping(), x, y, width, height);
-    job.foreground = indexOf(rop4);
+    job.foreground = ropIndexOfRop3(rop4);
     job.background = static_cast<RopIndex>((rop4 >> 24) & 0xFF);
     // A DC that keeps a display list has no pixels to read: it is no source.
     if (DeviceContext* from = call.gdi().dc(source); from && !records(*from)) {

@@ -71,11 +71,6 @@ std::optional<TransferSide> dibSide(const DibLayout& layout, int x, int y, int w
     return side;
 }
 
-RopIndex indexOf(DWORD rop)
-{
-    return static_cast<RopIndex>((rop >> 16) & 0xFF);
-}
-
 // The DIB drawn by the job, with its source filled in; FALSE when the DIB is
 // not taken.
 bool drawDib(const DcCall& call, Transfer& job, const DibLayout& layout, const void* bits, UINT firstScan,
@@ -106,7 +101,7 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int destWidth, int destHeight, 
         return failWith(ERROR_INVALID_PARAMETER, 0);
     Transfer job;
     job.destination = sideOf(call.mapping(), xDest, yDest, destWidth, destHeight);
-    job.foreground = indexOf(rop);
+    job.foreground = ropIndexOfRop3(rop);
     const std::optional<TransferSide> source = dibSide(*layout, xSrc, ySrc, srcWidth, srcHeight);
     if (!source)
         return failWith(ERROR_INVALID_PARAMETER, 0);

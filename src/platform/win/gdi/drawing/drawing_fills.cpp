@@ -14,9 +14,6 @@ namespace {
 
 using namespace detail;
 
-constexpr RopIndex kPatCopy = 0xF0;
-constexpr RopIndex kDstInvert = 0x55;
-
 // The rectangle's corners, when there is one, then the rest.
 std::vector<long long> rectArgs(const RECT* rect, std::initializer_list<long long> rest)
 {
@@ -115,7 +112,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);
     call.deviceBox(box);
-    return fillBoxes(call, {box}, fill.ref(), kPatCopy);
+    return fillBoxes(call, {box}, fill.ref(), kRopPatCopy);
 }
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
@@ -140,7 +137,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
             mapping.boxToDevice(r.left, r.bottom - stepY, r.right, r.bottom),
             mapping.boxToDevice(r.left, r.top, r.left + stepX, r.bottom),
             mapping.boxToDevice(r.right - stepX, r.top, r.right, r.bottom)},
-        fill.ref(), kPatCopy);
+        fill.ref(), kRopPatCopy);
 }
 
 BOOL InvertRect(HDC hdc, const RECT* rect)
@@ -152,7 +149,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect)
         return FALSE;
     const QRect box = call.mapping().boxToDevice(rect->left, rect->top, rect->right, rect->bottom);
     call.deviceBox(box);
-    return fillBoxes(call, {box}, nullptr, kDstInvert);
+    return fillBoxes(call, {box}, nullptr, kRopDstInvert);
 }
 
 BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type)

@@ -52,16 +52,13 @@ QRegion toDevice(const QRegion& region, const Mapping& mapping)
     return device;
 }
 
-constexpr RopIndex kPatCopy = 0xF0;
-constexpr RopIndex kDstInvert = 0x55;
-
 // How a region is painted: with a brush (none for an operation that reads
 // no pattern), its hatch gaps in the background colour when `opaqueGaps`,
 // through a ternary raster operation.
 struct RegionPaint {
     BrushRef brush;
     bool opaqueGaps = true;
-    RopIndex rop = kPatCopy;
+    RopIndex rop = kRopPatCopy;
 };
 
 // Device pixels of the region, within the DC's clip.
@@ -334,7 +331,7 @@ BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
     if (!fill)
         return failWith(ERROR_INVALID_HANDLE, FALSE);
     return paintRegion(hdc, "FillRgn", region, {argOf(region), argOf(brush)}, [&](const DcState&) {
-        return RegionPaint{fill, true, kPatCopy};
+        return RegionPaint{fill, true, kRopPatCopy};
     });
 }
 
@@ -372,7 +369,7 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
         inner &= device.translated(step, 0) & device.translated(-step, 0);
     for (int step = 1; step <= dy; ++step)
         inner &= device.translated(0, step) & device.translated(0, -step);
-    paintDeviceRegion(call, device - inner, {fill, true, kPatCopy});
+    paintDeviceRegion(call, device - inner, {fill, true, kRopPatCopy});
     return TRUE;
 }
 
@@ -381,7 +378,7 @@ BOOL InvertRgn(HDC hdc, HRGN region)
     if (!detail::checkGuiThread())
         return FALSE;
     return paintRegion(hdc, "InvertRgn", region, {argOf(region)}, [](const DcState&) {
-        return RegionPaint{{}, true, kDstInvert};
+        return RegionPaint{{}, true, kRopDstInvert};
     });
 }
 

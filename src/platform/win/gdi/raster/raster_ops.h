@@ -23,6 +23,15 @@ using RopIndex = uint8_t;
 inline constexpr RopIndex kRopNop = 0xAA;
 // The operation that copies the pattern (PATCOPY, R2_COPYPEN).
 inline constexpr RopIndex kRopPatCopy = 0xF0;
+// The operation that inverts the destination (DSTINVERT, R2_NOT).
+inline constexpr RopIndex kRopDstInvert = 0x55;
+
+// The index of a ternary raster operation code (SRCCOPY, PATINVERT, ...): its
+// third byte.
+constexpr RopIndex ropIndexOfRop3(uint32_t rop)
+{
+    return static_cast<RopIndex>((rop >> 16) & 0xFF);
+}
 
 // The index of a binary raster operation R2_BLACK..R2_WHITE, the pen taking
 // the pattern's place; R2_NOP for a value out of range.

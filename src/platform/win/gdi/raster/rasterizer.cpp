@@ -10,7 +10,7 @@ namespace win::detail {
 namespace {
 
 constexpr double kTolerance = 1e-9;
-constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kRasterFullTurn = 2 * std::numbers::pi;
 
 long long floorDiv(long long numerator, long long denominator)
 {
@@ -284,10 +284,10 @@ QPointF ellipsePointTowards(const QRect& box, QPointF towards)
 bool angleOnArc(double angle, double start, double sweep)
 {
     const double delta = sweep >= 0 ? angle - start : start - angle;
-    double turned = std::fmod(delta, kFullTurn);
+    double turned = std::fmod(delta, kRasterFullTurn);
     if (turned < 0)
-        turned += kFullTurn;
-    return turned <= std::abs(sweep) + kTolerance || turned >= kFullTurn - kTolerance;
+        turned += kRasterFullTurn;
+    return turned <= std::abs(sweep) + kTolerance || turned >= kRasterFullTurn - kTolerance;
 }
 
 void appendAlongArc(
@@ -295,9 +295,10 @@ void appendAlongArc(
 {
     const auto key = [&](const QPoint& pixel) {
         const double angle = deviceAngle(centre, QPointF(pixel));
-        double turned = std::fmod(counterClockwise ? angle - startAngle : startAngle - angle, kFullTurn);
+        double turned
+            = std::fmod(counterClockwise ? angle - startAngle : startAngle - angle, kRasterFullTurn);
         if (turned < 0)
-            turned += kFullTurn;
+            turned += kRasterFullTurn;
         return turned;
     };
     std::vector<std::pair<double, QPoint>> keyed;

@@ -19,7 +19,6 @@ using namespace detail;
 namespace {
 
 constexpr UINT kTabCountBits = 0x0000FF00;
-constexpr RopIndex kPatCopy = 0xF0;
 
 struct Placed {
     std::vector<LaidLine> lines;
@@ -100,7 +99,7 @@ void drawLines(FigurePainter& painter, const std::vector<LineDrawing>& lines, co
         if (glyphs && state.bkMode == OPAQUE) {
             const QRect cell = clipBox ? line.cell & *clipBox : line.cell;
             painter.paint(
-                spansOfBox(cell), FillSource::solid(state.bkColor, painter.target().monochrome), kPatCopy);
+                spansOfBox(cell), FillSource::solid(state.bkColor, painter.target().monochrome), kRopPatCopy);
         }
         if (glyphs) {
             for (const auto& [corner, text] : line.pieces)
@@ -120,7 +119,7 @@ void recordLines(DeviceContext& dc, const std::vector<LineDrawing>& lines, const
     const auto paintArea = [&](const QRect& box, COLORREF color) {
         const QRect visible = clipBox ? box & *clipBox : box;
         if (!visible.isEmpty())
-            record(dc, AreaItem{QRegion(visible), solidBrushOf(color), true, kPatCopy});
+            record(dc, AreaItem{QRegion(visible), solidBrushOf(color), true, kRopPatCopy});
     };
     for (const LineDrawing& line : lines) {
         if (glyphs && state.bkMode == OPAQUE)

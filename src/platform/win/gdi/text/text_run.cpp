@@ -10,8 +10,6 @@ namespace win::detail {
 
 namespace {
 
-constexpr RopIndex kPatCopy = 0xF0;
-
 // Qt's continuous coordinates to ours, where pixel centres are whole.
 std::vector<QPointF> centred(const QPolygonF& polygon)
 {
@@ -122,7 +120,7 @@ void TextRun::draw(FigurePainter& painter, bool opaque, const std::optional<QRec
     if (opaque) {
         const Spans cell = fillPolygons(centred(box()), {4}, false, limit);
         painter.paint(limitedTo(cell, clipBox), FillSource::solid(state.bkColor, painter.target().monochrome),
-            kPatCopy);
+            kRopPatCopy);
     }
     if (m_text.isEmpty())
         return;
@@ -140,7 +138,7 @@ void paintTextPixels(FigurePainter& painter, Spans spans, const std::optional<QR
 {
     const DcState& state = painter.dc().state;
     painter.paint(limitedTo(std::move(spans), clipBox),
-        FillSource::solid(state.textColor, painter.target().monochrome), kPatCopy);
+        FillSource::solid(state.textColor, painter.target().monochrome), kRopPatCopy);
 }
 
 } // namespace win::detail
