@@ -592,16 +592,8 @@ bool play(HDC hdc, std::span<const uint8_t> file, const RECT& rect)
     {
         Player player(hdc, *header, rect, level);
         RecordReader reader(file);
-        while (const std::optional<RecordView> record = reader.next()) {
-            if (record->type() == EMR_EOF)
-                break;
-            if (!player.play(*record)) {
-                sound = false;
-                break;
-            }
-        }
-        if (reader.damaged())
-            sound = false;
+        sound
+            = playRecords(reader, player, [](const RecordView& record) { return record.type() == EMR_EOF; });
     }
     if (!sound)
         SetLastError(ERROR_INVALID_DATA);

@@ -87,4 +87,19 @@ private:
     HRGN m_startClip = nullptr;
 };
 
+// Hands the reader's records to the player, in order, up to the end record
+// (`isEnd`) or the reader's end: whether each record played and the file was
+// whole up to there.
+template<class Reader, class Player, class IsEnd>
+bool playRecords(Reader& reader, Player& player, IsEnd isEnd)
+{
+    while (const auto record = reader.next()) {
+        if (isEnd(*record))
+            return true;
+        if (!player.play(*record))
+            return false;
+    }
+    return !reader.damaged();
+}
+
 } // namespace win::detail::emf

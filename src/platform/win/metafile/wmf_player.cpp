@@ -484,14 +484,8 @@ bool play(HDC hdc, std::span<const uint8_t> file, const RECT& rect)
     {
         Player player(hdc, *header, rect, level);
         RecordReader reader(file, *header);
-        while (const std::optional<RecordView> record = reader.next()) {
-            if (!player.play(*record)) {
-                sound = false;
-                break;
-            }
-        }
-        if (reader.damaged())
-            sound = false;
+        // The reader ends at the end record itself.
+        sound = emf::playRecords(reader, player, [](const RecordView&) { return false; });
     }
     return sound;
 }
