@@ -9,11 +9,18 @@
 // pixels at 96 per inch, through the platform's picture loader: read and
 // checked (LoadPictureFile), and loaded and played into a bitmap
 // (LOADIMAGEOLE).
+//
+// And a Windows metafile whose table of 65 535 places palettes fill, with
+// 40 000 creations more that find no place, beside a file of as many records
+// that only set the background mode: a creation must cost about what any
+// record costs, however full the table (goal: the ratio under 2).
 #include "application_main.h"
 #include "memory_canvas.h"
 #include "pictures/image_loaders.h"
 #include "win/gdi.h"
 #include "win/metafile/emf_records.h"
+#include "win/metafile/wmf_player.h"
+#include "win/metafile/wmf_records.h"
 #include "win/resources/picture_loading.h"
 #include "win/test/emf_builder.h"
 #include "win/test/wmf_builder.h"
@@ -245,6 +252,29 @@ void loadAndPlayPicture(benchmark::State& state, const std::string& file)
     win::ReleaseDC(nullptr, screen);
 }
 
+// The table's places, and the records after them that find none.
+constexpr int kPlaces = 65535;
+constexpr int kRecords = kPlaces + 40000;
+
+std::vector<uint8_t> wmfOf(uint16_t function, std::initializer_list<uint16_t> words)
+{
+    wintest::WmfBuilder file(100, 100, 96, kPlaces);
+    for (int i = 0; i < kRecords; ++i)
+        file.record(function, words);
+    return file.bytes();
+}
+
+void playWmf(benchmark::State& state, const std::vector<uint8_t>& file)
+{
+    const bench::MemoryCanvas target(100, 100);
+    const win::RECT rect{0, 0, 100, 100};
+    for (auto _ : state) {
+        if (!win::detail::wmf::play(target.dc(), file, rect))
+            state.SkipWithError("the metafile did not play");
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kRecords));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -261,6 +291,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("pictures/LOADIMAGEOLE WMF", loadAndPlayPicture, files.wmf)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("pictures/LOADIMAGEOLE EMF", loadAndPlayPicture, files.emf)
+            ->Unit(benchmark::kMillisecond);
+        namespace wmf = win::detail::wmf;
+        benchmark::RegisterBenchmark("wmf/full object table", playWmf, wmfOf(wmf::META_CREATEPALETTE, {}))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("wmf/as many background modes", playWmf, wmfOf(wmf::META_SETBKMODE, {1}))
             ->Unit(benchmark::kMillisecond);
     });
 }

@@ -116,18 +116,17 @@ void Player::modifyWorld(const RecordView& record, uint32_t mode)
 
 void Player::createPen(const RecordView& record, bool extended)
 {
-    PlaybackObject* slot = m_core.fresh(record.u32(8));
+    PlaybackObject* slot
+        = m_core.fresh(record.u32(8), extended ? PlaybackObject::Kind::ExtPen : PlaybackObject::Kind::Pen);
     if (!slot)
         return;
     if (extended) {
-        slot->kind = PlaybackObject::Kind::ExtPen;
         slot->style = record.u32(28);
         slot->width = record.u32(32);
         slot->brush.lbStyle = record.u32(36);
         slot->brush.lbColor = record.u32(40);
         slot->brush.lbHatch = record.u32(44);
     } else {
-        slot->kind = PlaybackObject::Kind::Pen;
         slot->style = record.u32(12);
         slot->width = record.i32(16);
         slot->brush.lbColor = record.u32(24);
@@ -136,27 +135,25 @@ void Player::createPen(const RecordView& record, bool extended)
 
 void Player::createBrush(const RecordView& record)
 {
-    PlaybackObject* slot = m_core.fresh(record.u32(8));
+    PlaybackObject* slot = m_core.fresh(record.u32(8), PlaybackObject::Kind::Brush);
     if (!slot)
         return;
-    slot->kind = PlaybackObject::Kind::Brush;
     slot->made = PlaybackCore::brushOf(record.u32(12), record.u32(16), record.u32(20));
 }
 
 void Player::createPatternBrush(const RecordView& record)
 {
-    PlaybackObject* slot = m_core.fresh(record.u32(8));
+    PlaybackObject* slot = m_core.fresh(record.u32(8), PlaybackObject::Kind::Brush);
     if (!slot)
         return;
     const std::optional<PackedDib> dib
         = packedDib(record, {record.u32(16), record.u32(20), record.u32(24), record.u32(28)});
-    slot->kind = PlaybackObject::Kind::Brush;
     slot->made = dib ? CreateDIBPatternBrushPt(dib->words.data(), DIB_RGB_COLORS) : CreateSolidBrush(0);
 }
 
 void Player::createFont(const RecordView& record)
 {
-    PlaybackObject* slot = m_core.fresh(record.u32(8));
+    PlaybackObject* slot = m_core.fresh(record.u32(8), PlaybackObject::Kind::Font);
     if (!slot)
         return;
     LOGFONTA& font = slot->font;
@@ -182,7 +179,6 @@ void Player::createFont(const RecordView& record)
     }
     const QByteArray utf8 = QString::fromUtf16(face.data(), static_cast<qsizetype>(face.size())).toUtf8();
     std::memcpy(font.lfFaceName, utf8.constData(), std::min<size_t>(utf8.size(), LF_FACESIZE - 1));
-    slot->kind = PlaybackObject::Kind::Font;
 }
 
 void Player::select(uint32_t index)

@@ -16,6 +16,7 @@ PlaybackCore::PlaybackCore(HDC hdc, const PlaybackMapping& mapping, size_t objec
     , m_savedLevel(savedLevel)
     , m_mapping(mapping)
     , m_objects(objects)
+    , m_places(objects)
 {
     m_startClip = CreateRectRgn(0, 0, 0, 0);
     if (GetClipRgn(hdc, m_startClip) != 1) {
@@ -27,8 +28,8 @@ PlaybackCore::PlaybackCore(HDC hdc, const PlaybackMapping& mapping, size_t objec
 PlaybackCore::~PlaybackCore()
 {
     RestoreDC(m_hdc, m_savedLevel);
-    for (PlaybackObject& object : m_objects)
-        retire(object);
+    for (uint32_t index = 0; index < m_objects.size(); ++index)
+        retire(index);
     for (const HGDIOBJ object : m_retired)
         DeleteObject(object);
     if (m_startClip)
@@ -55,46 +56,48 @@ void PlaybackCore::restoreState(int32_t relative)
         RestoreDC(m_hdc, *level);
 }
 
-PlaybackObject* PlaybackCore::object(uint32_t index)
+const PlaybackObject* PlaybackCore::object(uint32_t index) const
 {
     return index < m_objects.size() ? &m_objects[index] : nullptr;
 }
 
-std::optional<uint32_t> PlaybackCore::firstFree() const
+PlaybackObject* PlaybackCore::placeAt(uint32_t index)
 {
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (m_objects[i].kind == PlaybackObject::Kind::None)
-            return static_cast<uint32_t>(i);
-    }
-    return std::nullopt;
+    return index < m_objects.size() ? &m_objects[index] : nullptr;
 }
 
-PlaybackObject* PlaybackCore::fresh(uint32_t index)
+PlaybackObject* PlaybackCore::fresh(uint32_t index, PlaybackObject::Kind kind)
 {
-    PlaybackObject* found = object(index);
-    if (found)
-        retire(*found);
+    PlaybackObject* found = placeAt(index);
+    if (!found)
+        return nullptr;
+    retire(index);
+    found->kind = kind;
+    if (kind != PlaybackObject::Kind::None)
+        m_places.take(index);
     return found;
 }
 
 void PlaybackCore::remove(uint32_t index)
 {
-    if (PlaybackObject* found = object(index))
-        retire(*found);
+    if (index < m_objects.size())
+        retire(index);
 }
 
-void PlaybackCore::retire(PlaybackObject& object)
+void PlaybackCore::retire(uint32_t index)
 {
+    PlaybackObject& object = m_objects[index];
     // Objects may still be selected into the DC or into one of its saved
     // states: they are deleted only when the playing ends.
     if (object.made)
         m_retired.push_back(object.made);
     object = PlaybackObject();
+    m_places.release(index);
 }
 
 void PlaybackCore::select(uint32_t index)
 {
-    PlaybackObject* slot = object(index);
+    PlaybackObject* slot = placeAt(index);
     if (!slot || slot->kind == PlaybackObject::Kind::None || slot->kind == PlaybackObject::Kind::Other)
         return;
     // Pens and fonts take the scale the mapping has now.

@@ -8,6 +8,7 @@
 #include "win/core/gdi_handles.h"
 #include "win/gdi/objects/drawing_objects.h"
 #include "win/gdi/text/fonts.h"
+#include "win/metafile/object_places.h"
 #include "win/metafile/playback_mapping.h"
 
 #include <cstdint>
@@ -53,11 +54,12 @@ public:
     void restoreState(int32_t relative);
 
     // The object at `index`, nothing outside the table.
-    PlaybackObject* object(uint32_t index);
+    const PlaybackObject* object(uint32_t index) const;
     // The lowest index that holds no object.
-    std::optional<uint32_t> firstFree() const;
-    // The object at `index` emptied for a new one; nothing outside the table.
-    PlaybackObject* fresh(uint32_t index);
+    std::optional<uint32_t> firstFree() const { return m_places.lowestFree(); }
+    // The object at `index` emptied for a new one of `kind`, which the caller
+    // fills in; nothing outside the table.
+    PlaybackObject* fresh(uint32_t index, PlaybackObject::Kind kind);
     void remove(uint32_t index);
     // Selects the object into the DC, making a pen or font at the scale the
     // mapping has now; an empty place selects nothing.
@@ -77,12 +79,16 @@ public:
     void keepInsideStartClip();
 
 private:
-    void retire(PlaybackObject& object);
+    PlaybackObject* placeAt(uint32_t index);
+    void retire(uint32_t index);
 
     HDC m_hdc;
     int m_savedLevel;
     PlaybackMapping m_mapping;
     std::vector<PlaybackObject> m_objects;
+    // Which places of m_objects hold an object, kept with every change of a
+    // place's kind.
+    ObjectPlaces m_places;
     std::vector<HGDIOBJ> m_retired;
     HRGN m_startClip = nullptr;
 };

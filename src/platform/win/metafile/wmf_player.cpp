@@ -156,10 +156,7 @@ PlaybackObject* Player::created(PlaybackObject::Kind kind)
 {
     // The lowest free place takes the new object; a full table takes none.
     const std::optional<uint32_t> index = m_core.firstFree();
-    PlaybackObject* object = index ? m_core.fresh(*index) : nullptr;
-    if (object)
-        object->kind = kind;
-    return object;
+    return index ? m_core.fresh(*index, kind) : nullptr;
 }
 
 void Player::createPen(const RecordView& record)

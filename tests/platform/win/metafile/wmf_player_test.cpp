@@ -2,12 +2,14 @@
 // picture needs, where its box goes, the file's own mapping, its object
 // table, the records drawing programs write, and damaged files.
 #include "gdi_test_support.h"
+#include "thread_test_support.h"
 #include "win/gdi/state/gdi_state.h"
 #include "win/metafile/wmf_player.h"
 #include "win/metafile/wmf_reader.h"
 #include "win/metafile/wmf_records.h"
 #include "win/test/wmf_builder.h"
 
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,47 @@ TEST(WindowsMetafilePlayer, ObjectsTakeTheLowestFreePlace)
     const Canvas third(100, 100);
     EXPECT_TRUE(play(third, places.bytes(), {0, 0, 100, 100}));
     EXPECT_EQ(third.at(30, 30), kGreen);
+}
+
+// Places freed in any order are taken lowest first, across the table's
+// words of 64 places and up to a last place that is no word's end; a full
+// table takes nothing.
+TEST(WindowsMetafilePlayer, FreedPlacesAreTakenLowestFirst)
+{
+    constexpr uint16_t kPlaces = 130;
+    WmfBuilder file(100, 100, 96, kPlaces);
+    for (int i = 0; i < kPlaces; ++i)
+        file.record(wmf::META_CREATEPALETTE, {0x300, 1, 0, 0});
+    file.remove(129).remove(3).remove(64);
+    file.solidBrush(kRed).solidBrush(kGreen).solidBrush(kBlue).solidBrush(RGB(255, 255, 0));
+    file.pen(kNullPen, 0, 0).remove(100).pen(kNullPen, 0, 0).select(100);
+    file.select(3).rectangle(0, 0, 30, 30).select(64).rectangle(30, 30, 60, 60);
+    file.select(129).rectangle(60, 60, 90, 90);
+    const Canvas canvas(100, 100);
+    EXPECT_TRUE(play(canvas, file.bytes(), {0, 0, 100, 100}));
+    EXPECT_EQ(canvas.at(15, 15), kRed);
+    EXPECT_EQ(canvas.at(45, 45), kGreen);
+    EXPECT_EQ(canvas.at(75, 75), kBlue);
+    EXPECT_TRUE(canvas.pixelsOf(RGB(255, 255, 0)).empty());
+}
+
+// A table of 65,535 places that palettes fill, then 40,000 more creations
+// that find no place: none may look at every place, or the file plays for
+// minutes and freezes every window that paints it. A place freed at the end
+// takes a brush that paints.
+TEST(WindowsMetafilePlayer, AFullTableOfEveryPlacePlaysOnQuickly)
+{
+    constexpr uint16_t kPlaces = 65535;
+    WmfBuilder file(100, 100, 96, kPlaces);
+    for (int i = 0; i < kPlaces + 40000; ++i)
+        file.record(wmf::META_CREATEPALETTE, {});
+    file.pen(kNullPen, 0, 0).remove(40000).remove(7).solidBrush(kRed).pen(kNullPen, 0, 0);
+    file.select(7).select(40000).rectangle(10, 10, 50, 50);
+    const Canvas canvas(100, 100);
+    const threadtest::HangGuard guard(
+        "a metafile with a full object table did not play", std::chrono::seconds(10));
+    EXPECT_TRUE(play(canvas, file.bytes(), {0, 0, 100, 100}));
+    EXPECT_EQ(canvas.boundsOf(kRed), (RECT{10, 10, 49, 49}));
 }
 
 TEST(WindowsMetafilePlayer, TheDcIsLeftAsItWasAndTheFilesObjectsGo)
