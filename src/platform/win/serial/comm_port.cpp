@@ -438,9 +438,16 @@ BOOL CommPort::SetCommMask(DWORD mask)
 {
     if (m_device < 0)
         return detail::failWith(ERROR_INVALID_HANDLE, FALSE);
-    // A new mask starts with no event pending, as on Windows: the output a
-    // write left before it is no empty-queue event of the new watch.
-    m_wrote = false;
+    // A new mask starts with no event pending, as on Windows: a write whose
+    // bytes have all gone before it is no empty-queue event of the new
+    // watch. One whose bytes the driver still holds is: their running out
+    // comes after the mask. The flag is taken whole, so that a write landing
+    // meanwhile sets it again and is not forgotten.
+    if (m_wrote.exchange(false)) {
+        DWORD queued = 0;
+        if (m_outputQueue(m_device, queued) && queued > 0)
+            m_wrote = true;
+    }
     m_mask = mask;
     ++m_maskChanges;
     wake();
@@ -464,15 +471,19 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
         if (mask == 0)
             return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
         int timeout = -1;
-        if ((mask & EV_TXEMPTY) && m_wrote) {
+        // The flag is taken before the queue is asked: a write that lands
+        // after the question sets it again, for a look of its own.
+        if ((mask & EV_TXEMPTY) && m_wrote.exchange(false)) {
             DWORD queued = 0;
-            if (!m_outputQueue(m_device, queued))
+            if (!m_outputQueue(m_device, queued)) {
+                m_wrote = true;
                 return FALSE;
+            }
             if (queued == 0) {
-                m_wrote = false;
                 events = EV_TXEMPTY;
                 return TRUE;
             }
+            m_wrote = true;
             // Look again when the queued bytes should have gone out.
             timeout = static_cast<int>(sendingTime(queued).count());
         }

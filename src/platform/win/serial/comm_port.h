@@ -136,8 +136,9 @@ public:
     BOOL WriteFile(std::string_view data, std::chrono::milliseconds limit, std::size_t& written);
 
     // Sets the events that WaitCommEvent reports and ends a wait in
-    // progress (it then reports no event). An event from before, such as the
-    // empty output queue after a write, is forgotten. Any thread.
+    // progress (it then reports no event). A write whose bytes have all gone
+    // is forgotten; one whose bytes the driver still holds is reported as
+    // EV_TXEMPTY once they have gone. Any thread.
     BOOL SetCommMask(DWORD mask);
     // Blocks until an event of the mask occurs, the mask changes (TRUE, no
     // event) or the device hangs up or fails (FALSE). FALSE at once when the

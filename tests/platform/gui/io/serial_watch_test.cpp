@@ -2,6 +2,7 @@
 // for output that ran empty, while the message loop pumps; starting and
 // stopping it, and that stopping never waits for a box nobody will close.
 #include "gui/windows/app_window.h"
+#include "held_output.h"
 #include "port_on_com1.h"
 #include "pump_until.h"
 #include "thread_test_support.h"
@@ -85,6 +86,31 @@ TEST_F(SerialWatch, AWriteBeforeTheWatchPostsNoFour)
     ASSERT_TRUE(pumpUntil([&] { return window.has(1); }));
     EXPECT_FALSE(window.has(4));
     EXPECT_TRUE(serial->DISABLEEVENTS());
+}
+
+// ENABLEEVENTS returns before the watch thread has set its mask, so a WRITE
+// right after it lands first; the driver still holds its bytes when the mask
+// is set (for 300 ms here). Their running out is an event of the watch: one
+// notice 4 in every round.
+TEST_F(SerialWatch, AWriteRightAfterTheWatchStartsPostsOneFour)
+{
+    serialtest::HeldOutput driver;
+    serial->setOutputQueueQuery(driver.query());
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    // Without write time-outs the write has its second.
+    ASSERT_TRUE(serial->SETTIMEOUT(0, 0, 0, 0, 0));
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        window.notes.clear();
+        ASSERT_TRUE(serial->ENABLEEVENTS(win::EV_RXCHAR | win::EV_TXEMPTY));
+        driver.holdFor(std::chrono::milliseconds(300), 5);
+        ASSERT_TRUE(serial->WRITE("round")) << serial->ERRORDESC();
+        EXPECT_TRUE(pumpUntil([&] { return window.has(4); }));
+        pumpQuietly();
+        EXPECT_EQ(std::count(window.notes.begin(), window.notes.end(), win::WPARAM{4}), 1);
+        EXPECT_TRUE(serial->DISABLEEVENTS());
+        EXPECT_EQ(com1.receiveCount(5), "round");
+    }
 }
 
 // Each arrival is one event, even while earlier bytes wait unread: the thread
