@@ -1,9 +1,12 @@
 // SERIALMT: the class library's serial port. It opens one port by its name
 // "COM1" to "COM256" (see win/serial/comm_names.h for where a name leads),
 // sets speed, data bits, parity, stop bits, time-outs and queue sizes, reads
-// and writes byte strings with a bounded wait, purges, tells how many bytes
-// wait, lists the ports that can be opened, and runs a watch thread that posts
-// WM_COMMNOTIFY to a window when bytes arrive or the output runs empty.
+// byte strings within the read time-outs (without total time-outs, or with
+// totals past what the clock can hold, a READ waits until its bytes are there
+// or the line fails), writes them within a second at most, purges, tells how
+// many bytes wait, lists the ports that can be opened, and runs a watch thread
+// that posts WM_COMMNOTIFY to a window when bytes arrive or the output runs
+// empty.
 //
 // Every operation reports failure as FALSE and leaves an error code
 // (`SerialErrorCode`) and a text in the object; none throws or shows a

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -71,9 +72,21 @@ int waitFor(int device, short events, const std::optional<Clock::time_point>& de
     }
 }
 
-std::optional<Clock::time_point> deadlineAfter(Clock::time_point start, std::uint64_t milliseconds)
+// `multiplier` × `count` + `constant` milliseconds after `start`. A deadline
+// past what the clock can hold is none: the wait then ends when the bytes are
+// there or the line fails, as the longest time-outs are far beyond any real
+// wait. Nothing here can overflow, whatever the time-outs.
+std::optional<Clock::time_point> deadlineAfter(
+    Clock::time_point start, std::uint64_t multiplier, std::uint64_t count, std::uint64_t constant)
 {
-    return start + std::chrono::milliseconds(milliseconds);
+    const auto room = std::chrono::floor<std::chrono::milliseconds>(Clock::time_point::max() - start).count();
+    if (room < 0
+        || (multiplier != 0 && count > (std::numeric_limits<std::uint64_t>::max() - constant) / multiplier))
+        return std::nullopt;
+    const std::uint64_t milliseconds = multiplier * count + constant;
+    if (milliseconds > static_cast<std::uint64_t>(room))
+        return std::nullopt;
+    return start + std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(milliseconds));
 }
 
 // A line that hung up (a USB adapter pulled out, the far end of a
@@ -320,10 +333,9 @@ BOOL CommPort::ReadFile(char* buffer, std::size_t count, std::size_t& read)
     if (atOnce)
         total = start;
     else if (firstByte)
-        total = deadlineAfter(start, t.ReadTotalTimeoutConstant);
+        total = deadlineAfter(start, 0, 0, t.ReadTotalTimeoutConstant);
     else if (t.ReadTotalTimeoutMultiplier != 0 || t.ReadTotalTimeoutConstant != 0)
-        total = deadlineAfter(
-            start, std::uint64_t{t.ReadTotalTimeoutMultiplier} * count + t.ReadTotalTimeoutConstant);
+        total = deadlineAfter(start, t.ReadTotalTimeoutMultiplier, count, t.ReadTotalTimeoutConstant);
     const bool interval = !atOnce && !firstByte && t.ReadIntervalTimeout != 0;
     Clock::time_point lastByte = start;
     for (;;) {
@@ -342,8 +354,9 @@ BOOL CommPort::ReadFile(char* buffer, std::size_t count, std::size_t& read)
         // 0 bytes: none there, or a hung-up line; the wait tells which.
         std::optional<Clock::time_point> deadline = total;
         if (interval && read > 0) {
-            const Clock::time_point gap = lastByte + std::chrono::milliseconds(t.ReadIntervalTimeout);
-            deadline = deadline ? std::min(*deadline, gap) : gap;
+            if (const std::optional<Clock::time_point> gap
+                = deadlineAfter(lastByte, 0, 0, t.ReadIntervalTimeout))
+                deadline = deadline ? std::min(*deadline, *gap) : *gap;
         }
         const int ready = waitFor(m_device, POLLIN, deadline);
         if (ready < 0)
@@ -365,10 +378,11 @@ BOOL CommPort::WriteFile(std::string_view data, std::chrono::milliseconds limit,
     const Clock::time_point start = Clock::now();
     Clock::time_point deadline = start + limit;
     const COMMTIMEOUTS t = m_timeouts;
-    if (t.WriteTotalTimeoutMultiplier != 0 || t.WriteTotalTimeoutConstant != 0)
-        deadline = std::min(deadline,
-            *deadlineAfter(start,
-                std::uint64_t{t.WriteTotalTimeoutMultiplier} * data.size() + t.WriteTotalTimeoutConstant));
+    if (t.WriteTotalTimeoutMultiplier != 0 || t.WriteTotalTimeoutConstant != 0) {
+        if (const std::optional<Clock::time_point> total
+            = deadlineAfter(start, t.WriteTotalTimeoutMultiplier, data.size(), t.WriteTotalTimeoutConstant))
+            deadline = std::min(deadline, *total);
+    }
     bool first = true;
     std::size_t handed = 0;
     while (handed < data.size()) {

@@ -10,7 +10,9 @@
 // - The line runs raw (no echo, no line editing, no character translation):
 //   the bytes written are the bytes sent.
 // - The time-outs are deadlines of poll, with Windows' special cases; no wait
-//   spins. Every call returns with no I/O of its own still pending.
+//   spins. A deadline past what the clock can hold (a multiplier of MAXDWORD
+//   on a long read) is none. Every call returns with no I/O of its own still
+//   pending.
 // - A write counts what the line sent, as on Windows: it waits until the
 //   driver's output queue has run empty. What is still queued when its time
 //   is up counts as not written and is dropped, never sent later.

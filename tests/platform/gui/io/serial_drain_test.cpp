@@ -5,6 +5,7 @@
 // dropping of what is left shows there): the queue's count comes from the
 // tests here. Flow control that stops the line before the driver takes a
 // byte a pseudo-terminal does show.
+#include "held_output.h"
 #include "port_on_com1.h"
 
 #include <atomic>
@@ -79,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(SerialDrain, SerialDrainQueues,
         // A line that cannot say what it sent has sent nothing we know of.
         QueueCase{"CannotTell", [](int, win::DWORD&) { return win::FALSE; }, false, false}),
     [](const testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+
+// A write multiplier of MAXDWORD on 2,400 bytes puts the deadline past what
+// the clock can hold: that is none, and the second is the write's time, not
+// a deadline wrapped into the past that drops the bytes at once. The driver
+// holds them for 300 ms.
+TEST_F(SerialDrain, WriteTimeOutsPastWhatTheClockHoldsLeaveTheWriteItsSecond)
+{
+    serialtest::HeldOutput driver;
+    serial->setOutputQueueQuery(driver.query());
+    ASSERT_TRUE(serial->OPEN("COM1"));
+    ASSERT_TRUE(serial->SETTIMEOUT(0, 0, 0, 0xFFFFFFFF, 0));
+    const std::string data(2400, 'w');
+    driver.holdFor(std::chrono::milliseconds(300), static_cast<win::DWORD>(data.size()));
+    EXPECT_TRUE(serial->WRITE(data)) << serial->ERRORDESC();
+    EXPECT_EQ(com1.receiveCount(data.size()), data);
+}
 
 // The far end turns XON/XOFF on for the near end (the pair shares its line
 // settings) and sends XOFF: the line stops before the driver takes a byte. A

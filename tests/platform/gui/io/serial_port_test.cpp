@@ -3,9 +3,11 @@
 // (a cut name, a leaked port, a write left pending, an unbounded read).
 #include "gui/io/serial_port.h"
 #include "pseudo_terminals.h"
+#include "thread_test_support.h"
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -235,6 +237,31 @@ TEST_F(SerialPort, TheSpecialTimeOutsReturnWithWhatIsThere)
         std::string got;
         EXPECT_FALSE(serial->READ(got, 10));
         EXPECT_EQ(got, "ab");
+    }
+}
+
+// A multiplier of MAXDWORD on 2,400 bytes puts the read's deadline far past
+// what the clock can hold: that is no deadline, not one wrapped into the
+// past. The read waits for bytes that come later, with or without a constant.
+TEST_F(SerialPort, TimeOutsPastWhatTheClockHoldsWaitForTheBytes)
+{
+    using namespace std::chrono_literals;
+    const auto serial = port();
+    ASSERT_TRUE(serial->OPEN("COM3"));
+    const std::string sent(2400, 'r');
+    for (const std::int64_t constant : {std::int64_t{0}, kMaxDword}) {
+        SCOPED_TRACE(constant);
+        ASSERT_TRUE(serial->SETTIMEOUT(0, kMaxDword, constant, 0, 0));
+        const threadtest::HangGuard guard("a read with the longest time-outs did not end");
+        const auto start = std::chrono::steady_clock::now();
+        std::jthread sender([&] {
+            std::this_thread::sleep_for(300ms);
+            com3.send(sent);
+        });
+        std::string got;
+        EXPECT_TRUE(serial->READ(got, static_cast<std::int64_t>(sent.size()))) << serial->ERRORDESC();
+        EXPECT_EQ(got.size(), sent.size());
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
     }
 }
 
