@@ -2,17 +2,22 @@
 // plays a Windows or an enhanced metafile upright into its box on every kind
 // of device, at its own size when the box has none; the bitmap painters and
 // the memory device get it as a bitmap of its size; a damaged one draws
-// nothing. The picture docs/pictures/metafile_pictures.png is made here.
+// nothing. The pictures docs/pictures/metafile_pictures.png and
+// metafile_full_table.png are made here.
 #include "every_device.h"
 #include "generated_files.h"
 #include "kit_canvas.h"
 #include "picture_files.h"
 #include "skip_or_fail.h"
 #include "temp_dir.h"
+#include "thread_test_support.h"
+#include "win/metafile/wmf_records.h"
 #include "win/test/emf_builder.h"
 #include "win/test/wmf_builder.h"
+#include "windows/kit_window_support.h"
 
 #include <QImage>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -230,6 +235,75 @@ TEST(DirectMetafileScenes, BothProducersPicturesStandUprightInTheirBoxes)
         }
         EXPECT_EQ(kitPixel(played, left - 1, 100), win::RGB(235, 235, 245));
         EXPECT_EQ(kitPixel(played, left + 200, 100), win::RGB(235, 235, 245));
+    }
+}
+
+// A picture of 200 units whose object table of 65,535 places palettes fill,
+// with 40,000 more creations that find no place, then two freed places that
+// take a red and a blue brush: a pale yellow ground, a red disc and a blue
+// square. A window paints it on every paint, so each must play it to its end
+// at once: two paints of a kit window, its refresh bitmap saved as a BMP
+// file that netpbm reads back (docs/pictures/metafile_full_table.png, left
+// in the build tree).
+TEST(DirectMetafileScenes, AFileThatFillsItsObjectTablePaintsAWindowWhole)
+{
+    const std::optional<QString> bmptopnm = picturetest::toolPath("bmptopnm");
+    if (!bmptopnm)
+        TSQ_SKIP_OR_FAIL_WHEN_MISSING("bmptopnm (netpbm)");
+    constexpr win::COLORREF kGround = win::RGB(255, 250, 205);
+    constexpr uint16_t kPlaces = 65535;
+    wintest::WmfBuilder scene(200, 200, 96, kPlaces);
+    scene.pen(kNullPen, 0, 0).solidBrush(kGround).select(0).select(1).rectangle(0, 0, 201, 201).remove(1);
+    for (int i = 1; i < kPlaces + 40000; ++i)
+        scene.record(win::detail::wmf::META_CREATEPALETTE, {});
+    scene.remove(100).remove(200).solidBrush(kRed).solidBrush(kBlue);
+    scene.select(100).ellipse(20, 20, 100, 100).select(200).rectangle(110, 110, 180, 180);
+    TempDir dir;
+    const auto file = dir.path() / "full_table.wmf";
+    writeBytes(file, scene.bytes());
+
+    const threadtest::HangGuard guard("a window painting a full object table", std::chrono::seconds(20));
+    kittest::Log log;
+    gui::TOPAPPWINDOW host;
+    host.SHOW(win::SW_SHOW);
+    kittest::TestWindow<graphics::GTOPAPPWINDOW> window(log, "W", &host);
+    window.setSize({260, 280});
+    window.paint = [&](GRAPHICS& g) {
+        g.SETWORLDSYSTEM(1, 1);
+        g.SETWORLDORIGIN(0, 0);
+        g.SETBACKGROUNDCOLOR(gui::COLOR(235, 235, 245));
+        g.PAINTERASECANVAS();
+        g.PAINTBMPDIRECT(20, 20, 200, 200, file.string());
+    };
+    window.SHOW(win::SW_SHOW);
+    ASSERT_TRUE(
+        kittest::pumpUntil([&] { return window.paints() == 1 && !kittest::isInvalid(window.HANDLE()); }));
+    // Drawn anew, as a resize or a change of the picture has it drawn.
+    window.PAINTNEW();
+    ASSERT_TRUE(
+        kittest::pumpUntil([&] { return window.paints() == 2 && !kittest::isInvalid(window.HANDLE()); }));
+
+    GRAPHICS& g = *window._OGRAPHICS;
+    std::filesystem::create_directories(TSQ_KIT_PICTURE_DIR);
+    const auto saved = std::filesystem::path(TSQ_KIT_PICTURE_DIR) / "metafile_full_table.bmp";
+    g.SETBMPCANVASTOFILE(saved.string());
+    const QImage picture = picturetest::decodedByNetpbm(*bmptopnm, saved);
+    const int height = g.area._ODIM.height;
+    ASSERT_EQ(picture.height(), height);
+    // A scene's point (x, y) is the file's (20 + x, height - 220 + y) and the
+    // window's the same, client rows from the top.
+    struct Fact {
+        int x, y;
+        win::COLORREF colour;
+    };
+    const Fact facts[] = {{60, 60, kRed}, {145, 145, kBlue}, {180, 20, kGround}, {20, 180, kGround},
+        {100, 150, kGround}, {-10, 100, win::RGB(235, 235, 245)}, {210, 100, win::RGB(235, 235, 245)}};
+    for (const Fact& f : facts) {
+        SCOPED_TRACE(testing::Message() << "at (" << f.x << ", " << f.y << ")");
+        const QRgb pixel = picture.pixel(20 + f.x, height - 220 + f.y);
+        EXPECT_EQ(
+            win::RGB(win::BYTE(qRed(pixel)), win::BYTE(qGreen(pixel)), win::BYTE(qBlue(pixel))), f.colour);
+        EXPECT_EQ(kittest::surfacePixel(window.HANDLE(), 20 + f.x, height - 220 + f.y), f.colour);
     }
 }
 
