@@ -442,6 +442,20 @@ std::chrono::milliseconds CommPort::sendingTime(DWORD queued) const
         std::min<std::uint64_t>(1000, 10 + std::uint64_t{queued} * 12 * 1000 / baud));
 }
 
+CommPort::WriteState CommPort::takeWrite(DWORD& queued)
+{
+    // The flag is taken before the queue is asked: a write that lands after
+    // the question sets it again, for a look of its own.
+    if (!m_wrote.exchange(false))
+        return WriteState::None;
+    if (!m_outputQueue(m_device, queued))
+        return WriteState::Unknown;
+    if (queued == 0)
+        return WriteState::Sent;
+    m_wrote = true;
+    return WriteState::Sending;
+}
+
 void CommPort::wake()
 {
     const std::uint64_t one = 1;
@@ -455,13 +469,9 @@ BOOL CommPort::SetCommMask(DWORD mask)
     // A new mask starts with no event pending, as on Windows: a write whose
     // bytes have all gone before it is no empty-queue event of the new
     // watch. One whose bytes the driver still holds is: their running out
-    // comes after the mask. The flag is taken whole, so that a write landing
-    // meanwhile sets it again and is not forgotten.
-    if (m_wrote.exchange(false)) {
-        DWORD queued = 0;
-        if (m_outputQueue(m_device, queued) && queued > 0)
-            m_wrote = true;
-    }
+    // comes after the mask, and takeWrite keeps it.
+    DWORD queued = 0;
+    takeWrite(queued);
     m_mask = mask;
     ++m_maskChanges;
     wake();
@@ -485,21 +495,21 @@ BOOL CommPort::WaitCommEvent(DWORD& events)
         if (mask == 0)
             return detail::failWith(ERROR_INVALID_PARAMETER, FALSE);
         int timeout = -1;
-        // The flag is taken before the queue is asked: a write that lands
-        // after the question sets it again, for a look of its own.
-        if ((mask & EV_TXEMPTY) && m_wrote.exchange(false)) {
+        if (mask & EV_TXEMPTY) {
             DWORD queued = 0;
-            if (!m_outputQueue(m_device, queued)) {
-                m_wrote = true;
+            switch (takeWrite(queued)) {
+            case WriteState::None:
+                break;
+            case WriteState::Unknown:
                 return FALSE;
-            }
-            if (queued == 0) {
+            case WriteState::Sent:
                 events = EV_TXEMPTY;
                 return TRUE;
+            case WriteState::Sending:
+                // Look again when the queued bytes should have gone out.
+                timeout = static_cast<int>(sendingTime(queued).count());
+                break;
             }
-            m_wrote = true;
-            // Look again when the queued bytes should have gone out.
-            timeout = static_cast<int>(sendingTime(queued).count());
         }
         epoll_event ready[2]{};
         const int n = ::epoll_wait(m_events, ready, 2, timeout);

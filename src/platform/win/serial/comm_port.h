@@ -166,6 +166,12 @@ private:
     std::atomic<bool> m_wrote = false;
 
     void wake();
+    // What became of the last write, its flag taken and cleared in one step:
+    // none pending, its bytes all gone, or `queued` bytes still in the
+    // driver (the flag is set again, to look later); Unknown when the queue
+    // cannot be read.
+    enum class WriteState { None, Sent, Sending, Unknown };
+    WriteState takeWrite(DWORD& queued);
     // How long the line takes to send `queued` bytes at its speed, and a
     // little more: when to look at the queue again. 1 s at most.
     std::chrono::milliseconds sendingTime(DWORD queued) const;
