@@ -37,20 +37,18 @@ void ObjectPlaces::take(std::uint32_t index)
 {
     if (index >= m_count)
         return;
-    std::uint64_t& word = m_taken[index / kBits];
-    word |= std::uint64_t{1} << (index % kBits);
-    if (word == kAll) {
-        const std::size_t full = index / kBits;
-        m_full[full / kBits] |= std::uint64_t{1} << (full % kBits);
-    }
+    const std::size_t word = index / kBits;
+    m_taken[word] |= std::uint64_t{1} << (index % kBits);
+    if (m_taken[word] == kAll)
+        m_full[word / kBits] |= std::uint64_t{1} << (word % kBits);
 }
 
 void ObjectPlaces::release(std::uint32_t index)
 {
     if (index >= m_count)
         return;
-    m_taken[index / kBits] &= ~(std::uint64_t{1} << (index % kBits));
     const std::size_t word = index / kBits;
+    m_taken[word] &= ~(std::uint64_t{1} << (index % kBits));
     m_full[word / kBits] &= ~(std::uint64_t{1} << (word % kBits));
 }
 
